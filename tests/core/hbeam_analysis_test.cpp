@@ -1,0 +1,233 @@
+#include "core/hbeam_analysis.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+using namespace tolvara;
+using Texts = std::array<std::string, 4>;
+using Outcome = HBeamAnalysis::Outcome;
+
+namespace {
+
+std::string Join(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const auto& line : lines) {
+        if (!out.empty()) out += '\r';
+        out += line;
+    }
+    return out;
+}
+
+// The four numbers of each report, written the way the labels show them.
+std::string UnitReport(int beam, int flanges, int web, int welds) {
+    return Join({"  H 钢单位重量为 " + std::to_string(beam) + " 千克/米",
+                 "     翼板单位重量为" + std::to_string(flanges) + " 千克/米",
+                 "     腹板单位重量为" + std::to_string(web) + " 千克/米",
+                 "     焊缝单位重量为" + std::to_string(welds) + " 千克/米"});
+}
+
+std::string LengthReport(const std::string& l, int beam, int flanges, int web, int welds) {
+    return Join({"  H 钢" + l + "米 重量为 " + std::to_string(beam) + " 千克",
+                 "     翼板" + l + "米 重量为" + std::to_string(flanges) + " 千克",
+                 "     腹板" + l + "米 重量为" + std::to_string(web) + " 千克",
+                 "     焊缝" + l + "米 重量为" + std::to_string(welds) + " 千克"});
+}
+
+// A state left by an earlier analysis, so that "unchanged" is visible.
+constexpr HBeamState kEarlier{1.5f, 2.5f, 3.0f, 4.0, 5.0, 0.0};
+
+const Texts kDrawnOrder{"400", "200", "8", "13"};
+
+}  // namespace
+
+TEST(AnalyseHBeam, WritesBothReportsForTheWorkedExample) {
+    HBeamState state = kEarlier;
+    auto r = AnalyseHBeam(kDrawnOrder, "6", false, "8", state, "old", "old");
+    EXPECT_EQ(r.outcome, Outcome::Done);
+    EXPECT_EQ(r.texts, kDrawnOrder);
+    EXPECT_EQ(r.label3,
+              "  H 钢单位重量为 64 千克/米\r     翼板单位重量为41 千克/米\r"
+              "     腹板单位重量为23 千克/米\r     焊缝单位重量为0 千克/米");
+    EXPECT_EQ(r.label5,
+              "  H 钢6米 重量为 386 千克\r     翼板6米 重量为245 千克\r"
+              "     腹板6米 重量为141 千克\r     焊缝6米 重量为0 千克");
+    EXPECT_EQ(state, (HBeamState{40.82f, 23.4872f, 6.0f, 13.0, 8.0, 0.0}));
+
+    state = kEarlier;
+    r = AnalyseHBeam(kDrawnOrder, "6", true, "8", state, "", "");
+    EXPECT_EQ(r.label3, UnitReport(65, 41, 23, 1));
+    EXPECT_EQ(r.label5, LengthReport("6", 392, 245, 141, 6));
+    EXPECT_DOUBLE_EQ(state.HFWeight, 1.0048);
+}
+
+TEST(AnalyseHBeam, ArrangementPassIsNotASort) {
+    const struct { Texts typed, arranged; Outcome outcome; } cases[] = {
+        {{"200", "400", "13", "8"}, kDrawnOrder, Outcome::Done},
+        {{"400", "200", "13", "8"}, kDrawnOrder, Outcome::Done},
+        {{"400", "13", "8", "200"}, kDrawnOrder, Outcome::Done},
+        {{"400", "200", "8", "13"}, kDrawnOrder, Outcome::Done},
+        {{"200", "200", "10", "10"}, {"200", "200", "10", "10"}, Outcome::Done},
+        // Texts move as they stand; only the comparison reads numbers.
+        {{"200mm", "400 mm", "13", "8x"}, {"400 mm", "200mm", "8x", "13"}, Outcome::Done},
+        // Blanks are not empty: they read 0 and take part in the pass.
+        {{"400", "  ", "8", "13"}, {"400", "13", "  ", "8"}, Outcome::Done},
+        // Flanges 400 thick on a beam 13 high: arranged, then refused.
+        {{"8", "13", "400", "200"}, {"13", "200", "8", "400"}, Outcome::Refused},
+    };
+    for (const auto& c : cases) {
+        HBeamState state;
+        const auto r = AnalyseHBeam(c.typed, "6", false, "8", state, "", "");
+        EXPECT_EQ(r.outcome, c.outcome) << c.typed[0] << "," << c.typed[1] << "," << c.typed[2] << "," << c.typed[3];
+        EXPECT_EQ(r.texts, c.arranged) << c.typed[0] << "," << c.typed[1] << "," << c.typed[2] << "," << c.typed[3];
+        if (c.arranged == kDrawnOrder) {
+            EXPECT_EQ(r.label3, UnitReport(64, 41, 23, 0));
+        }
+    }
+}
+
+TEST(AnalyseHBeam, StopsAtTheFirstEmptyField) {
+    const struct { Texts typed; int field; } cases[] = {
+        {{"", "400", "13", "8"}, 0},  {{"200", "", "13", "8"}, 1},
+        {{"200", "400", "", "8"}, 2}, {{"200", "400", "13", ""}, 3},
+        {{"200", "", "", ""}, 1},
+    };
+    for (const auto& c : cases) {
+        HBeamState state = kEarlier;
+        const auto r = AnalyseHBeam(c.typed, "6", true, "8", state, "a", "b");
+        EXPECT_EQ(r.outcome, Outcome::Missing);
+        EXPECT_EQ(r.missingField, c.field);
+        EXPECT_EQ(r.texts, c.typed);  // not arranged
+        EXPECT_EQ(state, kEarlier);
+        EXPECT_EQ(r.label3, "a");
+        EXPECT_EQ(r.label5, "b");
+    }
+    EXPECT_EQ(HBeamMissingMessage(2), "数据筐 3 未输入数据");
+    EXPECT_EQ(HBeamMissingMessage(0), "数据筐 1 未输入数据");
+}
+
+TEST(AnalyseHBeam, RefusesWhatWouldWeighBelowZero) {
+    const struct { Texts typed, arranged; const char* length; } cases[] = {
+        {{"100", "90", "8", "60"}, {"100", "90", "8", "60"}, "6"},  // web height 100 − 120
+        {kDrawnOrder, kDrawnOrder, "-6"},
+        {kDrawnOrder, kDrawnOrder, "-0.001"},
+        {{"400", "200", "8", "-13"}, {"400", "200", "-13", "8"}, "6"},
+        {{"400", "-200", "8", "13"}, {"400", "13", "-200", "8"}, "6"},
+        {{"-400", "-200", "-8", "-13"}, {"-200", "-13", "-400", "-8"}, "6"},
+    };
+    for (const auto& c : cases) {
+        HBeamState state = kEarlier;
+        const auto r = AnalyseHBeam(c.typed, c.length, true, "8", state, "a", "b");
+        EXPECT_EQ(r.outcome, Outcome::Refused) << c.typed[0] << " " << c.length;
+        EXPECT_EQ(r.texts, c.arranged) << c.typed[0] << " " << c.length;
+        EXPECT_EQ(state, kEarlier);
+        EXPECT_EQ(r.label3, "a");
+        EXPECT_EQ(r.label5, "b");
+    }
+}
+
+TEST(AnalyseHBeam, ReadsLengthAndWeldTexts) {
+    const struct {
+        const char* length; bool welds; const char* weld; double weldsBefore;
+        std::array<int, 4> unit, along; double weldsAfter; float hlength;
+    } cases[] = {
+        {"", false, "8", 0, {64, 41, 23, 0}, {0, 0, 0, 0}, 0, 0},
+        {"6m", false, "8", 0, {64, 41, 23, 0}, {386, 245, 141, 0}, 0, 6},
+        {"6", true, "", 1.0048, {64, 41, 23, 0}, {386, 245, 141, 0}, 0, 6},
+        {"6", true, "8mm", 0, {65, 41, 23, 1}, {392, 245, 141, 6}, 1.0048, 6},
+        // Without welds the stored weld weight is reported as it stands; the
+        // window resets it whenever the weld choice changes.
+        {"6", false, "8", 1.0048, {64, 41, 23, 1}, {386, 245, 141, 6}, 1.0048, 6},
+    };
+    for (const auto& c : cases) {
+        HBeamState state;
+        state.HFWeight = c.weldsBefore;
+        const auto r = AnalyseHBeam(kDrawnOrder, c.length, c.welds, c.weld, state, "", "");
+        const auto& u = c.unit;
+        const auto& a = c.along;
+        EXPECT_EQ(r.label3, UnitReport(u[0], u[1], u[2], u[3])) << '"' << c.length << '"';
+        EXPECT_EQ(r.label5, LengthReport(c.length, a[0], a[1], a[2], a[3])) << '"' << c.length << '"';
+        EXPECT_DOUBLE_EQ(state.HFWeight, c.weldsAfter);
+        EXPECT_EQ(state.Hlength, c.hlength);
+    }
+}
+
+TEST(AnalyseHBeam, KeepsSinglePrecisionWhereTheWindowDoes) {
+    // Each case lands on a whole number that a double-only analysis gets wrong.
+    const struct {
+        Texts typed; const char* length; bool welds;
+        std::array<int, 4> unit, along;
+    } cases[] = {
+        // Single sum 71.5 → 72; in double 71.4999… → 71.
+        {{"434", "217", "8.7", "12.8"}, "6", false, {72, 44, 28, 0}, {429, 262, 167, 0}},
+        // Single beam weight × 7 rounds to single 1769.5 → 1770; in double 1769.4999… → 1769.
+        {{"542", "271", "27", "36"}, "7", false, {253, 153, 100, 0}, {1770, 1072, 697, 0}},
+        // Web weight stored single: 72.2777786 × 9 = 650.50001 → 651; in double 650.49998 → 650.
+        {{"670", "335", "14.4", "15.3"}, "9", false, {153, 80, 72, 0}, {1375, 724, 651, 0}},
+        // With welds the single sum is widened before adding 1.0048: 78.5000011 → 79; all
+        // double 78.4999… → 78, all single 78.5 → 78.
+        {{"292", "146", "6", "29"}, "6", true, {79, 66, 11, 1}, {471, 399, 66, 6}},
+        // With welds the product stays double: 706.5000… → 707; rounded to single it is 706.
+        {{"200", "100", "18", "23"}, "12", true, {59, 36, 22, 1}, {707, 433, 261, 12}},
+    };
+    for (const auto& c : cases) {
+        HBeamState state;
+        const auto r = AnalyseHBeam(c.typed, c.length, c.welds, "8", state, "", "");
+        ASSERT_EQ(r.texts, c.typed);
+        const auto& u = c.unit;
+        const auto& a = c.along;
+        EXPECT_EQ(r.label3, UnitReport(u[0], u[1], u[2], u[3])) << c.typed[0];
+        EXPECT_EQ(r.label5, LengthReport(c.length, a[0], a[1], a[2], a[3])) << c.typed[0];
+    }
+}
+
+TEST(AnalyseHBeam, FailingStepLeavesWhatItWouldHaveWritten) {
+    const std::string weldsLine = "     焊缝单位重量为0 千克/米";
+    const std::string along40M = "40000000";
+    {
+        // 64.3072 × 4·10^7 exceeds 32 bits, each part does not: the old caption stays
+        // and the other three lines are appended to it. The parts are the exact
+        // products of the single values (40.82f × 4·10^7 = 1632799987.8…).
+        HBeamState state;
+        const auto r = AnalyseHBeam(kDrawnOrder, along40M, false, "8", state, "3", "5");
+        EXPECT_EQ(r.label3, UnitReport(64, 41, 23, 0));
+        const auto full = LengthReport(along40M, 0, 1632799988, 939487991, 0);
+        EXPECT_EQ(r.label5, "5" + full.substr(full.find('\r')));
+    }
+    {
+        // Flanges of 3.14·10^9 kg/m: the beam and flange lines are skipped.
+        HBeamState state;
+        const auto r = AnalyseHBeam({"1000000", "1000000", "8", "200000"}, "1", false, "8", state,
+                                    "3", "5");
+        EXPECT_EQ(r.label3, "3\r     腹板单位重量为37680 千克/米\r" + weldsLine);
+        EXPECT_EQ(r.label5, "5\r     腹板1米 重量为37680 千克\r     焊缝1米 重量为0 千克");
+    }
+    {
+        // A length beyond single precision keeps the stored one (2 m).
+        HBeamState state;
+        state.Hlength = 2;
+        const auto r = AnalyseHBeam(kDrawnOrder, "1e39", false, "8", state, "", "");
+        EXPECT_EQ(state.Hlength, 2.0f);
+        EXPECT_EQ(r.label5, LengthReport("1e39", 129, 82, 47, 0));
+    }
+    {
+        // Flange and web weights beyond single precision keep the stored ones.
+        HBeamState state;
+        state.YBWeight = 3;
+        state.FBWeight = 4;
+        const auto r = AnalyseHBeam({"1e42", "1e41", "1", "2"}, "1", false, "8", state, "", "");
+        EXPECT_EQ(r.texts, (Texts{"1e42", "1e41", "1", "2"}));
+        EXPECT_EQ(state, (HBeamState{3, 4, 1, 2, 1, 0}));
+        EXPECT_EQ(r.label3, UnitReport(7, 3, 4, 0));
+        EXPECT_EQ(r.label5, LengthReport("1", 7, 3, 4, 0));
+    }
+    for (const bool welds : {false, true}) {
+        // Both parts fit single precision, their sum does not: no beam weight at all.
+        HBeamState state;
+        const auto r = AnalyseHBeam({"2.6e40", "1.3e40", "1", "1"}, "1", welds, "0", state, "3", "5");
+        EXPECT_EQ(r.label3, "3\r" + weldsLine);
+        EXPECT_EQ(r.label5, "5\r     焊缝1米 重量为0 千克");
+    }
+}
