@@ -1,0 +1,11 @@
+// What main does, shared with the tests so that they start the program the same way.
+#pragma once
+
+class QApplication;
+
+namespace tolvara {
+
+// Application-wide settings: style, the 宋体 substitution, the default font.
+void ConfigureApplication(QApplication& app);
+
+}  // namespace tolvara

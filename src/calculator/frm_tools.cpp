@@ -1,0 +1,243 @@
+#include "calculator/frm_tools.h"
+
+#include "calculator/switching.h"
+#include "core/number.h"
+#include "toolkit/events.h"
+#include "toolkit/msgbox.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QScreen>
+
+namespace tolvara {
+
+using ui::Tw;
+
+namespace {
+const QColor kBlue(0, 0, 255);
+const QColor kPanelGrey(128, 128, 128);
+const QColor kYellow(255, 255, 0);
+const QColor kLightGrey(192, 192, 192);
+
+// Places w at a position and size given in twips.
+template <class W> W* Put(W* w, int left, int top, int width, int height) {
+    w->setGeometry(Tw(left), Tw(top), Tw(width), Tw(height));
+    return w;
+}
+
+ui::Label* Caption(QWidget* parent, std::string_view text, int left, int top, int width, int height = 300) {
+    auto* label = Put(new ui::Label(parent, nullptr, text), left, top, width, height);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return label;
+}
+}  // namespace
+
+FrmTools::FrmTools() {
+    setObjectName(QStringLiteral("FrmTools"));
+    setWindowTitle(ui::Q(ui::kAppTitle));
+    setWindowFlags(Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    Layout();
+    SetTabOrder();
+    TxtLong->KeyUp = [this](int k) { TxtLong_KeyUp(k); };
+    TxtNum->KeyUp = [this](int k) { TxtNum_KeyUp(k); };
+    CmdOk->Click = [this] { CmdOk_Click(); };
+    Command1->Click = [this] { Command1_Click(); };
+    families_.push_back(std::make_unique<SectionSwitch>(*this));
+    for (auto& family : MakeFamilies(*this)) families_.push_back(std::move(family));
+}
+
+FrmTools::~FrmTools() = default;
+
+void FrmTools::Layout() {
+    resize(Tw(12015), Tw(6615));
+
+    auto* heading = Put(new ui::Label(this, nullptr, "Tolvara"), 360, 60, 3000, 480);
+    heading->setFont(ui::SongFont(18, true));
+
+    // ---- selection frame: two columns of families, six rows on the left
+    auto* sel = Put(new ui::Frame(this, "Frame1", "请对您的目标做出您的选择", kBlue), 120, 600, 9180, 4950);
+    const int row[6] = {360, 1020, 1680, 2340, 3000, 3660};
+    const int fieldH = 330, comboH = 345;
+    auto option = [&](const char* name, std::string_view caption, int left, int top, int width) {
+        return Put(new ui::OptionButton(sel, name, caption), left, top - 15, width, 360);
+    };
+    auto text = [&](const char* name, int left, int top, int width) {
+        return Put(new ui::TextBox(sel, name), left, top, width, fieldH);
+    };
+    auto list = [&](const char* name, std::string_view initial, int left, int top, int width) {
+        auto* combo = Put(new ui::ComboBox(sel, name), left, top - 8, width, comboH);
+        combo->SetText(initial);
+        return combo;
+    };
+
+    // Left column.
+    OptGB = option("OptGB", "钢板", 120, row[0], 1200);
+    Caption(sel, "厚度", 1380, row[0], 360);
+    TxtGBthick = text("TxtGBthick", 1740, row[0], 750);
+    Caption(sel, "mm", 2520, row[0], 330);
+    Caption(sel, "宽度", 3090, row[0], 390);
+    TxtGBwide = text("TxtGBwide", 3480, row[0], 750);
+    Caption(sel, "mm", 4260, row[0], 330);
+
+    OptGG = option("OptGG", "焊管", 120, row[1], 1200);
+    Caption(sel, "外径", 1380, row[1], 360);
+    TxtGG = text("TxtGG", 1740, row[1], 900);
+    Caption(sel, "壁厚", 3090, row[1], 390);
+    TxtGG2 = text("TxtGG2", 3480, row[1], 900);
+
+    OptHG = option("OptHG", "H 钢", 120, row[2], 1200);
+    Caption(sel, "型号", 1380, row[2], 360);
+    ComboHG = list("ComboHG", "请选择", 1740, row[2], 1320);
+    Caption(sel, "截面", 3090, row[2], 390);
+    ComboHGJM = list("ComboHGJM", "请选择截面", 3480, row[2], 1320);
+
+    OptDJG = option("OptDJG", "等边角钢", 120, row[3], 1200);
+    Caption(sel, "型号", 1380, row[3], 360);
+    ComboDJG = list("ComboDJG", "请选择规格", 1740, row[3], 1320);
+    Caption(sel, "规格", 3090, row[3], 390);
+    ComboDJGthick = list("ComboDJGthick", "请选择规格", 3480, row[3], 1320);
+
+    OptBJG = option("OptBJG", "不等边角钢", 120, row[4], 1200);
+    Caption(sel, "型号", 1380, row[4], 360);
+    ComboBJG = list("ComboBJG", "请选择型号", 1740, row[4], 1320);
+    Caption(sel, "规格", 3090, row[4], 390);
+    ComboBJGthick = list("ComboBJGthick", "请选择规格", 3480, row[4], 1320);
+
+    OptHWB = option("OptHWB", "花纹板", 120, row[5], 1200);
+    Caption(sel, "规格", 1380, row[5], 360);
+    ComboHWB = list("ComboHWB", "请选择规格", 1740, row[5], 1320);
+    Caption(sel, "厚度", 3090, row[5], 390);
+    ComboHWBthick = list("ComboHWBthick", "请选择规格", 3480, row[5], 1320);
+    Caption(sel, "宽度", 4890, row[5], 390);
+    TxtWide = text("TxtWide", 5280, row[5], 750);
+    Caption(sel, "mm", 6060, row[5], 330);
+
+    // Right column, rows 1 to 3.
+    const int r = 4860;
+    OptYG = option("OptYG", "圆钢", r, row[0], 840);
+    Caption(sel, "规格", r + 870, row[0], 390);
+    ComboYG = list("ComboYG", "请选择(输入)外径", r + 1260, row[0], 2340);
+
+    OptCG = option("OptCG", "C 钢", r, row[1], 840);
+    Caption(sel, "规格", r + 870, row[1], 390);
+    const QFont separator = ui::SongFont(12, true);
+    Caption(sel, "C", r + 1260, row[1], 180)->setFont(separator);
+    TxtCG = text("TxtCG", r + 1440, row[1], 480);
+    Caption(sel, "*", r + 1940, row[1], 150)->setFont(separator);
+    TxtCG2 = text("TxtCG2", r + 2100, row[1], 480);
+    Caption(sel, "*", r + 2600, row[1], 150)->setFont(separator);
+    Cgx = text("Cgx", r + 2760, row[1], 480);
+    Caption(sel, "*", r + 3260, row[1], 150)->setFont(separator);
+    TxtCG3 = text("TxtCG3", r + 3420, row[1], 480);
+
+    OptCaoG = option("OptCaoG", "槽钢", r, row[2], 840);
+    Caption(sel, "类型", r + 870, row[2], 390);
+    ComboCaoGLX = list("ComboCaoGLX", "请选择规格", r + 1260, row[2], 1320);
+    Caption(sel, "规格", r + 2610, row[2], 390);
+    ComboCaoG = list("ComboCaoG", "请选择规格", r + 3000, row[2], 1260);
+
+    Command1 = Put(new ui::CommandButton(sel, "Command1", "焊接H型钢"), 120, 4290, 1800, 450);
+
+    const QColor face = palette().color(QPalette::Button);
+    for (ui::OptionButton* o : Options()) o->SetBackColor(o == OptGB || o == OptGG ? kLightGrey : face);
+
+    // ---- information frame
+    auto* info = Put(new ui::Frame(this, "Frame2", "信息提供区", kBlue), 9390, 600, 2505, 4950);
+    Caption(info, "所选择钢材详细信息如下：", 120, 300, 2340)->SetColors(QColor(), kBlue);
+    const char* captions[6] = {"类型：", "规格：", "数量：", "单重：", "总重：", "其他："};
+    ui::Label** values[6] = {&LblXH, &LblGG, &Lblnum, &LblDWeight, &Lblzweight, &LblOther};
+    const char* names[6] = {"LblXH", "LblGG", "Lblnum", "LblDWeight", "Lblzweight", "LblOther"};
+    for (int i = 0; i < 6; ++i) {
+        const int top = 720 + i * 450;
+        Caption(info, captions[i], 120, top, 600, 330)->SetColors(QColor(), kBlue);
+        auto* value = Put(new ui::Label(info, names[i]), 720, top, 1680, i == 5 ? 1260 : 330);
+        value->SetColors(kPanelGrey, kYellow);
+        value->setAlignment(Qt::AlignCenter);
+        *values[i] = value;
+    }
+    LblOther->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    LblOther->setWordWrap(true);
+
+    // ---- bottom row
+    const int bottom = 5760;
+    Caption(this, "长度", 240, bottom, 450, 330);
+    TxtLong = Put(new ui::TextBox(this, "TxtLong"), 720, bottom, 1350, 330);
+    Caption(this, "mm", 2100, bottom, 400, 330)->SetColors(QColor(), kBlue);
+    Caption(this, "数量", 2640, bottom, 450, 330);
+    TxtNum = Put(new ui::TextBox(this, "TxtNum"), 3120, bottom, 1050, 330);
+    CmdOk = Put(new ui::CommandButton(this, "CmdOk", "确定"), 4500, bottom - 45, 1200, 420);
+    Command2 = Put(new ui::CommandButton(this, "Command2", "重新输入"), 5880, bottom - 45, 1350, 420);
+    CmdOk->SetBackColor(QColor(255, 0, 0));
+    Command2->SetBackColor(QColor(255, 0, 0));
+
+    StatusBar1 = new ui::StatusBar(this, "StatusBar1",
+                                   {ui::Panel::NumLock, ui::Panel::Text, ui::Panel::Time, ui::Panel::Date}, Tw(2540));
+    StatusBar1->setGeometry(0, Tw(6615 - 330), Tw(12015), Tw(330));
+}
+
+void FrmTools::SetTabOrder() {
+    QWidget* order[] = {OptGB, OptYG, ComboYG, OptGG, OptCaoG, ComboCaoG, OptCG, OptHG, ComboHG,
+                        TxtGBwide, TxtGBthick, OptDJG, ComboDJG, OptBJG, ComboBJG, OptHWB, ComboHWB,
+                        TxtLong, TxtNum, CmdOk, Command2, ComboHWBthick, ComboBJGthick, ComboDJGthick,
+                        ComboHGJM, TxtWide, ComboCaoGLX, TxtCG, TxtCG2, TxtCG3, TxtGG, TxtGG2, Cgx, Command1};
+    for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+std::vector<ui::OptionButton*> FrmTools::Options() const {
+    return {OptGB, OptGG, OptHG, OptDJG, OptBJG, OptHWB, OptYG, OptCG, OptCaoG};
+}
+
+std::vector<ui::ComboBox*> FrmTools::Lists() const {
+    return {ComboYG, ComboHG, ComboHGJM, ComboCaoGLX, ComboCaoG, ComboDJG,
+            ComboDJGthick, ComboBJG, ComboBJGthick, ComboHWB, ComboHWBthick};
+}
+
+std::vector<ui::TextBox*> FrmTools::TypedFields() const {
+    return {TxtGBthick, TxtGBwide, TxtGG, TxtGG2, TxtCG, TxtCG2, Cgx, TxtCG3, TxtWide, TxtLong, TxtNum};
+}
+
+void FrmTools::Start() {
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.center() - QPoint(width() / 2, height() / 2));
+    }
+    show();
+    activateWindow();
+    QApplication::setActiveWindow(this);
+    // Activation hands the first control the focus as an activation, which is
+    // not a move; the start-up focus must be a real one so that OptGB is chosen.
+    if (QWidget* first = QApplication::focusWidget()) first->clearFocus();
+    OptGB->setFocus(Qt::OtherFocusReason);
+}
+
+void FrmTools::ErrorBox() {
+    ui::MsgBox(this, "您的输入的错误", ui::Buttons::OkCancel, ui::Icon::Error, "错误的输入");
+}
+
+void FrmTools::ShowUnitWeight(std::string_view unit) {
+    LblDWeight->SetCaption(NumberToText(DWeight) + std::string(unit));
+}
+
+void FrmTools::ChooseKeeping(ui::OptionButton* option, std::initializer_list<ui::ComboBox*> lists) {
+    if (option->Chosen()) return;
+    std::vector<std::string> kept;
+    for (ui::ComboBox* l : lists) kept.push_back(l->Text());
+    option->Choose();
+    auto text = kept.begin();
+    for (ui::ComboBox* l : lists) l->SetText(*text++);
+}
+
+void FrmTools::closeEvent(QCloseEvent* e) {
+    const int answer = ui::MsgBox(this, "您是否确定退出工具箱？", ui::Buttons::YesNoCancel, ui::Icon::Question,
+                                  "请确定您的操作");
+    if (answer != ui::vbYes) {
+        e->ignore();
+        return;
+    }
+    e->accept();
+    QCoreApplication::exit(0);
+}
+
+void FrmTools::Command1_Click() {}
+
+}  // namespace tolvara

@@ -1,0 +1,248 @@
+#include "toolkit/controls.h"
+
+#include "toolkit/events.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QStyleOptionGroupBox>
+#include <QStylePainter>
+
+namespace tolvara::ui {
+
+QString Q(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+std::string S(const QString& text) { return text.toStdString(); }
+
+QFont SongFont(double points, bool bold, bool underline) {
+    QFont f(QStringLiteral("宋体"));
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    f.setUnderline(underline);
+    return f;
+}
+
+namespace {
+// Opening or closing a message box or a popup, and the window losing or gaining
+// activation, are not focus moves inside the window.
+bool IsMove(Qt::FocusReason reason) {
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
+bool IsEnter(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
+
+void SetBack(QWidget* w, const QColor& c, QPalette::ColorRole role) {
+    QPalette p = w->palette();
+    p.setColor(role, c);
+    w->setPalette(p);
+}
+}  // namespace
+
+// ---- InputHooks
+
+void InputHooks::OnFocusIn(Qt::FocusReason reason) {
+    if (IsMove(reason)) Run(GotFocus);
+}
+
+void InputHooks::OnFocusOut(Qt::FocusReason reason) {
+    enterArmed_ = false;
+    if (IsMove(reason)) Run(LostFocus);
+}
+
+void InputHooks::OnKeyPress(const QKeyEvent* e) {
+    if (IsEnter(e) && !e->isAutoRepeat()) enterArmed_ = true;
+}
+
+void InputHooks::OnKeyRelease(const QKeyEvent* e) {
+    if (e->isAutoRepeat() || !KeyUp) return;
+    if (IsEnter(e)) {
+        // The release of an Enter pressed elsewhere (the one that closed a
+        // message box) is not an Enter in this control.
+        if (!enterArmed_) return;
+        enterArmed_ = false;
+        Run([this] { KeyUp(kEnter); });
+    } else {
+        const int key = e->key();
+        Run([this, key] { KeyUp(key); });
+    }
+}
+
+// ---- TextBox
+
+TextBox::TextBox(QWidget* parent, const char* name) : QLineEdit(parent) { setObjectName(QString::fromUtf8(name)); }
+
+void TextBox::focusInEvent(QFocusEvent* e) {
+    QLineEdit::focusInEvent(e);
+    OnFocusIn(e->reason());
+}
+void TextBox::focusOutEvent(QFocusEvent* e) {
+    QLineEdit::focusOutEvent(e);
+    OnFocusOut(e->reason());
+}
+void TextBox::keyPressEvent(QKeyEvent* e) {
+    QLineEdit::keyPressEvent(e);
+    OnKeyPress(e);
+}
+void TextBox::keyReleaseEvent(QKeyEvent* e) {
+    QLineEdit::keyReleaseEvent(e);
+    OnKeyRelease(e);
+}
+void TextBox::mouseReleaseEvent(QMouseEvent* e) {
+    QLineEdit::mouseReleaseEvent(e);
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) Run(Click);
+}
+
+// ---- ComboBox
+
+// The list's own line edit. Qt reports Enter, and leaving the list, as a pick
+// when the text equals an entry; those come through here and are not picks.
+class ComboBox::Edit : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+    bool busy = false;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override { Guard([&] { QLineEdit::keyPressEvent(e); }); }
+    void focusOutEvent(QFocusEvent* e) override { Guard([&] { QLineEdit::focusOutEvent(e); }); }
+
+private:
+    template <class F> void Guard(F f) {
+        const bool was = busy;
+        busy = true;
+        f();
+        busy = was;
+    }
+};
+
+ComboBox::ComboBox(QWidget* parent, const char* name) : QComboBox(parent) {
+    setObjectName(QString::fromUtf8(name));
+    setEditable(true);
+    edit_ = new Edit(this);
+    setLineEdit(edit_);
+    setInsertPolicy(QComboBox::NoInsert);
+    setCompleter(nullptr);
+    setMaxVisibleItems(20);
+    connect(this, &QComboBox::activated, this, [this](int) {
+        if (!edit_->busy) Run(Click);
+    });
+}
+
+// Appending never changes the text; the first entry would otherwise replace it.
+void ComboBox::AddItem(std::string_view t) {
+    const QString text = currentText();
+    addItem(Q(t));
+    if (count() == 1) setCurrentIndex(-1);  // so that the Down key picks the first entry
+    if (currentText() != text) SetText(S(text));
+}
+
+void ComboBox::RemoveAll() {
+    const QString text = currentText();
+    clear();
+    setEditText(text);
+}
+
+void ComboBox::focusInEvent(QFocusEvent* e) {
+    QComboBox::focusInEvent(e);
+    OnFocusIn(e->reason());
+}
+void ComboBox::focusOutEvent(QFocusEvent* e) {
+    QComboBox::focusOutEvent(e);
+    OnFocusOut(e->reason());
+}
+void ComboBox::keyPressEvent(QKeyEvent* e) {
+    QComboBox::keyPressEvent(e);
+    OnKeyPress(e);
+}
+void ComboBox::keyReleaseEvent(QKeyEvent* e) {
+    QComboBox::keyReleaseEvent(e);
+    OnKeyRelease(e);
+}
+// The wheel over a closed list would change its text and act as a pick.
+void ComboBox::wheelEvent(QWheelEvent* e) { e->ignore(); }
+
+// ---- OptionButton
+
+OptionButton::OptionButton(QWidget* parent, const char* name, std::string_view caption)
+    : QRadioButton(Q(caption), parent) {
+    setObjectName(QString::fromUtf8(name));
+    setAutoFillBackground(true);
+    connect(this, &QAbstractButton::clicked, this, [this] { Run(Click); });
+}
+
+void OptionButton::Choose() {
+    if (isChecked()) return;
+    setChecked(true);
+    Run(Click);
+}
+
+void OptionButton::SetBackColor(const QColor& c) { SetBack(this, c, backgroundRole()); }
+
+void OptionButton::focusInEvent(QFocusEvent* e) {
+    QRadioButton::focusInEvent(e);
+    // A mouse press chooses on release, through clicked().
+    if (IsMove(e->reason()) && e->reason() != Qt::MouseFocusReason) Choose();
+}
+
+// Arrow keys move to the neighbouring option, which the focus arrival chooses.
+void OptionButton::keyPressEvent(QKeyEvent* e) {
+    const bool forward = e->key() == Qt::Key_Down || e->key() == Qt::Key_Right;
+    const bool back = e->key() == Qt::Key_Up || e->key() == Qt::Key_Left;
+    if (!forward && !back) {
+        QRadioButton::keyPressEvent(e);
+        return;
+    }
+    QWidget* w = this;
+    do {
+        w = forward ? w->nextInFocusChain() : w->previousInFocusChain();
+    } while (w != this && !(dynamic_cast<OptionButton*>(w) && w->parentWidget() == parentWidget() && w->isEnabled()));
+    if (w != this) w->setFocus(Qt::OtherFocusReason);
+}
+
+// ---- CommandButton
+
+CommandButton::CommandButton(QWidget* parent, const char* name, std::string_view caption)
+    : QPushButton(Q(caption), parent) {
+    setObjectName(QString::fromUtf8(name));
+    setAutoDefault(false);
+    connect(this, &QAbstractButton::clicked, this, [this] { Run(Click); });
+}
+
+void CommandButton::SetBackColor(const QColor& c) { SetBack(this, c, backgroundRole()); }
+
+// ---- Label
+
+Label::Label(QWidget* parent, const char* name, std::string_view caption) : QLabel(parent) {
+    if (name) setObjectName(QString::fromUtf8(name));
+    setTextFormat(Qt::PlainText);
+    SetCaption(caption);
+}
+
+void Label::SetCaption(std::string_view caption) {
+    caption_ = std::string(caption);
+    QString shown = Q(caption);
+    shown.replace(QChar(13), QChar(10));
+    setText(shown);
+}
+
+void Label::SetColors(const QColor& back, const QColor& fore) {
+    QPalette p = palette();
+    if (fore.isValid()) p.setColor(QPalette::WindowText, fore);
+    if (back.isValid()) p.setColor(QPalette::Window, back);
+    setPalette(p);
+    setAutoFillBackground(back.isValid());
+}
+
+// ---- Frame
+
+Frame::Frame(QWidget* parent, const char* name, std::string_view caption, const QColor& captionColor)
+    : QGroupBox(Q(caption), parent), captionColor_(captionColor) {
+    setObjectName(QString::fromUtf8(name));
+}
+
+void Frame::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    // Fusion draws the caption with the palette's text colour.
+    option.palette.setColor(QPalette::WindowText, captionColor_);
+    painter.drawComplexControl(QStyle::CC_GroupBox, option);
+}
+
+}  // namespace tolvara::ui

@@ -1,0 +1,23 @@
+// How handlers are run: one at a time, to their end, with the text selection that
+// a handler asks for applied once the outermost handler has returned.
+#pragma once
+
+#include <functional>
+
+class QWidget;
+
+namespace tolvara::ui {
+
+// Runs a handler. Handlers started from inside it (focus moves, options chosen
+// from code) nest; the pending SelectFieldText is applied when the outermost returns.
+void Run(const std::function<void()>& handler);
+
+// Selects the whole text of the control that has the focus once the handler
+// returns, as Home then Shift+End would.
+void SelectFieldText();
+
+// Twips to device-independent pixels at the screen's logical DPI (15 twips a
+// pixel at 96 dpi).
+int Tw(int twips);
+
+}  // namespace tolvara::ui

@@ -1,0 +1,34 @@
+// Status bar with keyboard-lock, time and date panels that keep themselves current.
+#pragma once
+
+#include <QStatusBar>
+
+#include <initializer_list>
+#include <vector>
+
+class QLabel;
+class QTimer;
+
+namespace tolvara::ui {
+
+enum class Panel { NumLock, Kana, Text, Time, Date };
+
+class StatusBar : public QStatusBar {
+public:
+    // fixedWidth in pixels for every panel but Text, which takes what is left.
+    StatusBar(QWidget* parent, const char* name, std::initializer_list<Panel> panels, int fixedWidth);
+    void Refresh();
+
+protected:
+    bool event(QEvent* e) override;
+
+private:
+    std::vector<std::pair<Panel, QLabel*>> panels_;
+    QTimer* timer_;
+};
+
+// Whether the named keyboard indicator ("Num Lock", "Kana") is lit; false where
+// it cannot be read (no X11 display).
+bool IndicatorOn(const char* name);
+
+}  // namespace tolvara::ui

@@ -1,0 +1,163 @@
+#include "support/fixture.h"
+
+#include "calculator/app.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyleHints>
+#include <QTest>
+
+namespace tolvara::test {
+
+BoxWatcher::BoxWatcher() {
+    timer_.setInterval(5);
+    QObject::connect(&timer_, &QTimer::timeout, this, [this] { Poll(); });
+    timer_.start();
+}
+
+void BoxWatcher::Poll() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible() || box->property("answered").toBool()) return;
+    box->setProperty("answered", true);
+    seen.push_back({box->text(), box->windowTitle(), box->icon(), box->standardButtons()});
+    const Answer answer = answers.empty() ? Answer::Enter : answers.front();
+    if (!answers.empty()) answers.pop_front();
+    auto button = [box](QMessageBox::StandardButton b) {
+        if (QAbstractButton* w = box->button(b)) QTest::mouseClick(w, Qt::LeftButton);
+    };
+    switch (answer) {
+    case Answer::Enter:
+    case Answer::Escape: {
+        const Qt::Key key = answer == Answer::Enter ? Qt::Key_Return : Qt::Key_Escape;
+        QTest::keyPress(box, key);
+        // The release comes after the handler that opened the box has gone on.
+        QTimer::singleShot(0, [key] {
+            if (QWidget* w = QApplication::focusWidget()) QTest::keyRelease(w, key);
+        });
+        break;
+    }
+    case Answer::Ok: button(QMessageBox::Ok); break;
+    case Answer::Cancel: button(QMessageBox::Cancel); break;
+    case Answer::Yes: button(QMessageBox::Yes); break;
+    case Answer::No: button(QMessageBox::No); break;
+    }
+}
+
+void InitApplication() {
+    ConfigureApplication(*qApp);
+    // A popup ignores a release that follows its opening within the double-click
+    // interval; a test clicks at once.
+    QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
+}
+
+std::unique_ptr<FrmTools> StartCalculator() {
+    auto window = std::make_unique<FrmTools>();
+    window->Load();
+    window->Start();
+    if (!QTest::qWaitForWindowExposed(window.get())) qWarning("calculator window not exposed");
+    Settle();
+    return window;
+}
+
+void Settle() {
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+QWidget* Focused() { return QApplication::focusWidget(); }
+
+void Type(const QString& text) {
+    QTest::keyClicks(Focused(), text);
+    Settle();
+}
+
+void Retype(const QString& text) {
+    QWidget* w = Focused();
+    QTest::keyClick(w, Qt::Key_Home);
+    QTest::keyClick(w, Qt::Key_End, Qt::ShiftModifier);
+    QTest::keyClick(w, Qt::Key_Delete);
+    Type(text);
+}
+
+void PressKey(Qt::Key key) {
+    QTest::keyPress(Focused(), key);
+    QTest::keyRelease(Focused(), key);
+    Settle();
+}
+
+void PressEnter() { PressKey(Qt::Key_Return); }
+
+void Tab() {
+    QTest::keyClick(Focused(), Qt::Key_Tab);
+    Settle();
+}
+
+void ClickOn(QWidget* w) {
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+    Settle();
+}
+
+void EnterInto(QWidget* w, const QString& text) {
+    ClickOn(w);
+    Retype(text);
+    PressEnter();
+}
+
+namespace {
+int IndexOf(QComboBox* list, const QString& entry) {
+    const int index = list->findText(entry, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index < 0) qWarning("no entry '%s' in %s", qPrintable(entry), qPrintable(list->objectName()));
+    return index;
+}
+}  // namespace
+
+void PickByMouse(QComboBox* list, const QString& entry) {
+    const int index = IndexOf(list, entry);
+    if (index < 0) return;
+    ClickOn(list);
+    list->showPopup();
+    QAbstractItemView* view = list->view();
+    if (!QTest::qWaitForWindowExposed(view->window())) qWarning("popup not exposed");
+    const QModelIndex item = view->model()->index(index, 0);
+    view->scrollTo(item);
+    const QPoint at = view->visualRect(item).center();
+    QTest::mouseMove(view->viewport(), at);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+    Settle();
+}
+
+void PickByKeys(QComboBox* list, const QString& entry) {
+    const int index = IndexOf(list, entry);
+    if (index < 0) return;
+    if (Focused() != list) ClickOn(list);
+    QTest::keyClick(list, Qt::Key_Down, Qt::AltModifier);  // opens the popup
+    QAbstractItemView* view = list->view();
+    if (!QTest::qWaitForWindowExposed(view->window())) qWarning("popup not exposed");
+    while (view->currentIndex().row() != index) {
+        const int before = view->currentIndex().row();
+        QTest::keyClick(view, before < index ? Qt::Key_Down : Qt::Key_Up);
+        if (view->currentIndex().row() == before) break;
+    }
+    QTest::keyClick(view, Qt::Key_Return);
+    Settle();
+}
+
+QString SelectedText(QWidget* w) {
+    if (auto* list = qobject_cast<QComboBox*>(w)) return list->lineEdit()->selectedText();
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) return edit->selectedText();
+    return {};
+}
+
+QString Caption(const ui::Label* label) { return ui::Q(label->Caption()); }
+
+QString Text(const QWidget* w) {
+    if (auto* list = qobject_cast<const QComboBox*>(w)) return list->currentText();
+    if (auto* edit = qobject_cast<const QLineEdit*>(w)) return edit->text();
+    return {};
+}
+
+QColor BackColor(const QWidget* w) { return w->palette().color(w->backgroundRole()); }
+
+}  // namespace tolvara::test

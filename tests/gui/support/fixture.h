@@ -1,0 +1,73 @@
+// Drives the real windows through real events, as a user at the keyboard and
+// mouse would, and answers the message boxes they open.
+#pragma once
+
+#include "calculator/frm_tools.h"
+
+#include <QMessageBox>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <deque>
+#include <memory>
+#include <vector>
+
+namespace tolvara::test {
+
+// A message box as the user saw it.
+struct Box {
+    QString text, title;
+    QMessageBox::Icon icon;
+    QMessageBox::StandardButtons buttons;
+};
+
+enum class Answer { Enter, Escape, Ok, Cancel, Yes, No };
+
+// Records every modal message box and answers it: by the queued answers first,
+// then by pressing Enter. The release of a key that closes a box reaches the
+// control that has the focus afterwards, as it does on a real desktop.
+class BoxWatcher : public QObject {
+public:
+    BoxWatcher();
+    std::vector<Box> seen;
+    std::deque<Answer> answers;
+    void Clear() { seen.clear(); }
+
+private:
+    void Poll();
+    QTimer timer_;
+};
+
+// Settings of main, once per test program.
+void InitApplication();
+
+// The calculator started as main starts it: shown, active, OptGB focused.
+std::unique_ptr<FrmTools> StartCalculator();
+
+// Lets queued events (key releases, timers) run.
+void Settle();
+
+QWidget* Focused();
+// Typing goes to the control that has the focus.
+void Type(const QString& text);
+// Replaces the focused control's text by typing, as after selecting it all.
+void Retype(const QString& text);
+void PressEnter();  // press and release in the focused control
+void PressKey(Qt::Key key);
+void Tab();
+void ClickOn(QWidget* w);  // a mouse click in the middle of w
+// Moves the focus by clicking into w, then types text and presses Enter.
+void EnterInto(QWidget* w, const QString& text);
+// Picks the entry from the list's popup with the mouse.
+void PickByMouse(QComboBox* list, const QString& entry);
+// Picks the entry with the keyboard: Alt+Down opens the popup, the arrow keys
+// walk to the entry, Enter picks it.
+void PickByKeys(QComboBox* list, const QString& entry);
+
+QString SelectedText(QWidget* w);
+QString Caption(const ui::Label* label);
+QString Text(const QWidget* w);
+QColor BackColor(const QWidget* w);
+
+}  // namespace tolvara::test
