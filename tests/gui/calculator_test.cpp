@@ -308,7 +308,7 @@ private slots:
         QTest::newRow("unequal angle") << "OptBJG" << "不等边角钢" << "ComboBJG" << " 采用标准：\r GB 9788-88";
         QTest::newRow("checkered") << "OptHWB" << "花纹板" << "ComboHWB" << " 采用标准：\r GB 3277-91";
         QTest::newRow("round bar") << "OptYG" << "圆钢" << "ComboYG" << " 采用标准：\r GB 702-86、705-89";
-        QTest::newRow("C") << "OptCG" << " C 型钢" << "TxtCG" << " 采用标准：\r ";
+        QTest::newRow("C") << "OptCG" << "C 型钢" << "TxtCG" << " 采用标准：\r ";
         QTest::newRow("channel") << "OptCaoG" << "槽钢" << "ComboCaoGLX" << " 采用标准：\r GB 707-88";
     }
     void switchingPreparesTheChosenKind() {
@@ -335,7 +335,7 @@ private slots:
         QCOMPARE(Caption(w->LblOther), standard);
         QCOMPARE(Caption(w->LblGG), QString());
         QCOMPARE(Focused()->objectName(), target);
-        if (option == "OptGB" || option == "OptCaoG") QCOMPARE(w->DWeight, 0.0);
+        if (option != "OptHG" && option != "OptDJG" && option != "OptBJG") QCOMPARE(w->DWeight, 0.0);
         QVERIFY(boxes->seen.empty());
     }
 

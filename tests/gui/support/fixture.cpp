@@ -69,7 +69,10 @@ void Settle() {
 QWidget* Focused() { return QApplication::focusWidget(); }
 
 void Type(const QString& text) {
-    QTest::keyClicks(Focused(), text);
+    for (const QChar c : text) {
+        if (c.unicode() < 128) QTest::keyClick(Focused(), c.toLatin1());
+        else QTest::sendKeyEvent(QTest::Click, Focused(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
     Settle();
 }
 

@@ -1,0 +1,81 @@
+#include "families/checkered_plate.h"
+
+#include "core/checkered_plate.h"
+#include "core/number.h"
+#include "toolkit/events.h"
+#include "toolkit/msgbox.h"
+
+namespace tolvara {
+
+using ui::kEnter;
+
+CheckeredPlate::CheckeredPlate(FrmTools& form) : Family(form) {
+    f.ComboHWB->Click = [this] { ComboHWB_Click(); };
+    f.ComboHWB->GotFocus = [this] { ComboHWB_GotFocus(); };
+    f.ComboHWBthick->Click = [this] { ComboHWBthick_Click(); };
+    f.TxtWide->KeyUp = [this](int k) { TxtWide_KeyUp(k); };
+    f.TxtWide->LostFocus = [this] { TxtWide_LostFocus(); };
+}
+
+void CheckeredPlate::SetWeight(double w) {
+    f.DWeight = w;
+    applied_ = false;
+}
+
+void CheckeredPlate::ComboHWB_Click() {
+    SetWeight(0);
+    f.LblXH->SetCaption("花纹板");
+    f.LblGG->SetCaption("");
+    f.LblDWeight->SetCaption("");
+    f.TxtLong->SetText("");
+    f.TxtNum->SetText("");
+    f.Lblzweight->SetCaption("");
+    f.Lblnum->SetCaption("");
+    f.ChooseKeeping(f.OptHWB, {f.ComboHWB});
+    f.LblXH->SetCaption(f.ComboHWB->Text() + "花纹板");
+    f.ComboHWBthick->setFocus(Qt::OtherFocusReason);
+}
+
+void CheckeredPlate::ComboHWB_GotFocus() { SetWeight(0); }
+
+void CheckeredPlate::ComboHWBthick_Click() {
+    SetWeight(0);
+    const std::string pattern = f.ComboHWB->Text();
+    if (!IsCheckeredPattern(pattern)) {
+        ui::MsgBox(&f, "请选择花纹板的规格", ui::Buttons::OkCancel, ui::Icon::Information, "错误的操作");
+        f.ComboHWB->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    SetWeight(CheckeredAreaWeight(pattern, f.ComboHWBthick->Text()));
+    f.ShowUnitWeight(" Kg/m2");
+    if (f.DWeight == 0) {
+        ui::MsgBox(&f, "您选择的规格不存在", ui::Buttons::OkCancel, ui::Icon::Error, "错误的选择");
+        f.ComboHWBthick->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    f.TxtWide->setFocus(Qt::OtherFocusReason);
+    ui::SelectFieldText();
+}
+
+void CheckeredPlate::TxtWide_KeyUp(int KeyCode) {
+    if (KeyCode != kEnter) return;
+    if (TextToNumber(f.TxtWide->Text()) < 0.3) {
+        f.ErrorBox();
+        f.TxtWide->setFocus(Qt::OtherFocusReason);
+    } else {
+        f.TxtLong->setFocus(Qt::OtherFocusReason);
+    }
+    ui::SelectFieldText();
+}
+
+void CheckeredPlate::TxtWide_LostFocus() {
+    f.HWBwide = TextToNumber(f.TxtWide->Text());
+    // DWeight set by any other step since the last application is the new base.
+    if (!applied_ || f.DWeight != lastResult_) areaWeight_ = f.DWeight;
+    f.DWeight = CheckeredMetreWeight(areaWeight_, f.HWBwide);
+    applied_ = true;
+    lastResult_ = f.DWeight;
+    f.LblGG->SetCaption(f.ComboHWBthick->Text() + "*" + f.TxtWide->Text() + "mm");
+}
+
+}  // namespace tolvara
