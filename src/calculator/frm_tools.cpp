@@ -46,7 +46,7 @@ FrmTools::FrmTools() {
     for (auto& family : MakeFamilies(*this)) families_.push_back(std::move(family));
 }
 
-FrmTools::~FrmTools() = default;
+FrmTools::~FrmTools() { delete frmHsteel_.data(); }
 
 void FrmTools::Layout() {
     resize(Tw(12015), Tw(6615));
@@ -238,6 +238,12 @@ void FrmTools::closeEvent(QCloseEvent* e) {
     QCoreApplication::exit(0);
 }
 
-void FrmTools::Command1_Click() {}
+// Opens the H-beam worksheet without waiting for it; the calculator waits hidden,
+// everything in it kept, until the worksheet closes.
+void FrmTools::Command1_Click() {
+    if (!frmHsteel_) frmHsteel_ = new FrmHsteel(this);
+    frmHsteel_->Start();
+    hide();
+}
 
 }  // namespace tolvara

@@ -2,6 +2,7 @@
 // calculator state, and the handlers that belong to the window itself.
 #pragma once
 
+#include "hbeam/frm_hsteel.h"
 #include "toolkit/controls.h"
 #include "toolkit/statusbar.h"
 
@@ -65,6 +66,8 @@ private:
     void TxtNum_KeyUp(int KeyCode);
 
     std::vector<std::unique_ptr<Family>> families_;
+    // The H-beam worksheet while it is open; it deletes itself on closing.
+    QPointer<FrmHsteel> frmHsteel_;
 };
 
 // A section family: its handlers, wired to the window's controls on construction.

@@ -21,7 +21,8 @@ bool IndicatorOn(const char* name) {
     return on;
 }
 
-StatusBar::StatusBar(QWidget* parent, const char* name, std::initializer_list<Panel> panels, int fixedWidth)
+StatusBar::StatusBar(QWidget* parent, const char* name, std::initializer_list<Panel> panels, int fixedWidth,
+                     Panel wide)
     : QStatusBar(parent), timer_(new QTimer(this)) {
     setObjectName(QString::fromUtf8(name));
     for (Panel kind : panels) {
@@ -29,8 +30,8 @@ StatusBar::StatusBar(QWidget* parent, const char* name, std::initializer_list<Pa
         label->setFrameShape(QFrame::Panel);
         label->setFrameShadow(QFrame::Sunken);
         label->setAlignment(Qt::AlignCenter);
-        if (kind == Panel::Text) {
-            label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        if (kind == Panel::Text) label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        if (kind == wide) {
             addWidget(label, 1);
         } else {
             label->setFixedWidth(fixedWidth);

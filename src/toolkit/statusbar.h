@@ -15,8 +15,10 @@ enum class Panel { NumLock, Kana, Text, Time, Date };
 
 class StatusBar : public QStatusBar {
 public:
-    // fixedWidth in pixels for every panel but Text, which takes what is left.
-    StatusBar(QWidget* parent, const char* name, std::initializer_list<Panel> panels, int fixedWidth);
+    // fixedWidth in pixels for every panel but the wide one (the text panel unless
+    // said otherwise), which takes what is left.
+    StatusBar(QWidget* parent, const char* name, std::initializer_list<Panel> panels, int fixedWidth,
+              Panel wide = Panel::Text);
     void Refresh();
 
 protected:
