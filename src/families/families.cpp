@@ -1,11 +1,19 @@
 #include "calculator/frm_tools.h"
+#include "families/channel.h"
+#include "families/equal_angle.h"
+#include "families/h_section.h"
 #include "families/plate.h"
+#include "families/unequal_angle.h"
 
 namespace tolvara {
 
 std::vector<std::unique_ptr<Family>> MakeFamilies(FrmTools& form) {
     std::vector<std::unique_ptr<Family>> all;
     all.push_back(std::make_unique<SteelPlate>(form));
+    all.push_back(std::make_unique<EqualAngle>(form));
+    all.push_back(std::make_unique<HSection>(form));
+    all.push_back(std::make_unique<Channel>(form));
+    all.push_back(std::make_unique<UnequalAngle>(form));
     return all;
 }
 

@@ -335,7 +335,9 @@ private slots:
         QCOMPARE(Caption(w->LblOther), standard);
         QCOMPARE(Caption(w->LblGG), QString());
         QCOMPARE(Focused()->objectName(), target);
-        if (option == "OptGB" || option == "OptCaoG") QCOMPARE(w->DWeight, 0.0);
+        // Kinds whose switch, or whose first field on getting the focus, clears the unit weight.
+        const QStringList clearing = {"OptGB", "OptCaoG", "OptHG", "OptDJG", "OptBJG"};
+        if (clearing.contains(option)) QCOMPARE(w->DWeight, 0.0);
         QVERIFY(boxes->seen.empty());
     }
 
