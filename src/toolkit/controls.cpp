@@ -113,7 +113,7 @@ private:
 
 ComboBox::ComboBox(QWidget* parent, const char* name) : QComboBox(parent) {
     setObjectName(QString::fromUtf8(name));
-    setEditable(true);
+    // Giving it a line edit makes it editable; setEditable would build one first.
     edit_ = new Edit(this);
     setLineEdit(edit_);
     setInsertPolicy(QComboBox::NoInsert);

@@ -335,7 +335,8 @@ private slots:
         QCOMPARE(Caption(w->LblOther), standard);
         QCOMPARE(Caption(w->LblGG), QString());
         QCOMPARE(Focused()->objectName(), target);
-        if (option != "OptHG" && option != "OptDJG" && option != "OptBJG") QCOMPARE(w->DWeight, 0.0);
+        // Every switch leaves no unit weight: itself, or its first field on getting the focus.
+        QCOMPARE(w->DWeight, 0.0);
         QVERIFY(boxes->seen.empty());
     }
 

@@ -1,0 +1,91 @@
+#include "families/h_section.h"
+
+#include "core/h_section.h"
+#include "toolkit/events.h"
+#include "toolkit/msgbox.h"
+
+namespace tolvara {
+
+using ui::kEnter;
+
+namespace {
+constexpr std::string_view kMissing = "不存在";
+constexpr std::string_view kNoSuchSection = "不存在此种规格的型钢";
+}  // namespace
+
+HSection::HSection(FrmTools& form) : Family(form) {
+    f.ComboHG->Click = [this] { ComboHG_Click(); };
+    f.ComboHG->GotFocus = [this] { ComboHG_GotFocus(); };
+    f.ComboHG->KeyUp = [this](int k) { ComboHG_KeyUp(k); };
+    f.ComboHGJM->Click = [this] { ComboHGJM_Click(); };
+    f.ComboHGJM->GotFocus = [this] { ComboHGJM_GotFocus(); };
+    f.ComboHGJM->KeyUp = [this](int k) { ComboHGJM_KeyUp(k); };
+}
+
+void HSection::ComboHG_Click() { ModelPick(); }
+
+void HSection::ComboHG_GotFocus() { f.DWeight = 0; }
+
+void HSection::ComboHG_KeyUp(int KeyCode) {
+    if (KeyCode != kEnter) return;
+    ModelPick();
+}
+
+void HSection::ComboHGJM_Click() { SectionPick(); }
+
+// The section list is rebuilt from the model text whenever it is entered.
+void HSection::ComboHGJM_GotFocus() { ModelPick(); }
+
+void HSection::ComboHGJM_KeyUp(int KeyCode) {
+    if (KeyCode != kEnter) return;
+    SectionPick();
+}
+
+void HSection::ModelPick() {
+    f.DWeight = 0;
+    f.SpecFound = 0;
+    for (ui::Label* l : {f.LblXH, f.LblGG, f.LblDWeight, f.Lblzweight, f.Lblnum}) l->SetCaption("");
+    f.TxtLong->SetText("");
+    f.TxtNum->SetText("");
+    // The switch puts the prompt back; the model just picked is what is meant.
+    f.ChooseKeeping(f.OptHG, {f.ComboHG});
+    f.ComboHGJM->RemoveAll();
+    f.ComboHGJM->SetText("待选择");
+    const std::vector<std::string_view> sections = HSectionsOfModel(f.ComboHG->Text());
+    for (std::string_view section : sections) f.ComboHGJM->AddItem(section);
+    if (!sections.empty()) f.SpecFound = 1;
+    if (f.SpecFound == 0) {
+        f.ErrorBox();
+        f.ComboHG->setFocus(Qt::OtherFocusReason);
+        ui::SelectFieldText();
+        return;
+    }
+    f.SpecFound = 0;
+    f.ComboHGJM->setFocus(Qt::OtherFocusReason);
+    f.LblXH->SetCaption("H钢型号" + f.ComboHG->Text());
+}
+
+void HSection::SectionPick() {
+    f.DWeight = 0;
+    f.SpecFound = 0;
+    f.LblGG->SetCaption(f.ComboHGJM->Text());
+    // One table for all models: a section is found whatever model filled the list.
+    if (const HSectionRow* row = FindHSection(f.ComboHGJM->Text())) {
+        f.LblGG->SetCaption(row->specification);
+        f.DWeight = row->weight;
+        f.SpecFound = 1;
+    }
+    if (f.DWeight == 0 || f.SpecFound == 0) {
+        for (ui::Label* l : {f.LblXH, f.LblGG, f.LblDWeight, f.Lblzweight, f.Lblnum}) l->SetCaption(kMissing);
+        f.LblOther->SetCaption(kNoSuchSection);
+        ui::MsgBox(&f, kNoSuchSection, ui::Buttons::OkCancel, ui::Icon::Error, "错误的型号");
+        f.ComboHGJM->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    f.SpecFound = 0;
+    f.ShowUnitWeight(" Kg/m");
+    f.TxtLong->setFocus(Qt::OtherFocusReason);
+    ui::SelectFieldText();
+}
+
+}  // namespace tolvara

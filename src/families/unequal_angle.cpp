@@ -1,0 +1,51 @@
+#include "families/unequal_angle.h"
+
+#include "core/number.h"
+#include "core/unequal_angle.h"
+#include "toolkit/events.h"
+
+namespace tolvara {
+
+UnequalAngle::UnequalAngle(FrmTools& form) : Family(form) {
+    f.ComboBJG->Click = [this] { ComboBJG_Click(); };
+    f.ComboBJG->GotFocus = [this] { ComboBJG_GotFocus(); };
+    f.ComboBJGthick->Click = [this] { ComboBJGthick_Click(); };
+}
+
+// A model that matches nothing is not reported: the specification list is
+// simply left empty.
+void UnequalAngle::ComboBJG_Click() {
+    f.DWeight = 0;
+    f.LblXH->SetCaption("不等边角钢");
+    for (ui::Label* l : {f.LblGG, f.LblDWeight}) l->SetCaption("");
+    f.TxtLong->SetText("");
+    f.TxtNum->SetText("");
+    for (ui::Label* l : {f.Lblzweight, f.Lblnum}) l->SetCaption("");
+    // The switch puts the prompt back; the model just picked is what is meant.
+    f.ChooseKeeping(f.OptBJG, {f.ComboBJG});
+    f.ComboBJGthick->RemoveAll();
+    f.ComboBJGthick->SetText("待选择");
+    for (std::string_view spec : UnequalAngleSpecs(f.ComboBJG->Text())) f.ComboBJGthick->AddItem(spec);
+    f.ComboBJGthick->setFocus(Qt::OtherFocusReason);
+}
+
+void UnequalAngle::ComboBJG_GotFocus() { f.DWeight = 0; }
+
+// Neither chooses the option nor names the type: the entries left from the last
+// model pick stay valid under any kind of section.
+void UnequalAngle::ComboBJGthick_Click() {
+    f.DWeight = 0;
+    f.DWeight = UnequalAngleWeight(f.ComboBJGthick->Text());
+    if (f.DWeight == 0) {
+        f.ErrorBox();
+        f.ComboBJGthick->setFocus(Qt::OtherFocusReason);
+        ui::SelectFieldText();
+        return;
+    }
+    f.ShowUnitWeight(" Kg/m");
+    f.LblDWeight->SetCaption(LeadingPoint(f.LblDWeight->Caption()));
+    f.LblGG->SetCaption(f.ComboBJGthick->Text());
+    f.TxtLong->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace tolvara
