@@ -1,7 +1,9 @@
 // The baseline for start-up: a Qt window of the calculator's size with the same
-// application settings and nothing in it.
+// application settings and one line of text in the same font, so that it loads
+// the font as any window with text must.
 #include <QApplication>
 #include <QFont>
+#include <QLabel>
 #include <QWidget>
 
 int main(int argc, char* argv[]) {
@@ -14,6 +16,8 @@ int main(int argc, char* argv[]) {
     QWidget window;
     window.setWindowTitle(QStringLiteral("Tolvara"));
     window.resize(801, 441);
+    QLabel heading(QStringLiteral("Tolvara 钢材重量计算"), &window);
+    heading.move(24, 4);
     window.show();
     return app.exec();
 }
