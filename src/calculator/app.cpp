@@ -4,9 +4,30 @@
 
 #include <QApplication>
 #include <QFont>
-#include <QStyleFactory>
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
 
 namespace tolvara {
+
+namespace {
+// The installed SVG icon, drawn here too so that the windows need no image plugin.
+QIcon AppIcon() {
+    QPixmap pixmap(64, 64);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0x5d, 0x69, 0x75), 2));
+    p.setBrush(QColor(0xdf, 0xe3, 0xe8));
+    p.drawRoundedRect(QRectF(2, 2, 60, 60), 10, 10);
+    const QColor steel(0x1f, 0x3f, 0xcf);
+    p.fillRect(12, 12, 40, 9, steel);
+    p.fillRect(28, 21, 8, 22, steel);
+    p.fillRect(12, 43, 40, 9, steel);
+    p.end();
+    return QIcon(pixmap);
+}
+}  // namespace
 
 void ConfigureApplication(QApplication& app) {
     // The windows are drawn in 宋体; on Linux a Song-style serif stands in for it,
@@ -15,6 +36,8 @@ void ConfigureApplication(QApplication& app) {
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setFont(ui::SongFont(9));
     app.setQuitOnLastWindowClosed(false);
+    QApplication::setWindowIcon(AppIcon());
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.tolvara.Tolvara"));
     QApplication::setApplicationDisplayName(QString());
 }
 

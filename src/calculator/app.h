@@ -5,7 +5,8 @@ class QApplication;
 
 namespace tolvara {
 
-// Application-wide settings: style, the 宋体 substitution, the default font.
+// Application-wide settings: style, the 宋体 substitution, the default font, the
+// icon and the desktop file the windows belong to.
 void ConfigureApplication(QApplication& app);
 
 }  // namespace tolvara
