@@ -35,22 +35,27 @@ std::optional<double> KgPerMetre(double area) {
     return *dense / 1e9;
 }
 
-// Appends one report line: the prefix, the whole number (half to even), the unit.
-// A value that has none or does not fit 32 bits leaves the caption as it stands.
-void AddLine(std::string& caption, bool first, std::string_view prefix,
-             std::optional<double> value, std::string_view unit) {
-    if (!value) return;
+// One report line: the prefix, the whole number (half to even), the unit; nothing
+// for a value that has none or does not fit 32 bits.
+std::optional<std::string> Line(std::string_view prefix, std::optional<double> value, std::string_view unit) {
+    if (!value) return std::nullopt;
     const auto whole = RoundToInt32(*value);
-    if (!whole) return;
+    if (!whole) return std::nullopt;
     std::string line(prefix);
     line += std::to_string(*whole);
     line += unit;
-    if (first) {
-        caption = std::move(line);
-    } else {
-        caption += '\r';
-        caption += line;
+    return line;
+}
+
+// Four lines joined by the character 13; nothing unless all four can be written.
+std::optional<std::string> Report(const std::array<std::optional<std::string>, 4>& lines) {
+    std::string report;
+    for (const auto& line : lines) {
+        if (!line) return std::nullopt;
+        if (!report.empty()) report += '\r';
+        report += *line;
     }
+    return report;
 }
 
 }  // namespace
@@ -95,41 +100,48 @@ HBeamAnalysis AnalyseHBeam(std::array<std::string, 4> texts, std::string_view le
         return result;
     }
 
-    if (const auto hl = ToSingle(length)) state.Hlength = *hl;
-    state.YBthick = yBthick;
-    state.FBthick = fBthick;
+    // Everything is worked out aside first: a beam whose weights leave single
+    // precision or 32-bit whole numbers is refused as a whole, rather than shown
+    // with lines left over from the last analysis.
+    HBeamState next = state;
+    const auto refuse = [&result] {
+        result.outcome = HBeamAnalysis::Outcome::Refused;
+        return result;
+    };
+    const auto hlSingle = ToSingle(length);
+    if (!hlSingle) return refuse();
+    next.Hlength = *hlSingle;
+    next.YBthick = yBthick;
+    next.FBthick = fBthick;
 
-    const auto flanges = Checked(2 * state.YBthick * yBwide);
-    if (flanges) {
-        if (const auto kg = KgPerMetre(*flanges)) {
-            if (const auto single = ToSingle(*kg)) state.YBWeight = *single;
-        }
-    }
-    const auto web = Checked(state.FBthick * fBhigh);
-    if (web) {
-        if (const auto kg = KgPerMetre(*web)) {
-            if (const auto single = ToSingle(*kg)) state.FBWeight = *single;
-        }
-    }
+    const auto flanges = Checked(2 * next.YBthick * yBwide);
+    const auto flangesKg = flanges ? KgPerMetre(*flanges) : std::nullopt;
+    const auto flangesSingle = flangesKg ? ToSingle(*flangesKg) : std::nullopt;
+    const auto web = Checked(next.FBthick * fBhigh);
+    const auto webKg = web ? KgPerMetre(*web) : std::nullopt;
+    const auto webSingle = webKg ? ToSingle(*webKg) : std::nullopt;
+    if (!flangesSingle || !webSingle) return refuse();
+    next.YBWeight = *flangesSingle;
+    next.FBWeight = *webSingle;
+
     // The beam's unit weight stays single without welds and becomes double with
-    // them; whole numbers differ at the edges. Nothing when the sum overflowed.
+    // them; whole numbers differ at the edges.
     const std::optional<float> beamSingle =
-        ToSingle(static_cast<double>(state.YBWeight) + static_cast<double>(state.FBWeight));
-    std::optional<double> beam;
-    if (beamSingle) beam = *beamSingle;
-
+        ToSingle(static_cast<double>(next.YBWeight) + static_cast<double>(next.FBWeight));
+    if (!beamSingle) return refuse();
+    std::optional<double> beam = *beamSingle;
     if (withWelds) {
         const double w = TextToNumber(weldText);
         // W × W × 0.5 × 4: four fillet welds, each a right triangle with legs W.
-        if (const auto legs = Checked(w * w)) {
-            if (const auto welds = Checked(*legs * 0.5 * 4)) {
-                if (const auto kg = KgPerMetre(*welds)) state.HFWeight = *kg;
-            }
-        }
-        if (beam) beam = Checked(*beam + state.HFWeight);
+        const auto legs = Checked(w * w);
+        const auto welds = legs ? Checked(*legs * 0.5 * 4) : std::nullopt;
+        const auto weldsKg = welds ? KgPerMetre(*welds) : std::nullopt;
+        if (!weldsKg) return refuse();
+        next.HFWeight = *weldsKg;
+        beam = Checked(*beam + next.HFWeight);
     }
 
-    const double hl = state.Hlength;
+    const double hl = next.Hlength;
     std::optional<double> beamLong;
     if (beam) {
         if (withWelds) {
@@ -139,23 +151,24 @@ HBeamAnalysis AnalyseHBeam(std::array<std::string, 4> texts, std::string_view le
         }
     }
     // Two floats multiply exactly in double.
-    const double flangesLong = static_cast<double>(state.YBWeight) * hl;
-    const double webLong = static_cast<double>(state.FBWeight) * hl;
-    const std::optional<double> weldsLong = Checked(hl * state.HFWeight);
+    const double flangesLong = static_cast<double>(next.YBWeight) * hl;
+    const double webLong = static_cast<double>(next.FBWeight) * hl;
+    const std::optional<double> weldsLong = Checked(hl * next.HFWeight);
 
-    std::string& label3 = result.label3;
-    AddLine(label3, true, "  H 钢单位重量为 ", beam, " 千克/米");
-    AddLine(label3, false, "     翼板单位重量为", state.YBWeight, " 千克/米");
-    AddLine(label3, false, "     腹板单位重量为", state.FBWeight, " 千克/米");
-    AddLine(label3, false, "     焊缝单位重量为", state.HFWeight, " 千克/米");
-
+    const auto label3 = Report({Line("  H 钢单位重量为 ", beam, " 千克/米"),
+                                Line("     翼板单位重量为", next.YBWeight, " 千克/米"),
+                                Line("     腹板单位重量为", next.FBWeight, " 千克/米"),
+                                Line("     焊缝单位重量为", next.HFWeight, " 千克/米")});
     const std::string l(lengthText);
-    std::string& label5 = result.label5;
-    AddLine(label5, true, "  H 钢" + l + "米 重量为 ", beamLong, " 千克");
-    AddLine(label5, false, "     翼板" + l + "米 重量为", flangesLong, " 千克");
-    AddLine(label5, false, "     腹板" + l + "米 重量为", webLong, " 千克");
-    AddLine(label5, false, "     焊缝" + l + "米 重量为", weldsLong, " 千克");
+    const auto label5 = Report({Line("  H 钢" + l + "米 重量为 ", beamLong, " 千克"),
+                                Line("     翼板" + l + "米 重量为", flangesLong, " 千克"),
+                                Line("     腹板" + l + "米 重量为", webLong, " 千克"),
+                                Line("     焊缝" + l + "米 重量为", weldsLong, " 千克")});
+    if (!label3 || !label5) return refuse();
 
+    state = next;
+    result.label3 = *label3;
+    result.label5 = *label5;
     result.outcome = HBeamAnalysis::Outcome::Done;
     return result;
 }

@@ -23,7 +23,7 @@ struct HBeamState {
 struct HBeamAnalysis {
     enum class Outcome {
         Missing,  // a dimension text is empty: tell the user, focus that field
-        Refused,  // a size below 0, or flanges leaving the web a height below 0: the error box
+        Refused,  // a size below 0, a web height below 0, weights too large to report: the error box
         Done,     // reports written
     };
     Outcome outcome = Outcome::Done;
@@ -42,12 +42,11 @@ std::string HBeamMissingMessage(int field);
 // thickness, flange thickness in mm), the length text in metres and, when
 // withWelds, the weld leg text W in mm. Order of events: presence check (an exactly
 // empty text only), the arrangement pass (which swaps texts, numbers only decide),
-// the refusal of negative sizes, then the computation into state and the two
-// four-line reports (lines joined by '\r'). A step that fails (overflow, a whole
-// number beyond 32 bits) is skipped and leaves the value or caption it would have
-// written as it was, so label3Before / label5Before may survive into the result;
-// a beam weight whose single-precision sum overflows has no value at all, and the
-// lines built on it are skipped. state is written only when the outcome is Done.
+// then the computation into state and the two four-line reports (lines joined by
+// '\r'). A beam that cannot be reported is refused as a whole: a size below 0,
+// flanges leaving the web a height below 0, or a weight beyond single precision or
+// beyond a 32-bit whole number. state and the labels (label3Before, label5Before)
+// change only when the outcome is Done.
 HBeamAnalysis AnalyseHBeam(std::array<std::string, 4> texts, std::string_view lengthText,
                            bool withWelds, std::string_view weldText, HBeamState& state,
                            std::string_view label3Before, std::string_view label5Before);

@@ -183,51 +183,27 @@ TEST(AnalyseHBeam, KeepsSinglePrecisionWhereTheWindowDoes) {
     }
 }
 
-TEST(AnalyseHBeam, FailingStepLeavesWhatItWouldHaveWritten) {
-    const std::string weldsLine = "     焊缝单位重量为0 千克/米";
-    const std::string along40M = "40000000";
-    {
-        // 64.3072 × 4·10^7 exceeds 32 bits, each part does not: the old caption stays
-        // and the other three lines are appended to it. The parts are the exact
-        // products of the single values (40.82f × 4·10^7 = 1632799987.8…).
-        HBeamState state;
-        const auto r = AnalyseHBeam(kDrawnOrder, along40M, false, "8", state, "3", "5");
-        EXPECT_EQ(r.label3, UnitReport(64, 41, 23, 0));
-        const auto full = LengthReport(along40M, 0, 1632799988, 939487991, 0);
-        EXPECT_EQ(r.label5, "5" + full.substr(full.find('\r')));
-    }
-    {
-        // Flanges of 3.14·10^9 kg/m: the beam and flange lines are skipped.
-        HBeamState state;
-        const auto r = AnalyseHBeam({"1000000", "1000000", "8", "200000"}, "1", false, "8", state,
-                                    "3", "5");
-        EXPECT_EQ(r.label3, "3\r     腹板单位重量为37680 千克/米\r" + weldsLine);
-        EXPECT_EQ(r.label5, "5\r     腹板1米 重量为37680 千克\r     焊缝1米 重量为0 千克");
-    }
-    {
-        // A length beyond single precision keeps the stored one (2 m).
+TEST(AnalyseHBeam, RefusesABeamTooLargeToReport) {
+    // Each would leave a line unwritten (beyond single precision or 32 bits), so
+    // the reports would mix in lines from the last analysis: refused instead.
+    const struct { Texts typed; const char* length; bool welds; const char* weld; } cases[] = {
+        {kDrawnOrder, "40000000", false, "8"},                  // beam weight × length over 2^31
+        {{"1000000", "1000000", "8", "200000"}, "1", false, "8"},  // flanges of 3.14·10^9 kg/m
+        {kDrawnOrder, "1e39", false, "8"},                        // length beyond single precision
+        {{"1e42", "1e41", "1", "2"}, "1", false, "8"},            // parts beyond single precision
+        {{"2.6e40", "1.3e40", "1", "1"}, "1", false, "0"},         // the sum beyond single precision
+        {{"2.6e40", "1.3e40", "1", "1"}, "1", true, "0"},
+        {kDrawnOrder, "6", true, "1e200"},                         // welds beyond the double range
+    };
+    for (const auto& c : cases) {
         HBeamState state;
         state.Hlength = 2;
-        const auto r = AnalyseHBeam(kDrawnOrder, "1e39", false, "8", state, "", "");
-        EXPECT_EQ(state.Hlength, 2.0f);
-        EXPECT_EQ(r.label5, LengthReport("1e39", 129, 82, 47, 0));
-    }
-    {
-        // Flange and web weights beyond single precision keep the stored ones.
-        HBeamState state;
         state.YBWeight = 3;
-        state.FBWeight = 4;
-        const auto r = AnalyseHBeam({"1e42", "1e41", "1", "2"}, "1", false, "8", state, "", "");
-        EXPECT_EQ(r.texts, (Texts{"1e42", "1e41", "1", "2"}));
-        EXPECT_EQ(state, (HBeamState{3, 4, 1, 2, 1, 0}));
-        EXPECT_EQ(r.label3, UnitReport(7, 3, 4, 0));
-        EXPECT_EQ(r.label5, LengthReport("1", 7, 3, 4, 0));
-    }
-    for (const bool welds : {false, true}) {
-        // Both parts fit single precision, their sum does not: no beam weight at all.
-        HBeamState state;
-        const auto r = AnalyseHBeam({"2.6e40", "1.3e40", "1", "1"}, "1", welds, "0", state, "3", "5");
-        EXPECT_EQ(r.label3, "3\r" + weldsLine);
-        EXPECT_EQ(r.label5, "5\r     焊缝1米 重量为0 千克");
+        const HBeamState before = state;
+        const auto r = AnalyseHBeam(c.typed, c.length, c.welds, c.weld, state, "3", "5");
+        EXPECT_EQ(r.outcome, HBeamAnalysis::Outcome::Refused) << c.typed[0] << " " << c.length;
+        EXPECT_EQ(state, before);
+        EXPECT_EQ(r.label3, "3");
+        EXPECT_EQ(r.label5, "5");
     }
 }
