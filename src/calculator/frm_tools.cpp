@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QScreen>
 
 namespace tolvara {
 
@@ -38,6 +37,7 @@ FrmTools::FrmTools() {
     setWindowFlags(Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     Layout();
     SetTabOrder();
+    SetAccessibleTexts();
     TxtLong->KeyUp = [this](int k) { TxtLong_KeyUp(k); };
     TxtNum->KeyUp = [this](int k) { TxtNum_KeyUp(k); };
     CmdOk->Click = [this] { CmdOk_Click(); };
@@ -183,6 +183,41 @@ void FrmTools::SetTabOrder() {
     for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
+// Each field is named by its caption, and by its family where captions repeat;
+// the options and buttons are named by their own text.
+void FrmTools::SetAccessibleTexts() {
+    ui::SetAccessibleTexts({
+        {TxtGBthick, "钢板 厚度"},
+        {TxtGBwide, "钢板 宽度"},
+        {TxtGG, "焊管 外径"},
+        {TxtGG2, "焊管 壁厚"},
+        {ComboHG, "H 钢 型号"},
+        {ComboHGJM, "H 钢 截面"},
+        {ComboDJG, "等边角钢 型号"},
+        {ComboDJGthick, "等边角钢 规格"},
+        {ComboBJG, "不等边角钢 型号"},
+        {ComboBJGthick, "不等边角钢 规格"},
+        {ComboHWB, "花纹板 规格"},
+        {ComboHWBthick, "花纹板 厚度"},
+        {TxtWide, "花纹板 宽度"},
+        {ComboYG, "圆钢 规格"},
+        {TxtCG, "C 钢 高度"},
+        {TxtCG2, "C 钢 腿宽"},
+        {Cgx, "C 钢 卷边"},
+        {TxtCG3, "C 钢 厚度"},
+        {ComboCaoGLX, "槽钢 类型"},
+        {ComboCaoG, "槽钢 规格"},
+        {TxtLong, "长度"},
+        {TxtNum, "数量"},
+        {LblXH, "类型", "所选钢材的类型"},
+        {LblGG, "规格", "所选钢材的规格"},
+        {Lblnum, "数量", "所计算钢材的件数"},
+        {LblDWeight, "单重", "所选钢材的单位重量"},
+        {Lblzweight, "总重", "全部件数的总重量"},
+        {LblOther, "其他", "所选钢材采用的标准等其他信息"},
+    });
+}
+
 std::vector<ui::OptionButton*> FrmTools::Options() const {
     return {OptGB, OptGG, OptHG, OptDJG, OptBJG, OptHWB, OptYG, OptCG, OptCaoG};
 }
@@ -197,10 +232,7 @@ std::vector<ui::TextBox*> FrmTools::TypedFields() const {
 }
 
 void FrmTools::Start() {
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.center() - QPoint(width() / 2, height() / 2));
-    }
+    ui::CentreOnScreen(this);
     show();
     activateWindow();
     QApplication::setActiveWindow(this);

@@ -60,6 +60,7 @@ protected:
 private:
     void Layout();
     void SetTabOrder();
+    void SetAccessibleTexts();
     void Command1_Click();
     void CmdOk_Click();
     void TxtLong_KeyUp(int KeyCode);

@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QPainter>
-#include <QScreen>
 
 #include <string>
 
@@ -57,6 +56,7 @@ FrmHsteel::FrmHsteel(QWidget* mainWindow) : mainWindow_(mainWindow) {
     setAttribute(Qt::WA_DeleteOnClose);
     Layout();
     SetTabOrder();
+    SetAccessibleTexts();
     for (int i = 0; i < 4; ++i) Text[i]->KeyUp = [this, i](int k) { Text_KeyUp(i, k); };
     TxtHlength->KeyUp = [this](int k) { TxtHlength_KeyUp(k); };
     Command1->Click = [this] { Command1_Click(); };
@@ -136,6 +136,21 @@ void FrmHsteel::SetTabOrder() {
     for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
+// The dimension fields are named by the letters of the drawing; the options and
+// buttons by their own text.
+void FrmHsteel::SetAccessibleTexts() {
+    ui::SetAccessibleTexts({
+        {Text[0], "A 高度"},
+        {Text[1], "B 翼板宽度"},
+        {Text[2], "C 腹板厚度"},
+        {Text[3], "D 翼板厚度"},
+        {TxtHlength, "H钢长度"},
+        {TxtHanJao, "焊脚尺寸 W"},
+        {Label3, "单位重量", "H 钢及其翼板、腹板、焊缝每米的重量"},
+        {Label5, "全长重量", "H 钢及其翼板、腹板、焊缝按所输长度的重量"},
+    });
+}
+
 void FrmHsteel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), kGrey);
@@ -150,10 +165,7 @@ void FrmHsteel::paintEvent(QPaintEvent*) {
 }
 
 void FrmHsteel::Start() {
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.center() - QPoint(width() / 2, height() / 2));
-    }
+    ui::CentreOnScreen(this);
     show();
     activateWindow();
     QApplication::setActiveWindow(this);

@@ -41,6 +41,7 @@ protected:
 private:
     void Layout();
     void SetTabOrder();
+    void SetAccessibleTexts();
     void Analyse();
     void ShowReport(ui::Label* label, const std::string& caption);
 

@@ -2,6 +2,9 @@
 
 #include "toolkit/events.h"
 
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QStyleOptionGroupBox>
@@ -208,7 +211,57 @@ void CommandButton::SetBackColor(const QColor& c) { SetBack(this, c, backgroundR
 
 // ---- Label
 
+namespace {
+// Qt's own interface of a label with a name gives that name only; the result
+// labels are named ("单重") and what they show must stay readable: it is their
+// value and their text.
+class LabelAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit LabelAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value) return Shown();
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) return Shown();
+        return QAccessibleWidget::text(t);
+    }
+
+    // Read-only text: no caret, no selection.
+    QString text(int startOffset, int endOffset) const override {
+        return Shown().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(Shown().size()); }
+    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = offset;
+        return {};
+    }
+
+private:
+    QString Shown() const { return static_cast<const QLabel*>(widget())->text(); }
+};
+
+QAccessibleInterface* LabelInterface(const QString&, QObject* object) {
+    if (auto* label = dynamic_cast<Label*>(object)) return new LabelAccessible(label);
+    return nullptr;
+}
+}  // namespace
+
 Label::Label(QWidget* parent, const char* name, std::string_view caption) : QLabel(parent) {
+    static const bool factoryInstalled = (QAccessible::installFactory(LabelInterface), true);
+    (void)factoryInstalled;
     if (name) setObjectName(QString::fromUtf8(name));
     setTextFormat(Qt::PlainText);
     SetCaption(caption);
@@ -218,7 +271,13 @@ void Label::SetCaption(std::string_view caption) {
     caption_ = std::string(caption);
     QString shown = Q(caption);
     shown.replace(QChar(13), QChar(10));
+    const QString before = text();
     setText(shown);
+    // QLabel tells of a new text as a new name, which a named label does not get.
+    if (!accessibleName().isEmpty() && before != shown && QAccessible::isActive()) {
+        QAccessibleTextUpdateEvent event(this, 0, before, shown);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void Label::SetColors(const QColor& back, const QColor& fore) {
@@ -243,6 +302,19 @@ void Frame::paintEvent(QPaintEvent*) {
     // Fusion draws the caption with the palette's text colour.
     option.palette.setColor(QPalette::WindowText, captionColor_);
     painter.drawComplexControl(QStyle::CC_GroupBox, option);
+}
+
+// ---- accessible texts
+
+void SetAccessibleTexts(std::initializer_list<AccessibleText> table) {
+    for (const auto& [control, name, description] : table) {
+        control->setAccessibleName(Q(name));
+        if (!description.empty()) control->setAccessibleDescription(Q(description));
+        if (auto* list = qobject_cast<QComboBox*>(control)) {
+            if (list->lineEdit()) list->lineEdit()->setAccessibleName(Q(name));
+            list->view()->setAccessibleName(Q(name));
+        }
+    }
 }
 
 }  // namespace tolvara::ui

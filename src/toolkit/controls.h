@@ -11,6 +11,7 @@
 #include <QRadioButton>
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -133,5 +134,15 @@ private:
 };
 
 QFont SongFont(double points, bool bold = false, bool underline = false);
+
+// What assistive technology says of a control: its name and, for one that shows
+// a result, a sentence on what it shows. A list's own line edit and popup carry
+// the list's name; a label keeps giving what it shows as its value and text.
+struct AccessibleText {
+    QWidget* control;
+    std::string_view name;
+    std::string_view description = {};
+};
+void SetAccessibleTexts(std::initializer_list<AccessibleText> table);
 
 }  // namespace tolvara::ui

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QScreen>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tolvara::ui {
@@ -45,6 +46,14 @@ int Tw(int twips) {
         return (dpi > 0 ? dpi : 96.0) / 1440.0;
     }();
     return static_cast<int>(std::lround(twips * pixelsPerTwip));
+}
+
+void CentreOnScreen(QWidget* window) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    const QPoint centred = area.center() - QPoint(window->width() / 2, window->height() / 2);
+    window->move(std::max(centred.x(), area.left()), std::max(centred.y(), area.top()));
 }
 
 }  // namespace tolvara::ui

@@ -1,5 +1,6 @@
 // How handlers are run: one at a time, to their end, with the text selection that
-// a handler asks for applied once the outermost handler has returned.
+// a handler asks for applied once the outermost handler has returned. And where
+// windows and controls are placed.
 #pragma once
 
 #include <functional>
@@ -19,5 +20,9 @@ void SelectFieldText();
 // Twips to device-independent pixels at the screen's logical DPI (15 twips a
 // pixel at 96 dpi).
 int Tw(int twips);
+
+// Centres a window on the screen; one larger than the screen (a high scale
+// factor on a small screen) keeps its top-left corner, and so its title bar, on it.
+void CentreOnScreen(QWidget* window);
 
 }  // namespace tolvara::ui

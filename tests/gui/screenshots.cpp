@@ -1,10 +1,13 @@
-// Drives the real window through each family's typical use and captures the
-// window from the X server into docs/. Run by scripts/screenshots.
+// Drives the real windows through each family's typical use and captures them
+// from the X server into docs/. Run by scripts/screenshots at scale factor 1,
+// then at 2, where the calculator and the worksheet are captured again, the
+// files named for the scale (calculator@2x.png).
 #include "support/fixture.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QProcess>
+#include <QScreen>
 #include <QTest>
 
 #include <functional>
@@ -28,6 +31,13 @@ bool Capture(QWidget* window, const QString& file) {
     return rc == 0;
 }
 
+// "" at scale 1, else "@2x", "@1.5x".
+QString ScaleSuffix() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const qreal scale = screen ? screen->devicePixelRatio() : 1.0;
+    return qFuzzyCompare(scale, 1.0) ? QString() : "@" + QString::number(scale) + "x";
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -37,27 +47,59 @@ int main(int argc, char* argv[]) {
     QDir().mkpath(dir);
     BoxWatcher boxes;
 
-    const std::pair<const char*, std::function<void(FrmTools&)>> shots[] = {
-        {"calculator", [](FrmTools&) { EnterEach({"6", "1500", "6000", "2"}); }},
-        {"pipe", [](FrmTools& w) { ClickOn(w.OptGG); EnterEach({"114", "4", "6000", "2"}); }},
-        {"round_bar", [](FrmTools& w) {
+    // Each drive returns the window to capture; only those marked are captured
+    // again at other scales.
+    struct Shot {
+        const char* name;
+        bool atEveryScale;
+        std::function<QWidget*(FrmTools&)> drive;
+    };
+    const Shot shots[] = {
+        {"calculator", true, [](FrmTools& w) -> QWidget* {
+             EnterEach({"6", "1500", "6000", "2"});
+             return &w;
+         }},
+        {"pipe", false, [](FrmTools& w) -> QWidget* {
+             ClickOn(w.OptGG);
+             EnterEach({"114", "4", "6000", "2"});
+             return &w;
+         }},
+        {"round_bar", false, [](FrmTools& w) -> QWidget* {
              ClickOn(w.OptYG);
              PickByMouse(w.ComboYG, "圆钢外径 20 mm ");
              EnterEach({"6000", "10"});
+             return &w;
          }},
-        {"checkered_plate", [](FrmTools& w) {
+        {"checkered_plate", false, [](FrmTools& w) -> QWidget* {
              ClickOn(w.OptHWB);
              PickByMouse(w.ComboHWB, "菱形");
              PickByMouse(w.ComboHWBthick, " 3.0mm ");
              EnterEach({"1250", "6000", "2"});
+             return &w;
          }},
-        {"c_section", [](FrmTools& w) { ClickOn(w.OptCG); EnterEach({"160", "60", "20", "2.5", "6000", "10"}); }},
+        {"c_section", false, [](FrmTools& w) -> QWidget* {
+             ClickOn(w.OptCG);
+             EnterEach({"160", "60", "20", "2.5", "6000", "10"});
+             return &w;
+         }},
+        // The worksheet after an analysis with welds.
+        {"hbeam", true, [](FrmTools& w) -> QWidget* {
+             FrmHsteel* sheet = OpenWorksheet(w);
+             if (!sheet) return nullptr;
+             ClickOn(sheet->OptBH);
+             EnterEach({"400", "200", "8", "13"});
+             Retype("6");
+             PressEnter();
+             return sheet;
+         }},
     };
+    const QString suffix = ScaleSuffix();
     int failures = 0;
-    for (const auto& [name, drive] : shots) {
-        auto window = StartCalculator();
-        drive(*window);
-        if (!Capture(window.get(), dir + "/" + name + ".png")) ++failures;
+    for (const auto& [name, atEveryScale, drive] : shots) {
+        if (!suffix.isEmpty() && !atEveryScale) continue;
+        auto calculator = StartCalculator();
+        QWidget* window = drive(*calculator);
+        if (!window || !Capture(window, dir + "/" + name + suffix + ".png")) ++failures;
     }
     return failures;
 }

@@ -62,6 +62,14 @@ std::unique_ptr<FrmTools> StartCalculator() {
     return window;
 }
 
+FrmHsteel* OpenWorksheet(FrmTools& calculator) {
+    ClickOn(calculator.Command1);
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (auto* sheet = dynamic_cast<FrmHsteel*>(top); sheet && sheet->isVisible()) return sheet;
+    }
+    return nullptr;
+}
+
 void Settle() {
     for (int i = 0; i < 5; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }

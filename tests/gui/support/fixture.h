@@ -45,6 +45,10 @@ void InitApplication();
 // The calculator started as main starts it: shown, active, OptGB focused.
 std::unique_ptr<FrmTools> StartCalculator();
 
+// Opens the H-beam worksheet with the calculator's button, as the user does;
+// nullptr when none shows.
+FrmHsteel* OpenWorksheet(FrmTools& calculator);
+
 // Lets queued events (key releases, timers) run.
 void Settle();
 
