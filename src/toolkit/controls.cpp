@@ -253,14 +253,24 @@ private:
     QString Shown() const { return static_cast<const QLabel*>(widget())->text(); }
 };
 
-QAccessibleInterface* LabelInterface(const QString&, QObject* object) {
+QAccessibleInterface* AccessibleFor(const QString&, QObject* object) {
     if (auto* label = dynamic_cast<Label*>(object)) return new LabelAccessible(label);
+    // A list's popup is built only when something first asks for it; it takes
+    // the list's name then, and Qt's own interface serves it.
+    if (auto* view = qobject_cast<QAbstractItemView*>(object); view && view->accessibleName().isEmpty()) {
+        for (QObject* up = view->parent(); up; up = up->parent()) {
+            if (auto* list = dynamic_cast<ComboBox*>(up)) {
+                view->setAccessibleName(list->accessibleName());
+                break;
+            }
+        }
+    }
     return nullptr;
 }
 }  // namespace
 
 Label::Label(QWidget* parent, const char* name, std::string_view caption) : QLabel(parent) {
-    static const bool factoryInstalled = (QAccessible::installFactory(LabelInterface), true);
+    static const bool factoryInstalled = (QAccessible::installFactory(AccessibleFor), true);
     (void)factoryInstalled;
     if (name) setObjectName(QString::fromUtf8(name));
     setTextFormat(Qt::PlainText);
@@ -310,10 +320,10 @@ void SetAccessibleTexts(std::initializer_list<AccessibleText> table) {
     for (const auto& [control, name, description] : table) {
         control->setAccessibleName(Q(name));
         if (!description.empty()) control->setAccessibleDescription(Q(description));
-        if (auto* list = qobject_cast<QComboBox*>(control)) {
-            if (list->lineEdit()) list->lineEdit()->setAccessibleName(Q(name));
-            list->view()->setAccessibleName(Q(name));
-        }
+        // The popup's list is named when first asked for (AccessibleFor):
+        // building eleven popups at start-up would cost more than the names.
+        if (auto* list = qobject_cast<QComboBox*>(control); list && list->lineEdit())
+            list->lineEdit()->setAccessibleName(Q(name));
     }
 }
 
