@@ -14,12 +14,6 @@ using namespace tolvara::test;
 
 namespace {
 
-void EnterEach(std::initializer_list<const char*> texts) {
-    for (const char* t : texts) {
-        Type(QString::fromUtf8(t));
-        PressEnter();
-    }
-}
 
 void Walk(QAccessibleInterface* node, QList<QAccessibleInterface*>& all) {
     all << node;

@@ -18,15 +18,7 @@ class CalculatorTest : public QObject {
     std::unique_ptr<FrmTools> w;
     std::unique_ptr<BoxWatcher> boxes;
 
-    void ExpectErrorBoxOnce() {
-        QCOMPARE(boxes->seen.size(), size_t(1));
-        const Box& box = boxes->seen.front();
-        QCOMPARE(box.text, QString(kErrorText));
-        QCOMPARE(box.title, QString("错误的输入"));
-        QCOMPARE(box.icon, QMessageBox::Critical);
-        QCOMPARE(box.buttons, QMessageBox::Ok | QMessageBox::Cancel);
-        boxes->Clear();
-    }
+    void ExpectErrorBoxOnce() { ExpectOneBox(*boxes, kErrorText, "错误的输入"); }
 
 private slots:
     void initTestCase() { InitApplication(); }

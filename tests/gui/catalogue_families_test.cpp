@@ -71,15 +71,7 @@ class CatalogueFamiliesTest : public QObject {
         }
     }
 
-    void ExpectBoxOnce(const QString& text, const QString& title) {
-        QCOMPARE(boxes->seen.size(), size_t(1));
-        const Box& box = boxes->seen.front();
-        QCOMPARE(box.text, text);
-        QCOMPARE(box.title, title);
-        QCOMPARE(box.icon, QMessageBox::Critical);
-        QCOMPARE(box.buttons, QMessageBox::Ok | QMessageBox::Cancel);
-        boxes->Clear();
-    }
+    void ExpectBoxOnce(const QString& text, const QString& title) { ExpectOneBox(*boxes, text, title); }
 
     void ExpectPanel(const QString& type, const QString& spec, const QString& unitWeight) {
         QCOMPARE(Caption(w->LblXH), type);

@@ -12,21 +12,9 @@ class FamiliesTest : public QObject {
     std::unique_ptr<BoxWatcher> boxes;
 
     void ExpectBoxOnce(const QString& text, const QString& title, QMessageBox::Icon icon = QMessageBox::Critical) {
-        QCOMPARE(boxes->seen.size(), size_t(1));
-        const Box& box = boxes->seen.front();
-        QCOMPARE(box.text, text);
-        QCOMPARE(box.title, title);
-        QCOMPARE(box.icon, icon);
-        QCOMPARE(box.buttons, QMessageBox::Ok | QMessageBox::Cancel);
-        boxes->Clear();
+        ExpectOneBox(*boxes, text, title, icon);
     }
     void ExpectErrorBoxOnce() { ExpectBoxOnce("您的输入的错误", "错误的输入"); }
-    void EnterEach(std::initializer_list<const char*> texts) {
-        for (const char* t : texts) {
-            Type(QString::fromUtf8(t));
-            PressEnter();
-        }
-    }
 
 private slots:
     void initTestCase() { InitApplication(); }

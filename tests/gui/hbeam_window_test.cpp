@@ -64,13 +64,7 @@ class HBeamWindowTest : public QObject {
 
     void ExpectBoxOnce(const QString& text, const QString& title, QMessageBox::Icon icon,
                        QMessageBox::StandardButtons buttons) {
-        QCOMPARE(boxes->seen.size(), size_t(1));
-        const Box& box = boxes->seen.front();
-        QCOMPARE(box.text, text);
-        QCOMPARE(box.title, title);
-        QCOMPARE(box.icon, icon);
-        QCOMPARE(box.buttons, buttons);
-        boxes->Clear();
+        ExpectOneBox(*boxes, text, title, icon, buttons);
     }
 
     void ExpectFresh() {

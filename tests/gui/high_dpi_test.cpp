@@ -19,12 +19,6 @@ double EnvironmentScale() {
     return ok && scale > 0 ? scale : 1.0;
 }
 
-void EnterEach(std::initializer_list<const char*> texts) {
-    for (const char* t : texts) {
-        Type(QString::fromUtf8(t));
-        PressEnter();
-    }
-}
 
 bool IsInput(const QWidget* w) {
     return dynamic_cast<const ui::TextBox*>(w) || dynamic_cast<const ui::ComboBox*>(w) ||

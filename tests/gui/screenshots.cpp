@@ -17,12 +17,6 @@ using namespace tolvara::test;
 
 namespace {
 
-void EnterEach(std::initializer_list<const char*> texts) {
-    for (const char* t : texts) {
-        Type(QString::fromUtf8(t));
-        PressEnter();
-    }
-}
 
 bool Capture(QWidget* window, const QString& file) {
     QTest::qWait(300);  // let the last paint reach the server

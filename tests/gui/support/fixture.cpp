@@ -116,6 +116,24 @@ void EnterInto(QWidget* w, const QString& text) {
     PressEnter();
 }
 
+void EnterEach(std::initializer_list<const char*> texts) {
+    for (const char* t : texts) {
+        Type(QString::fromUtf8(t));
+        PressEnter();
+    }
+}
+
+void ExpectOneBox(BoxWatcher& boxes, const QString& text, const QString& title, QMessageBox::Icon icon,
+                  QMessageBox::StandardButtons buttons) {
+    QCOMPARE(boxes.seen.size(), size_t(1));
+    const Box& box = boxes.seen.front();
+    QCOMPARE(box.text, text);
+    QCOMPARE(box.title, title);
+    QCOMPARE(box.icon, icon);
+    QCOMPARE(box.buttons, buttons);
+    boxes.Clear();
+}
+
 namespace {
 int IndexOf(QComboBox* list, const QString& entry) {
     const int index = list->findText(entry, Qt::MatchExactly | Qt::MatchCaseSensitive);

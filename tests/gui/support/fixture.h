@@ -63,6 +63,12 @@ void Tab();
 void ClickOn(QWidget* w);  // a mouse click in the middle of w
 // Moves the focus by clicking into w, then types text and presses Enter.
 void EnterInto(QWidget* w, const QString& text);
+// Types each text into the focused control and presses Enter after it.
+void EnterEach(std::initializer_list<const char*> texts);
+// Exactly one box was shown since the last check, as given; forgets it.
+void ExpectOneBox(BoxWatcher& boxes, const QString& text, const QString& title,
+                  QMessageBox::Icon icon = QMessageBox::Critical,
+                  QMessageBox::StandardButtons buttons = QMessageBox::Ok | QMessageBox::Cancel);
 // Picks the entry from the list's popup with the mouse.
 void PickByMouse(QComboBox* list, const QString& entry);
 // Picks the entry with the keyboard: Alt+Down opens the popup, the arrow keys
