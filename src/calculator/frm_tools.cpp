@@ -234,8 +234,7 @@ std::vector<ui::TextBox*> FrmTools::TypedFields() const {
 void FrmTools::Start() {
     ui::CentreOnScreen(this);
     show();
-    activateWindow();
-    QApplication::setActiveWindow(this);
+    ui::Activate(this);
     // Activation hands the first control the focus as an activation, which is
     // not a move; the start-up focus must be a real one so that OptGB is chosen.
     if (QWidget* first = QApplication::focusWidget()) first->clearFocus();

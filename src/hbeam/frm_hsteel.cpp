@@ -167,8 +167,7 @@ void FrmHsteel::paintEvent(QPaintEvent*) {
 void FrmHsteel::Start() {
     ui::CentreOnScreen(this);
     show();
-    activateWindow();
-    QApplication::setActiveWindow(this);
+    ui::Activate(this);
     Text[0]->setFocus(Qt::OtherFocusReason);
 }
 
@@ -176,9 +175,7 @@ void FrmHsteel::Start() {
 void FrmHsteel::closeEvent(QCloseEvent* e) {
     if (mainWindow_) {
         mainWindow_->show();
-        // Without this the calculator would take no focus moves until clicked.
-        mainWindow_->activateWindow();
-        QApplication::setActiveWindow(mainWindow_);
+        ui::Activate(mainWindow_);
     }
     e->accept();
 }

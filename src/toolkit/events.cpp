@@ -48,6 +48,11 @@ int Tw(int twips) {
     return static_cast<int>(std::lround(twips * pixelsPerTwip));
 }
 
+void Activate(QWidget* window) {
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+}
+
 void CentreOnScreen(QWidget* window) {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return;

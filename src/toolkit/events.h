@@ -25,4 +25,9 @@ int Tw(int twips);
 // factor on a small screen) keeps its top-left corner, and so its title bar, on it.
 void CentreOnScreen(QWidget* window);
 
+// Makes window the active one at once, so that focus moves inside it are
+// delivered from now on: without a window manager activation comes late, and
+// after a modal box closes it does not come at all.
+void Activate(QWidget* window);
+
 }  // namespace tolvara::ui

@@ -1,6 +1,7 @@
 #include "toolkit/msgbox.h"
 
 #include "toolkit/controls.h"
+#include "toolkit/events.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -38,12 +39,8 @@ int MsgBox(QWidget* owner, std::string_view text, Buttons buttons, Icon icon, st
     box.exec();
     const QMessageBox::StandardButton pressed = box.standardButton(box.clickedButton());
 
-    // Without a window manager nothing is active after a modal box closes; the
-    // owner must be active again for the handler's next focus move to count.
-    if (window && window->isVisible()) {
-        window->activateWindow();
-        QApplication::setActiveWindow(window);
-    }
+    // The owner must be active again for the handler's next focus move to count.
+    if (window && window->isVisible()) Activate(window);
     switch (pressed) {
     case QMessageBox::Ok: return vbOK;
     case QMessageBox::Yes: return vbYes;
