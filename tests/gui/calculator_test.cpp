@@ -370,8 +370,14 @@ private slots:
     }
     void exitQuestionNoOrCancelChangesNothing() {
         QFETCH(int, answer);
-        Type("6");
-        w->ComboBJG->setEditText("abc");
+        // Half way through an angle: picked, a length entered, a quantity half-typed.
+        ClickOn(w->OptDJG);
+        PickByMouse(w->ComboDJG, " 5#");
+        PickByMouse(w->ComboDJGthick, "50*4");
+        EnterEach({"6000"});
+        Type("1");
+        QCOMPARE(Focused(), w->TxtNum);
+        const QStringList before = Snapshot(*w);
         boxes->answers.push_back(Answer(answer));
         QVERIFY(!w->close());
         Settle();
@@ -382,9 +388,11 @@ private slots:
         QCOMPARE(box.icon, QMessageBox::Question);
         QCOMPARE(box.buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         QVERIFY(w->isVisible());
-        QCOMPARE(Text(w->TxtGBthick), QString("6"));
-        QCOMPARE(Text(w->ComboBJG), QString("abc"));
-        QCOMPARE(Caption(w->LblXH), QString("钢板"));
+        QCOMPARE(Snapshot(*w), before);
+        QCOMPARE(Focused(), w->TxtNum);
+        Type("0");
+        PressEnter();
+        QCOMPARE(Caption(w->Lblzweight), QString("183.54千克"));
     }
 
     void exitQuestionYesEndsTheProgram() {

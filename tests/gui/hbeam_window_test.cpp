@@ -278,7 +278,9 @@ private slots:
     }
 
     void closingBringsBackTheCalculatorAsItWas() {
-        Type("6");  // half-typed plate thickness
+        EnterEach({"6", "1500"});  // a plate with its unit weight shown
+        Type("60");                 // and a half-typed length
+        const QStringList before = Snapshot(*calc);
         Open();
         ClickOn(w->OptBH);
         Fill({"400", "200", "8", "13"}, "6");
@@ -288,18 +290,16 @@ private slots:
         Settle();
         QVERIFY(calc->isVisible());
         QVERIFY(calc->isActiveWindow());
-        QCOMPARE(Text(calc->TxtGBthick), QString("6"));
-        QCOMPARE(Caption(calc->LblXH), QString("钢板"));
-        QVERIFY(calc->OptGB->isChecked());
+        QCOMPARE(Snapshot(*calc), before);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(first.isNull());
 
         // The calculator takes focus moves again: the width's handlers run.
         ClickOn(calc->TxtGBwide);
-        Type("1500");
+        Retype("1200");
         PressEnter();
         QCOMPARE(Focused(), calc->TxtLong);
-        QCOMPARE(Caption(calc->LblDWeight), QString("70.65 Kg/m"));
+        QCOMPARE(Caption(calc->LblDWeight), QString("56.52 Kg/m"));
 
         Open();
         ExpectFresh();

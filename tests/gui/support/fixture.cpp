@@ -25,8 +25,10 @@ void BoxWatcher::Poll() {
     seen.push_back({box->text(), box->windowTitle(), box->icon(), box->standardButtons()});
     const Answer answer = answers.empty() ? Answer::Enter : answers.front();
     if (!answers.empty()) answers.pop_front();
+    // A button the box does not have: the user closes it with Escape instead.
     auto button = [box](QMessageBox::StandardButton b) {
         if (QAbstractButton* w = box->button(b)) QTest::mouseClick(w, Qt::LeftButton);
+        else QTest::keyClick(box, Qt::Key_Escape);
     };
     switch (answer) {
     case Answer::Enter:
@@ -143,12 +145,13 @@ int IndexOf(QComboBox* list, const QString& entry) {
 }  // namespace
 
 void PickByMouse(QComboBox* list, const QString& entry) {
-    const int index = IndexOf(list, entry);
-    if (index < 0) return;
+    if (IndexOf(list, entry) < 0) return;
     ClickOn(list);
+    const int index = IndexOf(list, entry);  // entering a list may rebuild it
+    if (index < 0) return;
     list->showPopup();
     QAbstractItemView* view = list->view();
-    if (!QTest::qWaitForWindowExposed(view->window())) qWarning("popup not exposed");
+    if (!QTest::qWaitForWindowExposed(view->window())) qWarning("popup of %s not exposed", qPrintable(list->objectName()));
     const QModelIndex item = view->model()->index(index, 0);
     view->scrollTo(item);
     const QPoint at = view->visualRect(item).center();
@@ -158,12 +161,13 @@ void PickByMouse(QComboBox* list, const QString& entry) {
 }
 
 void PickByKeys(QComboBox* list, const QString& entry) {
-    const int index = IndexOf(list, entry);
-    if (index < 0) return;
+    if (IndexOf(list, entry) < 0) return;
     if (Focused() != list) ClickOn(list);
+    const int index = IndexOf(list, entry);  // entering a list may rebuild it
+    if (index < 0 || Focused() != list) return;
     QTest::keyClick(list, Qt::Key_Down, Qt::AltModifier);  // opens the popup
     QAbstractItemView* view = list->view();
-    if (!QTest::qWaitForWindowExposed(view->window())) qWarning("popup not exposed");
+    if (!QTest::qWaitForWindowExposed(view->window())) qWarning("popup of %s not exposed", qPrintable(list->objectName()));
     while (view->currentIndex().row() != index) {
         const int before = view->currentIndex().row();
         QTest::keyClick(view, before < index ? Qt::Key_Down : Qt::Key_Up);
@@ -171,6 +175,26 @@ void PickByKeys(QComboBox* list, const QString& entry) {
     }
     QTest::keyClick(view, Qt::Key_Return);
     Settle();
+}
+
+QStringList Snapshot(const FrmTools& w) {
+    QStringList lines;
+    for (const QWidget* c : w.findChildren<QWidget*>()) {
+        const QString name = c->objectName();
+        if (name.isEmpty()) continue;
+        if (auto* list = qobject_cast<const QComboBox*>(c)) {
+            QStringList entries;
+            for (int i = 0; i < list->count(); ++i) entries << list->itemText(i);
+            lines << name + " = " + list->currentText() + " [" + entries.join('|') + "]";
+        } else if (auto* edit = qobject_cast<const QLineEdit*>(c)) {
+            lines << name + " = " + edit->text();
+        } else if (auto* option = dynamic_cast<const ui::OptionButton*>(c)) {
+            lines << name + (option->isChecked() ? " chosen" : "");
+        } else if (auto* label = dynamic_cast<const ui::Label*>(c)) {
+            lines << name + " = " + Caption(label);
+        }
+    }
+    return lines;
 }
 
 QString SelectedText(QWidget* w) {

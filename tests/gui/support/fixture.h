@@ -75,6 +75,10 @@ void PickByMouse(QComboBox* list, const QString& entry);
 // walk to the entry, Enter picks it.
 void PickByKeys(QComboBox* list, const QString& entry);
 
+// Everything of the calculator a user can see or has typed: every field, every
+// list's text and entries, every option and every panel caption, one line each.
+QStringList Snapshot(const FrmTools& w);
+
 QString SelectedText(QWidget* w);
 QString Caption(const ui::Label* label);
 QString Text(const QWidget* w);

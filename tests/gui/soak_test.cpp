@@ -1,0 +1,403 @@
+// A long random walk of real events over both windows: typed texts from a pool of
+// good, bad, huge, blank and non-ASCII ones, Enter, Tab, arrows, clicks, list picks,
+// the worksheet opened and closed, the exit question refused, and every message box
+// answered in every way. After each event the invariants a user relies on are
+// checked. The walk is reproducible from its seed:
+//   TOLVARA_SOAK_SEED=N TOLVARA_SOAK_EVENTS=M soak_test
+#include "support/fixture.h"
+
+#include "core/number.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <deque>
+#include <functional>
+#include <random>
+
+using namespace tolvara;
+using namespace tolvara::test;
+
+namespace {
+
+quint64 EnvNumber(const char* name, quint64 fallback) {
+    bool ok = false;
+    const quint64 value = qEnvironmentVariable(name).toULongLong(&ok);
+    return ok ? value : fallback;
+}
+
+// What the user types, by kind; a kind is drawn first, so that the rarer kinds
+// come up as often as the good texts. Never "inf" or "nan" as words, so that any
+// label showing them has made them up itself.
+const QList<QStringList>& Kinds() {
+    static const QList<QStringList> kinds = {
+        // good
+        {"6", "1500", "6000", "2", "10", "400", "200", "8", "13", "1", "0.5", ".5", "3.0", "1e3", "114", "4", "160",
+         "60", "20", "2.5", "1250", "0.3", " 5#", "50*4", "5", "14a", "36b", "10/8", "11/7", "400*400", "12.5",
+         " 12.5#"},
+        // bad and near misses
+        {"abc", "12abc", "&H", "&HFF", "&O17", "&H7FFFFFFF", "1,5", " 6 ", "5#", "05", "14A", "100*100 ", "0", "0.0",
+         "1e", "e5", "--1", "+3", "1d2", "..5", "3.", "*", "6m"},
+        // negative
+        {"-1", "-0", "-6000", "-0.5", "-1E308", "-2147483648.5", "-&H10", " - 3"},
+        // huge and tiny
+        {"1E308", "1E999", "1E-320", "2147483647.5", "2147483646.5", "9999999999999999", "4.9E-324",
+         "1.7976931348623157E308", "&H7FFFFFFF", QString(300, '9'), "0." + QString(200, '0') + "1"},
+        // empty and blank
+        {"", " ", "   ", "\t", QString(100, ' ') + "7"},
+        // non-ASCII
+        {"钢板", "５", "①", "é", "六", "😀", "1２", "　6"},
+    };
+    return kinds;
+}
+
+// The boxes the program may show, as text and title.
+bool IsSystemBox(const Box& box) {
+    static const QList<QPair<QString, QString>> known = {
+        {"您的输入的错误", "错误的输入"},
+        {"您是否确定退出工具箱？", "请确定您的操作"},
+        {"H型钢长度输入错误", "错误的输入"},
+        {"不存在此种规格的角钢", "错误的规格"},
+        {"请选择花纹板的规格", "错误的操作"},
+        {"您选择的规格不存在", "错误的选择"},
+        {"您选择的槽钢规格不存在。", "错误的选择"},
+        {"您输入的规格不存在。", "错误的输入"},
+        {"不存在此种规格的型钢", "错误的型号"},
+    };
+    if (known.contains({box.text, box.title})) return true;
+    static const QRegularExpression missing("^数据筐 [1-6] 未输入数据$");
+    return box.title == "Tolvara" && missing.match(box.text).hasMatch();
+}
+
+// A weight as a label shows it: a number, never negative, never "inf" or "nan".
+bool IsWeightText(const QString& text) {
+    if (text.trimmed().isEmpty()) return true;
+    return !text.contains('-') && !text.contains("inf", Qt::CaseInsensitive) &&
+           !text.contains("nan", Qt::CaseInsensitive) &&
+           TextToNumber(ui::S(text)) >= 0;  // a caption made only of a unit reads as 0
+}
+
+FrmHsteel* OpenSheet() {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (auto* sheet = dynamic_cast<FrmHsteel*>(top); sheet && sheet->isVisible()) return sheet;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+class SoakTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<FrmTools> calc;
+    std::unique_ptr<BoxWatcher> boxes;
+    std::mt19937_64 rng;
+    quint64 seed = 0;
+    long step = 0;
+    std::deque<QString> trail;  // the last actions, for the failure report
+    std::deque<std::function<void()>> plan;  // the rest of a road under way
+    // How deep the walk went: boxes answered, worksheets opened, totals and reports shown.
+    long boxCount = 0, sheetCount = 0, totalCount = 0, reportCount = 0;
+    QString lastTotal, lastReport;
+
+    int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); }
+    bool Chance(int percent) { return Below(100) < percent; }
+    template <class T> const T& AnyOf(const QList<T>& list) { return list[Below(int(list.size()))]; }
+
+    void Note(const QString& action) {
+        trail.push_back(QString::number(step) + ": " + action);
+        if (trail.size() > 25) trail.pop_front();
+    }
+
+    QString Failure(const QString& what) const {
+        QString report = QString("%1 after event %2, seed %3 (rerun with TOLVARA_SOAK_SEED=%3)\nlast events:\n")
+                             .arg(what)
+                             .arg(step)
+                             .arg(seed);
+        for (const QString& line : trail) report += "  " + line + "\n";
+        return report;
+    }
+
+    // The window that takes the user's events now.
+    QWidget* Front() {
+        if (FrmHsteel* sheet = OpenSheet()) return sheet;
+        return calc.get();
+    }
+
+    QList<QWidget*> Controls(QWidget* window) {
+        QList<QWidget*> controls;
+        for (QWidget* w : window->findChildren<QWidget*>()) {
+            const bool control = qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
+                                 qobject_cast<QAbstractButton*>(w);
+            // A list's own line edit is reached through the list.
+            if (control && !w->objectName().isEmpty() && w->isVisible() && w->isEnabled()) controls << w;
+        }
+        return controls;
+    }
+
+    void SendText(QWidget* target, const QString& text) {
+        for (int i = 0; i < text.size(); ++i) {
+            const QChar c = text[i];
+            if (c.unicode() < 128 && c.isPrint()) {
+                QTest::keyClick(target, c.toLatin1());
+            } else {
+                // One event per character, a surrogate pair included.
+                const int n = c.isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+                QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, text.mid(i, n), Qt::NoModifier);
+                i += n - 1;
+            }
+        }
+    }
+
+    void TypeSomething(bool mostlyGood = false) {
+        QWidget* target = Focused();
+        if (!target) return;
+        const QStringList& kind = mostlyGood && Chance(70) ? Kinds().front() : AnyOf(Kinds());
+        const QString text = AnyOf(kind);
+        const bool replace = mostlyGood || Chance(60);
+        Note(QString("type %1\"%2\" into %3")
+                 .arg(replace ? "over " : "")
+                 .arg(text.size() > 20 ? text.left(8) + "…(" + QString::number(text.size()) + ")" : text)
+                 .arg(target->objectName()));
+        if (replace) {
+            QTest::keyClick(target, Qt::Key_Home);
+            QTest::keyClick(target, Qt::Key_End, Qt::ShiftModifier);
+            QTest::keyClick(target, Qt::Key_Delete);
+        }
+        SendText(target, text);
+        Settle();
+    }
+
+    void PressSomeKey() {
+        QWidget* target = Focused();
+        if (!target) return;
+        static const QList<QPair<Qt::Key, Qt::KeyboardModifiers>> keys = {
+            {Qt::Key_Return, {}}, {Qt::Key_Return, {}}, {Qt::Key_Return, {}}, {Qt::Key_Enter, Qt::KeypadModifier},
+            {Qt::Key_Tab, {}},    {Qt::Key_Tab, {}},    {Qt::Key_Backtab, Qt::ShiftModifier},
+            {Qt::Key_Up, {}},     {Qt::Key_Down, {}},   {Qt::Key_Left, {}},   {Qt::Key_Right, {}},
+            {Qt::Key_Home, {}},   {Qt::Key_End, {}},    {Qt::Key_Backspace, {}}, {Qt::Key_Delete, {}},
+            {Qt::Key_Space, {}},  {Qt::Key_Escape, {}}, {Qt::Key_PageDown, {}}, {Qt::Key_Down, Qt::AltModifier},
+        };
+        const auto [key, modifiers] = AnyOf(keys);
+        Note(QString("key %1 in %2").arg(QKeySequence(key | modifiers).toString()).arg(target->objectName()));
+        QTest::keyPress(target, key, modifiers);
+        // The release goes where the focus is now, as on a real keyboard.
+        if (QWidget* now = Focused()) QTest::keyRelease(now, key, modifiers);
+        Settle();
+    }
+
+    void ClickSomething() {
+        const QList<QWidget*> controls = Controls(Front());
+        if (controls.isEmpty()) return;
+        QWidget* target = AnyOf(controls);
+        Note("click " + target->objectName());
+        ClickOn(target);
+    }
+
+    void PickSomething() {
+        QList<QComboBox*> lists;
+        for (QWidget* w : Controls(Front()))
+            if (auto* list = qobject_cast<QComboBox*>(w); list && list->count() > 0) lists << list;
+        if (lists.isEmpty()) return;
+        QComboBox* list = AnyOf(lists);
+        const QString entry = list->itemText(Below(list->count()));
+        const bool byMouse = Chance(50);
+        Note(QString("pick \"%1\" from %2 by %3").arg(entry, list->objectName(), byMouse ? "mouse" : "keys"));
+        if (byMouse) PickByMouse(list, entry);
+        else PickByKeys(list, entry);
+    }
+
+    // Whatever the user does with a list's popup left open.
+    void HandlePopup(QWidget* popup) {
+        static const QList<Qt::Key> keys = {Qt::Key_Down, Qt::Key_Up, Qt::Key_Return, Qt::Key_Escape};
+        const Qt::Key key = AnyOf(keys);
+        Note(QString("key %1 in the open list").arg(QKeySequence(key).toString()));
+        QWidget* target = popup->focusWidget() ? popup->focusWidget() : popup;
+        QTest::keyClick(target, key);
+        Settle();
+    }
+
+    void ToggleWorksheet() {
+        if (FrmHsteel* sheet = OpenSheet()) {
+            Note("close the worksheet");
+            sheet->close();
+            Settle();
+        } else {
+            Note("open the worksheet");
+            ClickOn(calc->Command1);
+            ++sheetCount;
+        }
+    }
+
+    void RefuseToExit() {
+        static const QList<Answer> refusals = {Answer::No, Answer::Cancel, Answer::Escape};
+        const Answer answer = AnyOf(refusals);
+        Note(QString("close the calculator, answer %1").arg(int(answer)));
+        boxes->answers = {answer};
+        calc->close();
+        Settle();
+    }
+
+    void PressEnter() {
+        if (QWidget* target = Focused()) {
+            Note("Enter in " + target->objectName());
+            tolvara::test::PressEnter();
+        }
+    }
+
+    // A user's road: a section chosen, then texts typed or picked with Enter after
+    // each, which walks through the fields to the total or the report. Each step
+    // is one event of the walk, checked like any other.
+    void PlanRoad() {
+        if (FrmHsteel* sheet = OpenSheet()) {
+            QPointer<QWidget> first = sheet->Text[0];
+            plan.push_back([this, first] {
+                if (first && first->isVisible()) {
+                    Note("click Text(0)");
+                    ClickOn(first);
+                }
+            });
+            if (Chance(50)) plan.push_back([this] { ClickSomething(); });
+            for (int i = 0; i < 5; ++i) {
+                plan.push_back([this] { TypeSomething(true); });
+                plan.push_back([this] { LeaveField(); });
+            }
+            return;
+        }
+        const std::vector<ui::OptionButton*> options = calc->Options();
+        QPointer<QWidget> option = options[size_t(Below(int(options.size())))];
+        plan.push_back([this, option] {
+            if (option && option->isVisible()) {
+                Note("click " + option->objectName());
+                ClickOn(option);
+            }
+        });
+        for (int i = 0, n = 2 + Below(6); i < n; ++i) {
+            plan.push_back([this] {
+                auto* list = qobject_cast<QComboBox*>(Focused());
+                if (list && list->count() > 0 && Chance(60)) {
+                    const QString entry = list->itemText(Below(list->count()));
+                    Note(QString("pick \"%1\" from %2 by keys").arg(entry, list->objectName()));
+                    PickByKeys(list, entry);
+                } else {
+                    TypeSomething(true);
+                }
+            });
+            plan.push_back([this] { LeaveField(); });
+        }
+        if (Chance(30)) {
+            plan.push_back([this] {
+                Note("click CmdOk");
+                ClickOn(calc->CmdOk);
+            });
+        }
+    }
+
+    // Enter mostly; sometimes the field is left with Tab, its text unchecked.
+    void LeaveField() {
+        if (Chance(80)) return PressEnter();
+        if (QWidget* target = Focused()) {
+            Note("Tab from " + target->objectName());
+            Tab();
+        }
+    }
+
+    void OneEvent() {
+        // How the next box is answered: any way at all, the exit question excepted.
+        static const QList<Answer> answers = {Answer::Enter, Answer::Escape, Answer::Ok, Answer::Cancel};
+        boxes->answers = {AnyOf(answers)};
+        if (QWidget* popup = QApplication::activePopupWidget()) return HandlePopup(popup);
+        if (!plan.empty()) {
+            const auto next = plan.front();
+            plan.pop_front();
+            return next();
+        }
+        const int roll = Below(1000);
+        if (roll < 60) return PlanRoad();
+        if (roll < 330) TypeSomething();
+        else if (roll < 640) PressSomeKey();
+        else if (roll < 880) ClickSomething();
+        else if (roll < 970) PickSomething();
+        else if (roll < 995) ToggleWorksheet();
+        else if (!OpenSheet()) RefuseToExit();
+    }
+
+    // Returns what is wrong, or nothing.
+    QString Broken() {
+        for (const Box& box : boxes->seen) {
+            if (!IsSystemBox(box)) return QString("a box not of the program: \"%1\" titled \"%2\"").arg(box.text, box.title);
+        }
+        boxCount += long(boxes->seen.size());
+        boxes->Clear();
+        FrmHsteel* sheet = OpenSheet();
+        if (!sheet && !calc->isVisible()) return "neither window is visible";
+        if (sheet && calc->isVisible()) return "both windows are visible";
+        for (QWidget* window : {static_cast<QWidget*>(calc.get()), static_cast<QWidget*>(sheet)}) {
+            if (!window) continue;
+            for (auto* label : window->findChildren<QLabel*>()) {
+                const auto* own = dynamic_cast<const ui::Label*>(label);
+                const QString caption = own ? Caption(own) : label->text();
+                if (caption.contains("inf", Qt::CaseInsensitive) || caption.contains("nan", Qt::CaseInsensitive))
+                    return QString("%1 shows \"%2\"").arg(label->objectName(), caption);
+            }
+        }
+        for (auto* label : {calc->LblDWeight, calc->Lblzweight}) {
+            if (!IsWeightText(Caption(label))) return QString("%1 shows \"%2\"").arg(label->objectName(), Caption(label));
+        }
+        if (const QString total = Caption(calc->Lblzweight); total != lastTotal) {
+            lastTotal = total;
+            totalCount += !total.isEmpty();
+        }
+        if (sheet) {
+            if (const QString report = Caption(sheet->Label5); report != lastReport) {
+                lastReport = report;
+                reportCount += !report.isEmpty();
+            }
+            for (auto* report : {sheet->Label3, sheet->Label5}) {
+                // Each line ends with its weight after "为"; the length before it is as typed.
+                for (const QString& line : Caption(report).split(QChar(13))) {
+                    const QString weight = line.section(QString("为"), -1);
+                    if (line.contains(QString("为")) && !IsWeightText(weight))
+                        return QString("%1 shows the line \"%2\"").arg(report->objectName(), line);
+                }
+            }
+        }
+        return {};
+    }
+
+private slots:
+    void initTestCase() { InitApplication(); }
+
+    void randomWalk() {
+        seed = EnvNumber("TOLVARA_SOAK_SEED", 20261216);
+        const long events = long(EnvNumber("TOLVARA_SOAK_EVENTS", 5000));
+        rng.seed(seed);
+        qInfo("soak: %ld events, seed %llu", events, static_cast<unsigned long long>(seed));
+        boxes = std::make_unique<BoxWatcher>();
+        calc = StartCalculator();
+        QElapsedTimer clock;
+        clock.start();
+        for (step = 1; step <= events; ++step) {
+            OneEvent();
+            if (const QString wrong = Broken(); !wrong.isEmpty()) QFAIL(qPrintable(Failure(wrong)));
+            if (step % 10000 == 0) qInfo("soak: %ld events, %.0f s", step, clock.elapsed() / 1000.0);
+        }
+        qInfo("soak: %ld events in %.1f s, no failure; %ld boxes answered, the worksheet opened %ld times, "
+              "%ld new totals and %ld new reports shown",
+              events, clock.elapsed() / 1000.0, boxCount, sheetCount, totalCount, reportCount);
+        if (FrmHsteel* sheet = OpenSheet()) sheet->close();
+        Settle();
+        calc.reset();
+        boxes.reset();
+    }
+};
+
+QTEST_MAIN(SoakTest)
+#include "soak_test.moc"
