@@ -2,6 +2,7 @@
 
 #include "calculator/switching.h"
 #include "core/number.h"
+#include "toolkit/colours.h"
 #include "toolkit/events.h"
 #include "toolkit/msgbox.h"
 
@@ -12,11 +13,9 @@ namespace tolvara {
 
 using ui::Tw;
 
+using namespace ui::colours;
+
 namespace {
-const QColor kBlue(0, 0, 255);
-const QColor kPanelGrey(128, 128, 128);
-const QColor kYellow(255, 255, 0);
-const QColor kLightGrey(192, 192, 192);
 
 // Places w at a position and size given in twips.
 template <class W> W* Put(W* w, int left, int top, int width, int height) {
@@ -151,7 +150,7 @@ void FrmTools::Layout() {
         const int top = 720 + i * 450;
         Caption(info, captions[i], 120, top, 600, 330)->SetColors(QColor(), kBlue);
         auto* value = Put(new ui::Label(info, names[i]), 720, top, 1680, i == 5 ? 1260 : 330);
-        value->SetColors(kPanelGrey, kYellow);
+        value->SetColors(kGrey, kYellow);
         value->setAlignment(Qt::AlignCenter);
         *values[i] = value;
     }
@@ -167,8 +166,8 @@ void FrmTools::Layout() {
     TxtNum = Put(new ui::TextBox(this, "TxtNum"), 3120, bottom, 1050, 330);
     CmdOk = Put(new ui::CommandButton(this, "CmdOk", "确定"), 4500, bottom - 45, 1200, 420);
     Command2 = Put(new ui::CommandButton(this, "Command2", "重新输入"), 5880, bottom - 45, 1350, 420);
-    CmdOk->SetBackColor(QColor(255, 0, 0));
-    Command2->SetBackColor(QColor(255, 0, 0));
+    CmdOk->SetBackColor(kRed);
+    Command2->SetBackColor(kRed);
 
     StatusBar1 = new ui::StatusBar(this, "StatusBar1",
                                    {ui::Panel::NumLock, ui::Panel::Text, ui::Panel::Time, ui::Panel::Date}, Tw(2540));

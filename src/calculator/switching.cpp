@@ -1,5 +1,7 @@
 #include "calculator/switching.h"
 
+#include "toolkit/colours.h"
+
 namespace tolvara {
 
 namespace {
@@ -33,7 +35,7 @@ void SectionSwitch::Switch(const Row& row) {
     for (ui::Label* l : {f.LblGG, f.Lblnum, f.LblDWeight, f.Lblzweight}) l->SetCaption("");
     for (ui::TextBox* t : f.TypedFields()) t->SetText("");
     for (ui::OptionButton* o : f.Options())
-        o->SetBackColor(o == row.option ? QColor(255, 0, 0) : f.palette().color(QPalette::Button));
+        o->SetBackColor(o == row.option ? ui::colours::kRed : f.palette().color(QPalette::Button));
     for (ui::ComboBox* l : f.Lists()) {
         l->SetText(l == f.ComboYG ? kPromptYG : l == f.ComboHG ? kPromptHG : l == f.ComboCaoGLX ? kPromptLX : kPrompt);
     }

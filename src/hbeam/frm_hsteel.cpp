@@ -2,6 +2,7 @@
 
 #include "core/number.h"
 #include "hbeam/hbeam_drawing.h"
+#include "toolkit/colours.h"
 #include "toolkit/events.h"
 #include "toolkit/msgbox.h"
 
@@ -16,11 +17,9 @@ namespace tolvara {
 using ui::kEnter;
 using ui::Tw;
 
+using namespace ui::colours;
+
 namespace {
-const QColor kGrey(128, 128, 128);
-const QColor kRed(255, 0, 0);
-const QColor kBlue(0, 0, 255);
-const QColor kYellow(255, 255, 0);
 
 // Client area. The design's outer size is 11220 × 8385 with its frame; the
 // height here leaves the status bar clear of the lower report frame.

@@ -1,5 +1,6 @@
 #include "hbeam/hbeam_drawing.h"
 
+#include "toolkit/colours.h"
 #include "toolkit/controls.h"
 #include "toolkit/events.h"
 
@@ -11,12 +12,9 @@ namespace tolvara {
 
 using ui::Tw;
 
-namespace {
+using namespace ui::colours;
 
-const QColor kBlue(0, 0, 255);
-const QColor kCyan(0, 255, 255);
-const QColor kYellow(255, 255, 0);
-const QColor kDarkBlue(0, 0, 192);
+namespace {
 
 struct Box {
     int left, top, width, height;

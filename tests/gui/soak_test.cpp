@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -59,30 +60,45 @@ const QList<QStringList>& Kinds() {
     return kinds;
 }
 
-// The boxes the program may show, as text and title.
+// The boxes the program may show: text, title, icon and buttons.
 bool IsSystemBox(const Box& box) {
-    static const QList<QPair<QString, QString>> known = {
-        {"您的输入的错误", "错误的输入"},
-        {"您是否确定退出工具箱？", "请确定您的操作"},
-        {"H型钢长度输入错误", "错误的输入"},
-        {"不存在此种规格的角钢", "错误的规格"},
-        {"请选择花纹板的规格", "错误的操作"},
-        {"您选择的规格不存在", "错误的选择"},
-        {"您选择的槽钢规格不存在。", "错误的选择"},
-        {"您输入的规格不存在。", "错误的输入"},
-        {"不存在此种规格的型钢", "错误的型号"},
+    constexpr auto kError = QMessageBox::Critical;
+    const auto okCancel = QMessageBox::Ok | QMessageBox::Cancel;
+    static const QList<Box> known = {
+        {"您的输入的错误", "错误的输入", kError, okCancel},
+        {"您是否确定退出工具箱？", "请确定您的操作", QMessageBox::Question,
+         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel},
+        {"H型钢长度输入错误", "错误的输入", kError, okCancel},
+        {"不存在此种规格的角钢", "错误的规格", kError, okCancel},
+        {"请选择花纹板的规格", "错误的操作", QMessageBox::Information, okCancel},
+        {"您选择的规格不存在", "错误的选择", kError, okCancel},
+        {"您选择的槽钢规格不存在。", "错误的选择", kError, okCancel},
+        {"您输入的规格不存在。", "错误的输入", kError, okCancel},
+        {"不存在此种规格的型钢", "错误的型号", kError, okCancel},
     };
-    if (known.contains({box.text, box.title})) return true;
+    for (const Box& k : known) {
+        if (box.text == k.text && box.title == k.title && box.icon == k.icon && box.buttons == k.buttons) return true;
+    }
     static const QRegularExpression missing("^数据筐 [1-6] 未输入数据$");
-    return box.title == "Tolvara" && missing.match(box.text).hasMatch();
+    return box.title == "Tolvara" && box.icon == QMessageBox::NoIcon && box.buttons == QMessageBox::Ok &&
+           missing.match(box.text).hasMatch();
 }
 
 // A weight as a label shows it: a number, never negative, never "inf" or "nan".
 bool IsWeightText(const QString& text) {
     if (text.trimmed().isEmpty()) return true;
-    return !text.contains('-') && !text.contains("inf", Qt::CaseInsensitive) &&
+    return !text.trimmed().startsWith('-') && !text.contains("inf", Qt::CaseInsensitive) &&
            !text.contains("nan", Qt::CaseInsensitive) &&
            TextToNumber(ui::S(text)) >= 0;  // a caption made only of a unit reads as 0
+}
+
+// The resident set, to see that a long session does not grow.
+QString Resident() {
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly)) return {};
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:")) return QString::fromLatin1(line.mid(6).simplified());
+    return {};
 }
 
 FrmHsteel* OpenSheet() {
@@ -387,7 +403,8 @@ private slots:
         for (step = 1; step <= events; ++step) {
             OneEvent();
             if (const QString wrong = Broken(); !wrong.isEmpty()) QFAIL(qPrintable(Failure(wrong)));
-            if (step % 10000 == 0) qInfo("soak: %ld events, %.0f s", step, clock.elapsed() / 1000.0);
+            if (step % 10000 == 0)
+                qInfo("soak: %ld events, %.0f s, %s", step, clock.elapsed() / 1000.0, qPrintable(Resident()));
         }
         qInfo("soak: %ld events in %.1f s, no failure; %ld boxes answered, the worksheet opened %ld times, "
               "%ld new totals and %ld new reports shown",
