@@ -17,6 +17,23 @@ namespace tolvara {
 
 class Family;
 
+// A double that counts its writes, so that a step can tell whether any other step
+// has set it since its own last write.
+class TrackedDouble {
+public:
+    TrackedDouble& operator=(double value) {
+        value_ = value;
+        ++writes_;
+        return *this;
+    }
+    operator double() const { return value_; }
+    unsigned long Writes() const { return writes_; }
+
+private:
+    double value_ = 0;
+    unsigned long writes_ = 0;
+};
+
 class FrmTools : public QWidget {
 public:
     FrmTools();
@@ -37,7 +54,8 @@ public:
     ui::StatusBar* StatusBar1;
 
     // ---- calculator state
-    double DWeight = 0, PieceLong = 0, PieceNum = 0, ZWeight = 0;
+    TrackedDouble DWeight;
+    double PieceLong = 0, PieceNum = 0, ZWeight = 0;
     double GBthick = 0, GBwide = 0, HWBwide = 0;
     int SpecFound = 0;
 

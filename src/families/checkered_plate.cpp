@@ -17,13 +17,8 @@ CheckeredPlate::CheckeredPlate(FrmTools& form) : Family(form) {
     f.TxtWide->LostFocus = [this] { TxtWide_LostFocus(); };
 }
 
-void CheckeredPlate::SetWeight(double w) {
-    f.DWeight = w;
-    applied_ = false;
-}
-
 void CheckeredPlate::ComboHWB_Click() {
-    SetWeight(0);
+    f.DWeight = 0;
     f.LblXH->SetCaption("花纹板");
     f.LblGG->SetCaption("");
     f.LblDWeight->SetCaption("");
@@ -36,17 +31,17 @@ void CheckeredPlate::ComboHWB_Click() {
     f.ComboHWBthick->setFocus(Qt::OtherFocusReason);
 }
 
-void CheckeredPlate::ComboHWB_GotFocus() { SetWeight(0); }
+void CheckeredPlate::ComboHWB_GotFocus() { f.DWeight = 0; }
 
 void CheckeredPlate::ComboHWBthick_Click() {
-    SetWeight(0);
+    f.DWeight = 0;
     const std::string pattern = f.ComboHWB->Text();
     if (!IsCheckeredPattern(pattern)) {
         ui::MsgBox(&f, "请选择花纹板的规格", ui::Buttons::OkCancel, ui::Icon::Information, "错误的操作");
         f.ComboHWB->setFocus(Qt::OtherFocusReason);
         return;
     }
-    SetWeight(CheckeredAreaWeight(pattern, f.ComboHWBthick->Text()));
+    f.DWeight = CheckeredAreaWeight(pattern, f.ComboHWBthick->Text());
     f.ShowUnitWeight(" Kg/m2");
     if (f.DWeight == 0) {
         ui::MsgBox(&f, "您选择的规格不存在", ui::Buttons::OkCancel, ui::Icon::Error, "错误的选择");
@@ -70,11 +65,10 @@ void CheckeredPlate::TxtWide_KeyUp(int KeyCode) {
 
 void CheckeredPlate::TxtWide_LostFocus() {
     f.HWBwide = TextToNumber(f.TxtWide->Text());
-    // DWeight set by any other step since the last application is the new base.
-    if (!applied_ || f.DWeight != lastResult_) areaWeight_ = f.DWeight;
+    // A DWeight set by any other step since the last application is the new base.
+    if (appliedAt_ != f.DWeight.Writes()) areaWeight_ = f.DWeight;
     f.DWeight = CheckeredMetreWeight(areaWeight_, f.HWBwide);
-    applied_ = true;
-    lastResult_ = f.DWeight;
+    appliedAt_ = f.DWeight.Writes();
     f.LblGG->SetCaption(f.ComboHWBthick->Text() + "*" + f.TxtWide->Text() + "mm");
 }
 

@@ -4,6 +4,8 @@
 
 #include "calculator/frm_tools.h"
 
+#include <optional>
+
 namespace tolvara {
 
 class CheckeredPlate : public Family {
@@ -17,13 +19,12 @@ public:
     void TxtWide_LostFocus();
 
 private:
-    // The weight the width is applied to: the area weight of the thickness pick,
-    // held here so that leaving the width field again starts from it, not from
-    // its own result.
+    // The weight the width is applied to: what DWeight held when the width was
+    // first applied after any other step set it, so that leaving the width field
+    // again starts from it, not from its own result.
     double areaWeight_ = 0;
-    bool applied_ = false;  // DWeight holds the last application's result
-    double lastResult_ = 0;
-    void SetWeight(double w);  // DWeight written by one of this family's own steps
+    // DWeight's write count right after the last application, if there was one.
+    std::optional<unsigned long> appliedAt_;
 };
 
 }  // namespace tolvara

@@ -135,6 +135,13 @@ void ComboBox::AddItem(std::string_view t) {
     if (currentText() != text) SetText(S(text));
 }
 
+void ComboBox::SetText(std::string_view t) {
+    const QString text = Q(t);
+    setCurrentIndex(findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    setEditText(text);
+    lineEdit()->setCursorPosition(0);
+}
+
 void ComboBox::RemoveAll() {
     const QString text = currentText();
     clear();
@@ -167,6 +174,15 @@ OptionButton::OptionButton(QWidget* parent, const char* name, std::string_view c
     setObjectName(QString::fromUtf8(name));
     setAutoFillBackground(true);
     connect(this, &QAbstractButton::clicked, this, [this] { Run(Click); });
+    // Tab stops at the chosen option of the group, also when it was chosen from
+    // code; Qt moves that stop only when an option gets the focus.
+    connect(this, &QAbstractButton::toggled, this, [this](bool on) {
+        if (!on) return;
+        for (auto* option : parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly)) {
+            const int policy = option->focusPolicy();
+            option->setFocusPolicy(Qt::FocusPolicy(option == this ? policy | Qt::TabFocus : policy & ~Qt::TabFocus));
+        }
+    });
 }
 
 void OptionButton::Choose() {

@@ -66,11 +66,9 @@ public:
     explicit ComboBox(QWidget* parent, const char* name);
     Handler Click;
     std::string Text() const { return S(currentText()); }
-    // Shows the start of the text, as a fresh list does.
-    void SetText(std::string_view t) {
-        setEditText(Q(t));
-        lineEdit()->setCursorPosition(0);
-    }
+    // Shows the start of the text, as a fresh list does. The text's entry, or
+    // none, becomes the current one, so that the arrow keys walk on from there.
+    void SetText(std::string_view t);
     void AddItem(std::string_view t);
     void RemoveAll();
 

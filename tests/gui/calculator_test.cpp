@@ -151,9 +151,9 @@ private slots:
         PressEnter();
         Type("1000");
         PressEnter();
-        QCOMPARE(w->DWeight, 78.5);
+        QCOMPARE(double(w->DWeight), 78.5);
         ClickOn(w->TxtGBthick);
-        QCOMPARE(w->DWeight, 0.0);
+        QCOMPARE(double(w->DWeight), 0.0);
         Retype("20");
         ClickOn(w->TxtGBwide);
         ClickOn(w->TxtLong);
@@ -328,7 +328,7 @@ private slots:
         QCOMPARE(Caption(w->LblGG), QString());
         QCOMPARE(Focused()->objectName(), target);
         // Every switch leaves no unit weight: itself, or its first field on getting the focus.
-        QCOMPARE(w->DWeight, 0.0);
+        QCOMPARE(double(w->DWeight), 0.0);
         QVERIFY(boxes->seen.empty());
     }
 
@@ -360,6 +360,28 @@ private slots:
         QVERIFY(w->OptYG->isChecked());
         QCOMPARE(Focused(), w->ComboYG);
         QCOMPARE(Caption(w->LblXH), QString("圆钢"));
+    }
+
+    void tabStopsAtTheOptionChosenFromCode() {
+        ClickOn(w->TxtCG);  // its arrival chooses the C-section from code
+        QVERIFY(w->OptCG->isChecked());
+        w->ComboCaoG->setFocus(Qt::OtherFocusReason);
+        Tab();
+        QCOMPARE(Focused(), w->OptCG);
+        QVERIFY(w->OptCG->isChecked());
+        QVERIFY(!w->OptGB->isChecked());
+    }
+
+    void downAfterResetPicksTheFirstEntry() {
+        ClickOn(w->OptDJG);
+        PickByKeys(w->ComboDJG, " 5#");
+        ClickOn(w->Command2);
+        QCOMPARE(Text(w->ComboDJG), QString("请选择规格"));
+        ClickOn(w->ComboDJG);
+        PressKey(Qt::Key_Down);
+        QCOMPARE(Text(w->ComboDJG), w->ComboDJG->itemText(0));
+        QVERIFY(w->OptDJG->isChecked());
+        QCOMPARE(Focused(), w->ComboDJGthick);
     }
 
     void exitQuestionNoOrCancelChangesNothing_data() {

@@ -113,7 +113,7 @@ private slots:
         QCOMPARE(Text(w->TxtGG2), QString("4"));
         QCOMPARE(Text(w->TxtLong), QString());
         QCOMPARE(Caption(w->Lblzweight), QString());
-        QCOMPARE(w->DWeight, 0.0);
+        QCOMPARE(double(w->DWeight), 0.0);
     }
 
     // ---- round bar
@@ -157,7 +157,7 @@ private slots:
         QCOMPARE(SelectedText(w->ComboYG), text);
         QCOMPARE(Caption(w->LblXH), QString("圆钢"));
         QCOMPARE(Caption(w->LblDWeight), QString());
-        QCOMPARE(w->DWeight, 0.0);
+        QCOMPARE(double(w->DWeight), 0.0);
     }
 
     void roundBarPickedWhileThePlateIsChosenIsUsedAtOnce() {
@@ -177,7 +177,7 @@ private slots:
         ClickOn(w->ComboYG);
         Retype("10");
         ClickOn(w->TxtLong);
-        QCOMPARE(w->DWeight, 0.0);
+        QCOMPARE(double(w->DWeight), 0.0);
         QCOMPARE(Caption(w->LblGG), QString());
     }
 
@@ -193,7 +193,7 @@ private slots:
         QCOMPARE(Focused(), w->TxtWide);
         EnterEach({"1250"});
         QCOMPARE(Focused(), w->TxtLong);
-        QCOMPARE(w->DWeight, 32.0);
+        QCOMPARE(double(w->DWeight), 32.0);
         QCOMPARE(Caption(w->LblGG), QString(" 3.0mm *1250mm"));
         QCOMPARE(Caption(w->LblDWeight), QString("25.6 Kg/m2"));
         EnterEach({"6000", "2"});
@@ -203,11 +203,24 @@ private slots:
         // Leaving the width again starts from the area weight, not from 32.
         ClickOn(w->TxtWide);
         ClickOn(w->TxtLong);
-        QCOMPARE(w->DWeight, 32.0);
+        QCOMPARE(double(w->DWeight), 32.0);
         ClickOn(w->TxtWide);
         Retype("1000");
         ClickOn(w->TxtLong);
-        QCOMPARE(w->DWeight, 25.6);
+        QCOMPARE(double(w->DWeight), 25.6);
+    }
+
+    void checkeredWidthStartsFromWhatAnotherStepSet() {
+        ClickOn(w->OptHWB);
+        PickByMouse(w->ComboHWB, "菱形");
+        PickByMouse(w->ComboHWBthick, " 3.0mm ");
+        ClickOn(w->OptCaoG);  // the empty width gives 0, and so does the switch
+        QCOMPARE(double(w->DWeight), 0.0);
+        // The switch's 0, though equal to the width's own last result, is the new base.
+        ClickOn(w->TxtWide);
+        Type("1000");
+        PressEnter();
+        QCOMPARE(double(w->DWeight), 0.0);
     }
 
     void checkeredWeightsFollowPatternAndThickness_data() {
@@ -235,7 +248,7 @@ private slots:
         PickByMouse(w->ComboHWBthick, " 3.0mm ");
         ExpectBoxOnce("请选择花纹板的规格", "错误的操作", QMessageBox::Information);
         QCOMPARE(Focused(), w->ComboHWB);
-        QCOMPARE(w->DWeight, 0.0);
+        QCOMPARE(double(w->DWeight), 0.0);
     }
 
     void checkeredWidthChecksItsMinimumOnlyOnEnter_data() {
@@ -269,7 +282,7 @@ private slots:
             return;
         }
         QVERIFY(boxes->seen.empty());
-        QCOMPARE(w->DWeight, weight);
+        QCOMPARE(double(w->DWeight), weight);
         QCOMPARE(Caption(w->LblGG), " 3.0mm *" + width + "mm");
     }
 
@@ -289,7 +302,7 @@ private slots:
         ClickOn(w->TxtWide);
         Retype("1000");
         ClickOn(w->TxtLong);
-        QCOMPARE(w->DWeight, 0.0);
+        QCOMPARE(double(w->DWeight), 0.0);
     }
 
     // ---- C-section
