@@ -26,13 +26,13 @@ static void ReadAHugeText(benchmark::State& state) {
 }
 BENCHMARK(ReadAHugeText);
 
-static void EqualAngleModelAndSpecification(benchmark::State& state) {
+static void EqualAngleModelAndSize(benchmark::State& state) {
     for (auto _ : state) {
-        benchmark::DoNotOptimize(EqualAngleSpecs("20"));
+        benchmark::DoNotOptimize(EqualAngleSizes("20"));
         benchmark::DoNotOptimize(EqualAngleWeight("200*24"));
     }
 }
-BENCHMARK(EqualAngleModelAndSpecification);
+BENCHMARK(EqualAngleModelAndSize);
 
 static void OtherLookups(benchmark::State& state) {
     for (auto _ : state) {

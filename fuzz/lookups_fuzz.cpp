@@ -17,8 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (double w : {RoundBarWeight(text), EqualAngleWeight(text), UnequalAngleWeight(text),
                      CheckeredAreaWeight("菱形", text)})
         FUZZ_CHECK(w >= 0);
-    for (auto spec : EqualAngleSpecs(text)) FUZZ_CHECK(EqualAngleWeight(spec) > 0);
-    for (auto spec : UnequalAngleSpecs(text)) FUZZ_CHECK(UnequalAngleWeight(spec) > 0);
+    for (auto angle : EqualAngleSizes(text)) FUZZ_CHECK(EqualAngleWeight(angle) > 0);
+    for (auto angle : UnequalAngleSizes(text)) FUZZ_CHECK(UnequalAngleWeight(angle) > 0);
     for (auto section : HSectionsOfModel(text)) FUZZ_CHECK(FindHSection(section) != nullptr);
     if (const HSectionRow* row = FindHSection(text)) FUZZ_CHECK(row->weight > 0);
     for (ChannelType type : {ChannelType::kHotRolled, ChannelType::kLight})

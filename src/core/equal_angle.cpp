@@ -2,7 +2,7 @@
 
 namespace tolvara {
 
-std::vector<std::string_view> EqualAngleSpecs(std::string_view modelText) {
+std::vector<std::string_view> EqualAngleSizes(std::string_view modelText) {
     std::string_view model;
     for (const EqualAngleRow& row : kEqualAngleRows) {
         if (modelText == row.model || modelText == row.key) {
@@ -10,17 +10,17 @@ std::vector<std::string_view> EqualAngleSpecs(std::string_view modelText) {
             break;
         }
     }
-    std::vector<std::string_view> specs;
-    if (model.empty()) return specs;
+    std::vector<std::string_view> sizes;
+    if (model.empty()) return sizes;
     for (const EqualAngleRow& row : kEqualAngleRows) {
-        if (row.model == model) specs.push_back(row.specification);
+        if (row.model == model) sizes.push_back(row.size);
     }
-    return specs;
+    return sizes;
 }
 
-double EqualAngleWeight(std::string_view spec) {
+double EqualAngleWeight(std::string_view size) {
     for (const EqualAngleRow& row : kEqualAngleRows) {
-        if (spec == row.specification) return row.weight;
+        if (size == row.size) return row.weight;
     }
     return 0;
 }

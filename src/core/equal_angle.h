@@ -1,4 +1,4 @@
-// Equal-leg angles: models, their specifications and unit weights.
+// Equal-leg angles: models, their sizes and unit weights.
 #pragma once
 
 #include <array>
@@ -11,11 +11,11 @@ namespace tolvara {
 struct EqualAngleRow {
     std::string_view model;          // entry in the model list: " 5#"
     std::string_view key;            // the model as typed: "5"
-    std::string_view specification;  // leg*thickness in mm: "50*4"
+    std::string_view size;  // leg*thickness in mm: "50*4"
     double weight;                   // kg/m
 };
 
-// One row per specification, grouped by model in list order.
+// One row per size, grouped by model in list order.
 inline constexpr std::array<EqualAngleRow, 82> kEqualAngleRows{{
     {" 2#", "2", "20*3", 0.889},
     {" 2#", "2", "20*4", 1.145},
@@ -114,11 +114,11 @@ inline constexpr std::array<std::string_view, 20> kEqualAngleModels = [] {
     return models;
 }();
 
-// Specifications of the model whose list text or typed key equals modelText
+// Sizes of the model whose list text or typed key equals modelText
 // exactly, in order; empty when no model does.
-std::vector<std::string_view> EqualAngleSpecs(std::string_view modelText);
+std::vector<std::string_view> EqualAngleSizes(std::string_view modelText);
 
-// Unit weight of the specification, whatever its model; 0 when there is none.
-double EqualAngleWeight(std::string_view spec);
+// Unit weight of the size, whatever its model; 0 when there is none.
+double EqualAngleWeight(std::string_view size);
 
 }  // namespace tolvara

@@ -1,4 +1,4 @@
-// Hot-rolled H-sections: models, their sections, specifications and unit weights.
+// Hot-rolled H-sections: models, their sections, sizes and unit weights.
 #pragma once
 
 #include <array>
@@ -11,7 +11,7 @@ namespace tolvara {
 struct HSectionRow {
     std::string_view model;          // nominal height*width, the model list's entry: "200*100"
     std::string_view section;        // actual height*width, the section list's entry: "198*99"
-    std::string_view specification;  // height*width*web*flange in mm: "198*99*4.5*7"
+    std::string_view size;  // height*width*web*flange in mm: "198*99*4.5*7"
     double weight;                   // kg/m
 };
 

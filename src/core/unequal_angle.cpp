@@ -2,17 +2,17 @@
 
 namespace tolvara {
 
-std::vector<std::string_view> UnequalAngleSpecs(std::string_view modelText) {
-    std::vector<std::string_view> specs;
+std::vector<std::string_view> UnequalAngleSizes(std::string_view modelText) {
+    std::vector<std::string_view> sizes;
     for (const UnequalAngleRow& row : kUnequalAngleRows) {
-        if (modelText == row.model) specs.push_back(row.specification);
+        if (modelText == row.model) sizes.push_back(row.size);
     }
-    return specs;
+    return sizes;
 }
 
-double UnequalAngleWeight(std::string_view spec) {
+double UnequalAngleWeight(std::string_view size) {
     for (const UnequalAngleRow& row : kUnequalAngleRows) {
-        if (spec == row.specification) return row.weight;
+        if (size == row.size) return row.weight;
     }
     return 0;
 }

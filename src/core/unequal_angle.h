@@ -1,4 +1,4 @@
-// Unequal-leg angles: models, their specifications and unit weights.
+// Unequal-leg angles: models, their sizes and unit weights.
 #pragma once
 
 #include <array>
@@ -10,11 +10,11 @@ namespace tolvara {
 
 struct UnequalAngleRow {
     std::string_view model;          // entry in the model list, the only text that selects it: "5/3.2"
-    std::string_view specification;  // long*short*thickness in mm: "50*32*4"
+    std::string_view size;  // long*short*thickness in mm: "50*32*4"
     double weight;                   // kg/m
 };
 
-// One row per specification, grouped by model in list order.
+// One row per size, grouped by model in list order.
 inline constexpr std::array<UnequalAngleRow, 65> kUnequalAngleRows{{
     {"2.5/1.6", "25*16*3", 0.912},
     {"2.5/1.6", "25*16*4", 1.176},
@@ -96,11 +96,11 @@ inline constexpr std::array<std::string_view, 19> kUnequalAngleModels = [] {
     return models;
 }();
 
-// Specifications of the model whose list text equals modelText exactly, in
+// Sizes of the model whose list text equals modelText exactly, in
 // order; empty when no model does.
-std::vector<std::string_view> UnequalAngleSpecs(std::string_view modelText);
+std::vector<std::string_view> UnequalAngleSizes(std::string_view modelText);
 
-// Unit weight of the specification, whatever its model; 0 when there is none.
-double UnequalAngleWeight(std::string_view spec);
+// Unit weight of the size, whatever its model; 0 when there is none.
+double UnequalAngleWeight(std::string_view size);
 
 }  // namespace tolvara

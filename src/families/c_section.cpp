@@ -62,9 +62,9 @@ void CSection::Cgx_KeyUp(int KeyCode) {
 void CSection::TxtCG3_KeyUp(int KeyCode) {
     if (KeyCode != kEnter) return;
     if (HeightAccepted() && UnitWeight()) {
-        std::string spec = "C";  // appended in steps: GCC 12 warns falsely on "C" + std::string
-        spec += f.TxtCG->Text() + "*" + f.TxtCG2->Text() + "*" + f.TxtCG3->Text();
-        f.LblGG->SetCaption(spec);
+        std::string caption = "C";  // appended in steps: GCC 12 warns falsely on "C" + std::string
+        caption += f.TxtCG->Text() + "*" + f.TxtCG2->Text() + "*" + f.TxtCG3->Text();
+        f.LblGG->SetCaption(caption);
         f.TxtLong->setFocus(Qt::OtherFocusReason);
     } else {
         Refuse(f.TxtCG3);

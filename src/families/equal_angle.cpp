@@ -39,15 +39,15 @@ void EqualAngle::ComboDJG_KeyUp(int KeyCode) {
     ModelPick();
 }
 
-void EqualAngle::ComboDJGthick_Click() { SpecLookup(); }
+void EqualAngle::ComboDJGthick_Click() { SizeLookup(); }
 
 // Entering the list fills it afresh from the model list, so that it always
-// offers the specifications of the model shown there.
+// offers the sizes of the model shown there.
 void EqualAngle::ComboDJGthick_GotFocus() { ModelPick(); }
 
 void EqualAngle::ComboDJGthick_KeyUp(int KeyCode) {
     if (KeyCode != kEnter) return;
-    SpecLookup();
+    SizeLookup();
 }
 
 void EqualAngle::ModelPick() {
@@ -67,9 +67,9 @@ void EqualAngle::ModelPick() {
     }
     f.ComboDJGthick->RemoveAll();
     f.ComboDJGthick->SetText("待选择");
-    const std::vector<std::string_view> specs = EqualAngleSpecs(f.ComboDJG->Text());
-    for (std::string_view spec : specs) f.ComboDJGthick->AddItem(spec);
-    if (!specs.empty()) f.SpecFound = 1;
+    const std::vector<std::string_view> sizes = EqualAngleSizes(f.ComboDJG->Text());
+    for (std::string_view size : sizes) f.ComboDJGthick->AddItem(size);
+    if (!sizes.empty()) f.SpecFound = 1;
     if (f.SpecFound == 0) {
         ui::MsgBox(&f, "不存在此种规格的角钢", ui::Buttons::OkCancel, ui::Icon::Error, "错误的规格");
         f.ComboDJG->setFocus(Qt::OtherFocusReason);
@@ -81,9 +81,9 @@ void EqualAngle::ModelPick() {
     f.ComboDJGthick->setFocus(Qt::OtherFocusReason);
 }
 
-void EqualAngle::SpecLookup() {
+void EqualAngle::SizeLookup() {
     f.DWeight = 0;
-    // Any specification of the catalogue is taken, whatever model is shown.
+    // Any size of the catalogue is taken, whatever model is shown.
     f.DWeight = EqualAngleWeight(f.ComboDJGthick->Text());
     if (f.DWeight == 0) {
         f.ErrorBox();

@@ -1,5 +1,5 @@
-// Equal-leg angle: a model picked or typed fills the specification list, a
-// specification picked or typed gives the unit weight from the catalogue.
+// Equal-leg angle: a model picked or typed fills the size list, a
+// size picked or typed gives the unit weight from the catalogue.
 #pragma once
 
 #include "calculator/frm_tools.h"
@@ -19,7 +19,7 @@ public:
 
 private:
     void ModelPick();
-    void SpecLookup();
+    void SizeLookup();
 };
 
 }  // namespace tolvara

@@ -71,7 +71,7 @@ void HSection::SectionPick() {
     f.LblGG->SetCaption(f.ComboHGJM->Text());
     // One table for all models: a section is found whatever model filled the list.
     if (const HSectionRow* row = FindHSection(f.ComboHGJM->Text())) {
-        f.LblGG->SetCaption(row->specification);
+        f.LblGG->SetCaption(row->size);
         f.DWeight = row->weight;
         f.SpecFound = 1;
     }

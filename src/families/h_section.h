@@ -1,5 +1,5 @@
 // Hot-rolled H-section: a model fills the section list, a section gives the
-// full specification and the unit weight from the catalogue.
+// full size and the unit weight from the catalogue.
 #pragma once
 
 #include "calculator/frm_tools.h"

@@ -12,7 +12,7 @@ UnequalAngle::UnequalAngle(FrmTools& form) : Family(form) {
     f.ComboBJGthick->Click = [this] { ComboBJGthick_Click(); };
 }
 
-// A model that matches nothing is not reported: the specification list is
+// A model that matches nothing is not reported: the size list is
 // simply left empty.
 void UnequalAngle::ComboBJG_Click() {
     f.DWeight = 0;
@@ -25,7 +25,7 @@ void UnequalAngle::ComboBJG_Click() {
     f.ChooseKeeping(f.OptBJG, {f.ComboBJG});
     f.ComboBJGthick->RemoveAll();
     f.ComboBJGthick->SetText("待选择");
-    for (std::string_view spec : UnequalAngleSpecs(f.ComboBJG->Text())) f.ComboBJGthick->AddItem(spec);
+    for (std::string_view size : UnequalAngleSizes(f.ComboBJG->Text())) f.ComboBJGthick->AddItem(size);
     f.ComboBJGthick->setFocus(Qt::OtherFocusReason);
 }
 

@@ -1,5 +1,5 @@
-// Unequal-leg angle: only picks act. A model picked fills the specification
-// list, a specification picked gives the unit weight from the catalogue.
+// Unequal-leg angle: only picks act. A model picked fills the size
+// list, a size picked gives the unit weight from the catalogue.
 #pragma once
 
 #include "calculator/frm_tools.h"

@@ -40,8 +40,8 @@ std::ptrdiff_t IndexOf(const Range& texts, std::string_view text) {
 TEST(Catalogues, EveryUnitWeightIsPositive) {
     const auto positive = [](double w) { return std::isfinite(w) && w > 0; };
     for (const auto& r : kRoundBarRows) EXPECT_TRUE(positive(r.weight)) << r.key;
-    for (const auto& r : kEqualAngleRows) EXPECT_TRUE(positive(r.weight)) << r.specification;
-    for (const auto& r : kUnequalAngleRows) EXPECT_TRUE(positive(r.weight)) << r.specification;
+    for (const auto& r : kEqualAngleRows) EXPECT_TRUE(positive(r.weight)) << r.size;
+    for (const auto& r : kUnequalAngleRows) EXPECT_TRUE(positive(r.weight)) << r.size;
     for (const auto& r : kHSectionRows) EXPECT_TRUE(positive(r.weight)) << r.section;
     for (const auto& r : kHotRolledChannelRows) EXPECT_TRUE(positive(r.weight)) << r.number;
     for (const auto& r : kLightChannelRows) EXPECT_TRUE(positive(r.weight)) << r.number;
@@ -51,17 +51,17 @@ TEST(Catalogues, EveryUnitWeightIsPositive) {
 }
 
 TEST(Catalogues, KeysAreUnique) {
-    Texts roundKeys, equalKeys, equalSpecs, unequalSpecs, sections, hot, light;
+    Texts roundKeys, equalKeys, equalSizes, unequalSizes, sections, hot, light;
     for (const auto& r : kRoundBarRows) {
         roundKeys.push_back(r.key);
         roundKeys.push_back(r.listText);
     }
-    for (const auto& r : kEqualAngleRows) equalSpecs.push_back(r.specification);
+    for (const auto& r : kEqualAngleRows) equalSizes.push_back(r.size);
     for (const auto& m : kEqualAngleModels) equalKeys.push_back(m);
     for (const auto& r : kEqualAngleRows) {
         if (IndexOf(equalKeys, r.key) < 0) equalKeys.push_back(r.key);
     }
-    for (const auto& r : kUnequalAngleRows) unequalSpecs.push_back(r.specification);
+    for (const auto& r : kUnequalAngleRows) unequalSizes.push_back(r.size);
     for (const auto& r : kHSectionRows) sections.push_back(r.section);
     for (const auto& r : kHotRolledChannelRows) hot.push_back(r.number);
     for (const auto& r : kLightChannelRows) light.push_back(r.number);
@@ -70,11 +70,11 @@ TEST(Catalogues, KeysAreUnique) {
     EXPECT_TRUE(AllDistinct(roundKeys));
     EXPECT_EQ(equalKeys.size(), 40u);  // 20 list texts and 20 typed keys
     EXPECT_TRUE(AllDistinct(equalKeys));
-    EXPECT_TRUE(AllDistinct(equalSpecs));
+    EXPECT_TRUE(AllDistinct(equalSizes));
     // The model lists are built from runs of rows: a model split over two runs shows up twice.
     EXPECT_TRUE(AllDistinct(kEqualAngleModels));
     EXPECT_TRUE(AllDistinct(kUnequalAngleModels));
-    EXPECT_TRUE(AllDistinct(unequalSpecs));
+    EXPECT_TRUE(AllDistinct(unequalSizes));
     EXPECT_TRUE(AllDistinct(kHSectionModels));
     EXPECT_TRUE(AllDistinct(sections));
     EXPECT_TRUE(AllDistinct(hot));
@@ -119,8 +119,8 @@ TEST(EqualAngle, ModelsInListOrder) {
     EXPECT_EQ(kEqualAngleModels[5], " 4.5#");
     EXPECT_EQ(kEqualAngleModels[15], " 12.5#");
     EXPECT_EQ(kEqualAngleModels.back(), " 20#");
-    EXPECT_EQ(kEqualAngleRows.front().specification, "20*3");
-    EXPECT_EQ(kEqualAngleRows.back().specification, "200*24");
+    EXPECT_EQ(kEqualAngleRows.front().size, "20*3");
+    EXPECT_EQ(kEqualAngleRows.back().size, "200*24");
     for (const auto& row : kEqualAngleRows) {
         EXPECT_EQ(std::string(row.model), " " + std::string(row.key) + "#");
     }
@@ -129,35 +129,35 @@ TEST(EqualAngle, ModelsInListOrder) {
 TEST(EqualAngle, EveryModelIsFoundByBothForms) {
     Texts all;
     for (const auto& model : kEqualAngleModels) {
-        const Texts specs = EqualAngleSpecs(model);
-        EXPECT_FALSE(specs.empty()) << model;
+        const Texts sizes = EqualAngleSizes(model);
+        EXPECT_FALSE(sizes.empty()) << model;
         const std::string_view key = model.substr(1, model.size() - 2);
-        EXPECT_EQ(EqualAngleSpecs(key), specs) << key;
-        all.insert(all.end(), specs.begin(), specs.end());
+        EXPECT_EQ(EqualAngleSizes(key), sizes) << key;
+        all.insert(all.end(), sizes.begin(), sizes.end());
     }
     Texts rows;
-    for (const auto& r : kEqualAngleRows) rows.push_back(r.specification);
+    for (const auto& r : kEqualAngleRows) rows.push_back(r.size);
     EXPECT_EQ(all, rows);  // the models' runs cover every row once, in order
 }
 
-TEST(EqualAngle, SpecsOfModel) {
+TEST(EqualAngle, SizesOfModel) {
     const Texts five{"50*3", "50*4", "50*5", "50*6"};
     const Texts twelve{"125*8", "125*10", "125*12", "125*14"};
-    const struct { const char* model; Texts specs; } cases[] = {
+    const struct { const char* model; Texts sizes; } cases[] = {
         {" 5#", five}, {"5", five}, {" 12.5#", twelve}, {"12.5", twelve},
         {" 2#", {"20*3", "20*4"}}, {"20", {"200*14", "200*16", "200*18", "200*20", "200*24"}},
         {"12.5#", {}}, {"5#", {}}, {" 5", {}}, {"05", {}}, {"5.0", {}}, {"5 ", {}},
         {"", {}}, {"请选择规格", {}}, {"50*4", {}},
     };
-    for (const auto& c : cases) EXPECT_EQ(EqualAngleSpecs(c.model), c.specs) << '"' << c.model << '"';
+    for (const auto& c : cases) EXPECT_EQ(EqualAngleSizes(c.model), c.sizes) << '"' << c.model << '"';
 }
 
-TEST(EqualAngle, WeightOfAnySpecification) {
-    const struct { const char* spec; double weight; } cases[] = {
+TEST(EqualAngle, WeightOfAnySize) {
+    const struct { const char* size; double weight; } cases[] = {
         {"20*3", 0.889}, {"50*4", 3.059}, {"200*24", 71.168}, {"125*10", 19.133},
         {"50x4", 0}, {"50 * 4", 0}, {" 50*4", 0}, {"50*4 ", 0}, {"", 0}, {" 5#", 0},
     };
-    for (const auto& c : cases) EXPECT_EQ(EqualAngleWeight(c.spec), c.weight) << '"' << c.spec << '"';
+    for (const auto& c : cases) EXPECT_EQ(EqualAngleWeight(c.size), c.weight) << '"' << c.size << '"';
 }
 
 // ---- unequal-leg angle ----------------------------------------------------
@@ -165,39 +165,39 @@ TEST(EqualAngle, WeightOfAnySpecification) {
 TEST(UnequalAngle, ModelsInListOrder) {
     EXPECT_EQ(kUnequalAngleModels.front(), "2.5/1.6");
     EXPECT_EQ(kUnequalAngleModels.back(), "20/12.5");
-    EXPECT_EQ(kUnequalAngleRows.front().specification, "25*16*3");
-    EXPECT_EQ(kUnequalAngleRows.back().specification, "200*125*18");
+    EXPECT_EQ(kUnequalAngleRows.front().size, "25*16*3");
+    EXPECT_EQ(kUnequalAngleRows.back().size, "200*125*18");
     Texts all, rows;
     for (const auto& model : kUnequalAngleModels) {
-        const Texts specs = UnequalAngleSpecs(model);
-        EXPECT_FALSE(specs.empty()) << model;
-        all.insert(all.end(), specs.begin(), specs.end());
+        const Texts sizes = UnequalAngleSizes(model);
+        EXPECT_FALSE(sizes.empty()) << model;
+        all.insert(all.end(), sizes.begin(), sizes.end());
     }
-    for (const auto& r : kUnequalAngleRows) rows.push_back(r.specification);
+    for (const auto& r : kUnequalAngleRows) rows.push_back(r.size);
     EXPECT_EQ(all, rows);
 }
 
-TEST(UnequalAngle, SpecsOfModelByListTextOnly) {
-    const struct { const char* model; Texts specs; } cases[] = {
+TEST(UnequalAngle, SizesOfModelByListTextOnly) {
+    const struct { const char* model; Texts sizes; } cases[] = {
         {"5/3.2", {"50*32*3", "50*32*4"}},
         {"20/12.5", {"200*125*12", "200*125*14", "200*125*16", "200*125*18"}},
         {"5/3.2 ", {}}, {" 5/3.2", {}}, {"5/3.2#", {}}, {"", {}},
         {"请选择型号", {}}, {"请选择规格", {}}, {"50*32*4", {}},
     };
-    for (const auto& c : cases) EXPECT_EQ(UnequalAngleSpecs(c.model), c.specs) << '"' << c.model << '"';
+    for (const auto& c : cases) EXPECT_EQ(UnequalAngleSizes(c.model), c.sizes) << '"' << c.model << '"';
 }
 
-TEST(UnequalAngle, WeightOfAnySpecification) {
-    const struct { const char* spec; double weight; } cases[] = {
+TEST(UnequalAngle, WeightOfAnySize) {
+    const struct { const char* size; double weight; } cases[] = {
         {"25*16*3", 0.912}, {"50*32*4", 2.494}, {"200*125*18", 43.588},
         {"50*32", 0}, {"50*32*4 ", 0}, {"", 0}, {"5/3.2", 0},
     };
-    for (const auto& c : cases) EXPECT_EQ(UnequalAngleWeight(c.spec), c.weight) << '"' << c.spec << '"';
+    for (const auto& c : cases) EXPECT_EQ(UnequalAngleWeight(c.size), c.weight) << '"' << c.size << '"';
 }
 
 TEST(UnequalAngle, TwoModelsShareTheirWeightsPairByPair) {
-    const Texts tenByEight = UnequalAngleSpecs("10/8");
-    const Texts elevenBySeven = UnequalAngleSpecs("11/7");
+    const Texts tenByEight = UnequalAngleSizes("10/8");
+    const Texts elevenBySeven = UnequalAngleSizes("11/7");
     EXPECT_EQ(tenByEight, (Texts{"100*80*6", "100*80*7", "100*80*8", "100*80*10"}));
     EXPECT_EQ(elevenBySeven, (Texts{"110*70*6", "110*70*7", "110*70*8", "110*70*10"}));
     const double weights[] = {8.35, 9.656, 10.946, 13.476};
@@ -298,8 +298,8 @@ TEST(HSection, ModelsInListOrder) {
     }
     for (const auto& r : kHSectionRows) {
         rows.push_back(r.section);
-        // The specification spells out the section it belongs to.
-        EXPECT_EQ(r.specification.substr(0, r.section.size() + 1), std::string(r.section) + "*");
+        // The size spells out the section it belongs to.
+        EXPECT_EQ(r.size.substr(0, r.section.size() + 1), std::string(r.section) + "*");
     }
     EXPECT_EQ(all, rows);
 }
@@ -314,7 +314,7 @@ TEST(HSection, SectionsOfModel) {
 }
 
 TEST(HSection, SectionLookupIgnoresTheModel) {
-    const struct { const char* section; const char* specification; double weight; } found[] = {
+    const struct { const char* section; const char* size; double weight; } found[] = {
         {"300*305", "300*305*15*15", 106}, {"700*300", "700*300*13*24", 185},
         {"200*100", "200*100*5.5*8", 21.7}, {"198*99", "198*99*4.5*7", 18.5},
         {"100*50", "100*50*5*7", 9.54},
@@ -322,7 +322,7 @@ TEST(HSection, SectionLookupIgnoresTheModel) {
     for (const auto& c : found) {
         const HSectionRow* row = FindHSection(c.section);
         ASSERT_NE(row, nullptr) << c.section;
-        EXPECT_EQ(row->specification, c.specification);
+        EXPECT_EQ(row->size, c.size);
         EXPECT_EQ(row->weight, c.weight);
     }
     for (const char* section : {"100*100 ", "300*305*15*15", "", "待选择", "请选择截面", "150*100"}) {

@@ -18,7 +18,7 @@ using namespace tolvara::test;
 namespace {
 const QColor kRed(255, 0, 0);
 const QString kNoAngle = "不存在此种规格的角钢";
-const QString kBadSpec = "错误的规格";
+const QString kBadSize = "错误的规格";
 const QString kInputError = "您的输入的错误";
 const QString kInputTitle = "错误的输入";
 const QString kNoSection = "不存在此种规格的型钢";
@@ -73,9 +73,9 @@ class CatalogueFamiliesTest : public QObject {
 
     void ExpectBoxOnce(const QString& text, const QString& title) { ExpectOneBox(*boxes, text, title); }
 
-    void ExpectPanel(const QString& type, const QString& spec, const QString& unitWeight) {
+    void ExpectPanel(const QString& type, const QString& size, const QString& unitWeight) {
         QCOMPARE(Caption(w->LblXH), type);
-        QCOMPARE(Caption(w->LblGG), spec);
+        QCOMPARE(Caption(w->LblGG), size);
         QCOMPARE(Caption(w->LblDWeight), unitWeight);
     }
 
@@ -115,30 +115,30 @@ private slots:
     }
 
     // The option is clicked first; the model (or channel type) is picked, then
-    // the specification (or number) picked or typed. Afterwards the focus
+    // the size (or number) picked or typed. Afterwards the focus
     // arriving in `clearedBy` clears the unit weight and nothing else.
     void mainPath_data() {
         QTest::addColumn<QString>("option");
         QTest::addColumn<QString>("modelList");
         QTest::addColumn<QString>("model");
         QTest::addColumn<QString>("modelHow");
-        QTest::addColumn<QString>("specList");
-        QTest::addColumn<QString>("waiting");  // the specification list's text after the model pick
+        QTest::addColumn<QString>("sizeList");
+        QTest::addColumn<QString>("waiting");  // the size list's text after the model pick
         QTest::addColumn<QStringList>("firstEntries");
         QTest::addColumn<int>("entryCount");
-        QTest::addColumn<QString>("spec");
-        QTest::addColumn<QString>("specHow");
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<QString>("sizeHow");
         QTest::addColumn<QString>("type");
-        QTest::addColumn<QString>("shownSpec");
+        QTest::addColumn<QString>("shownSize");
         QTest::addColumn<QString>("unitWeight");
         QTest::addColumn<double>("weight");
         QTest::addColumn<QString>("clearedBy");
 
         const QStringList five = {"50*3", "50*4", "50*5", "50*6"};
         auto equal = [&](const char* name, const char* model, const char* modelHow, const QStringList& entries,
-                         const char* spec, const char* specHow, const char* unit, double weight) {
+                         const char* size, const char* sizeHow, const char* unit, double weight) {
             QTest::newRow(name) << "OptDJG" << "ComboDJG" << model << modelHow << "ComboDJGthick" << "待选择" << entries
-                                << int(entries.size()) << spec << specHow << "等边角钢" << spec << unit << weight
+                                << int(entries.size()) << size << sizeHow << "等边角钢" << size << unit << weight
                                 << "ComboDJG";
         };
         equal("angle, mouse", " 5#", "mouse", five, "50*4", "mouse", "3.059 Kg/m", 3.059);
@@ -150,13 +150,13 @@ private slots:
               "15.504 Kg/m", 15.504);
         equal("angle, last entry", " 20#", "keys", {"200*14", "200*16", "200*18", "200*20", "200*24"}, "200*24",
               "mouse", "71.168 Kg/m", 71.168);
-        equal("angle, another model's specification", " 5#", "mouse", five, "200*24", "typed", "71.168 Kg/m",
+        equal("angle, another model's size", " 5#", "mouse", five, "200*24", "typed", "71.168 Kg/m",
               71.168);
 
         auto h = [&](const char* name, const char* model, const char* modelHow, const QStringList& entries,
-                     const char* section, const char* sectionHow, const char* spec, const char* unit, double weight) {
+                     const char* section, const char* sectionHow, const char* size, const char* unit, double weight) {
             QTest::newRow(name) << "OptHG" << "ComboHG" << model << modelHow << "ComboHGJM" << "待选择" << entries
-                                << int(entries.size()) << section << sectionHow << QString("H钢型号") + model << spec
+                                << int(entries.size()) << section << sectionHow << QString("H钢型号") + model << size
                                 << unit << weight << "ComboHG";
         };
         h("H, mouse", "200*100", "mouse", {"198*99", "200*100"}, "200*100", "mouse", "200*100*5.5*8", "21.7 Kg/m",
@@ -189,9 +189,9 @@ private slots:
         channel("channel 36b", "槽钢", "mouse", hot, 30, "36b", "keys", "360*98*11.0", "53.466Kg/m", 53.466);
 
         auto unequal = [&](const char* name, const char* model, const char* modelHow, const QStringList& entries,
-                           const char* spec, const char* specHow, const char* unit, double weight) {
+                           const char* size, const char* sizeHow, const char* unit, double weight) {
             QTest::newRow(name) << "OptBJG" << "ComboBJG" << model << modelHow << "ComboBJGthick" << "待选择"
-                                << entries << int(entries.size()) << spec << specHow << "不等边角钢" << spec << unit
+                                << entries << int(entries.size()) << size << sizeHow << "不等边角钢" << size << unit
                                 << weight << "ComboBJG";
         };
         unequal("unequal, mouse", "5/3.2", "mouse", {"50*32*3", "50*32*4"}, "50*32*4", "mouse", "2.494 Kg/m", 2.494);
@@ -208,42 +208,42 @@ private slots:
         QFETCH(QString, modelList);
         QFETCH(QString, model);
         QFETCH(QString, modelHow);
-        QFETCH(QString, specList);
+        QFETCH(QString, sizeList);
         QFETCH(QString, waiting);
         QFETCH(QStringList, firstEntries);
         QFETCH(int, entryCount);
-        QFETCH(QString, spec);
-        QFETCH(QString, specHow);
+        QFETCH(QString, size);
+        QFETCH(QString, sizeHow);
         QFETCH(QString, type);
-        QFETCH(QString, shownSpec);
+        QFETCH(QString, shownSize);
         QFETCH(QString, unitWeight);
         QFETCH(double, weight);
         QFETCH(QString, clearedBy);
-        auto* specs = Named<ui::ComboBox>(specList);
+        auto* sizes = Named<ui::ComboBox>(sizeList);
 
         ClickOn(Named(option));
         QCOMPARE(Focused(), Named(modelList));
         Choose(modelList, model, modelHow);
         QVERIFY(boxes->seen.empty());
-        QCOMPARE(Focused(), specs);
-        QCOMPARE(Text(specs), waiting);
-        QCOMPARE(specs->count(), entryCount);
-        QCOMPARE(Entries(specs).mid(0, int(firstEntries.size())), firstEntries);
+        QCOMPARE(Focused(), sizes);
+        QCOMPARE(Text(sizes), waiting);
+        QCOMPARE(sizes->count(), entryCount);
+        QCOMPARE(Entries(sizes).mid(0, int(firstEntries.size())), firstEntries);
         QCOMPARE(w->DWeight, 0.0);
         QCOMPARE(Caption(w->LblGG), QString());
         QCOMPARE(Caption(w->LblDWeight), QString());
 
-        Choose(specList, spec, specHow);
+        Choose(sizeList, size, sizeHow);
         QVERIFY(boxes->seen.empty());
         QCOMPARE(w->DWeight, weight);
-        ExpectPanel(type, shownSpec, unitWeight);
+        ExpectPanel(type, shownSize, unitWeight);
         QCOMPARE(Focused(), w->TxtLong);
         QVERIFY(Named<ui::OptionButton>(option)->isChecked());
 
         // Entering the first list clears the unit weight held, not the one shown.
         ClickOn(Named(clearedBy));
         QCOMPARE(w->DWeight, 0.0);
-        ExpectPanel(type, shownSpec, unitWeight);
+        ExpectPanel(type, shownSize, unitWeight);
         QVERIFY(boxes->seen.empty());
     }
 
@@ -261,12 +261,12 @@ private slots:
         // The model list: no key at all, or the prompt.
         for (const char* text : {" 5", "5#", "05", "5.0", "5 ", "12.5#", "abc"})
             QTest::addRow("angle model '%s'", text)
-                << "OptDJG" << "" << "ComboDJG" << text << kNoAngle << kBadSpec << "ComboDJG" << "";
+                << "OptDJG" << "" << "ComboDJG" << text << kNoAngle << kBadSize << "ComboDJG" << "";
         for (const char* text : {"请选择规格", ""})
             QTest::addRow("angle model '%s'", text)
                 << "OptDJG" << "" << "ComboDJG" << text << kInputError << kInputTitle << "ComboDJG" << text;
         for (const char* text : {"50x4", "50 * 4", "50*4 ", "20*3*"})
-            QTest::addRow("angle specification '%s'", text) << "OptDJG" << "ComboDJG= 5#" << "ComboDJGthick" << text
+            QTest::addRow("angle size '%s'", text) << "OptDJG" << "ComboDJG= 5#" << "ComboDJGthick" << text
                                                             << kInputError << kInputTitle << "ComboDJGthick" << text;
 
         for (const char* text : {"100*100 ", " 100*100", "100X100", "请选择", "198*99"})
@@ -305,28 +305,28 @@ private slots:
         QVERIFY(Named<ui::OptionButton>(option)->isChecked());
     }
 
-    // What a refused model leaves in the specification list: untouched after
+    // What a refused model leaves in the size list: untouched after
     // the prompt check, emptied and waiting after a text that is no key.
-    void refusedModelLeavesTheSpecificationList_data() {
+    void refusedModelLeavesTheSizeList_data() {
         QTest::addColumn<QString>("model");
         QTest::addColumn<QStringList>("entries");
-        QTest::addColumn<QString>("specText");
+        QTest::addColumn<QString>("sizeText");
         const QStringList five = {"50*3", "50*4", "50*5", "50*6"};
         QTest::newRow("no key") << "5#" << QStringList() << "待选择";
         QTest::newRow("prompt") << "请选择规格" << five << "请选择规格";
         QTest::newRow("empty") << "" << five << "请选择规格";
     }
-    void refusedModelLeavesTheSpecificationList() {
+    void refusedModelLeavesTheSizeList() {
         QFETCH(QString, model);
         QFETCH(QStringList, entries);
-        QFETCH(QString, specText);
+        QFETCH(QString, sizeText);
         ClickOn(w->OptDJG);
         PickByMouse(w->ComboDJG, " 5#");
         ClickOn(w->OptDJG);  // chosen again: the lists show their prompts, the entries stay
         Choose("ComboDJG", model, "typed");
         QCOMPARE(boxes->seen.size(), size_t(1));
         QCOMPARE(Entries(w->ComboDJGthick), entries);
-        QCOMPARE(Text(w->ComboDJGthick), specText);
+        QCOMPARE(Text(w->ComboDJGthick), sizeText);
     }
 
     void refusedHModelLeavesTheSectionListEmpty() {
@@ -374,12 +374,12 @@ private slots:
         QTest::addColumn<QString>("selected");
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<QString>("listText");
-        QTest::newRow("angle") << "OptDJG" << "" << "ComboDJGthick" << kNoAngle << kBadSpec << "ComboDJG" << ""
+        QTest::newRow("angle") << "OptDJG" << "" << "ComboDJGthick" << kNoAngle << kBadSize << "ComboDJG" << ""
                                << "OptDJG" << "请选择规格";
-        QTest::newRow("angle, plate chosen") << "" << "" << "ComboDJGthick" << kNoAngle << kBadSpec << "ComboDJG"
+        QTest::newRow("angle, plate chosen") << "" << "" << "ComboDJGthick" << kNoAngle << kBadSize << "ComboDJG"
                                              << "" << "OptDJG" << "请选择规格";
         QTest::newRow("angle, model list emptied") << "OptDJG" << "ComboDJG" << "ComboDJGthick" << kNoAngle
-                                                   << kBadSpec << "ComboDJG" << "" << "OptDJG" << "请选择规格";
+                                                   << kBadSize << "ComboDJG" << "" << "OptDJG" << "请选择规格";
         QTest::newRow("H") << "OptHG" << "" << "ComboHGJM" << kInputError << kInputTitle << "ComboHG" << "请选择"
                            << "OptHG" << "待选择";
         QTest::newRow("H, plate chosen") << "" << "" << "ComboHGJM" << kInputError << kInputTitle << "ComboHG"
@@ -417,9 +417,9 @@ private slots:
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("option");
         QTest::addColumn<QString>("standard");
-        QTest::addColumn<QString>("specList");
+        QTest::addColumn<QString>("sizeList");
         QTest::addColumn<int>("entryCount");
-        QTest::addColumn<QString>("spec");
+        QTest::addColumn<QString>("size");
         QTest::addColumn<QString>("unitWeight");
         QTest::newRow("angle, mouse") << "ComboDJG" << " 5#" << "mouse" << "OptDJG" << " GB 9787-88" << "ComboDJGthick"
                                       << 4 << "50*4" << "3.059 Kg/m";
@@ -440,9 +440,9 @@ private slots:
         QFETCH(QString, how);
         QFETCH(QString, option);
         QFETCH(QString, standard);
-        QFETCH(QString, specList);
+        QFETCH(QString, sizeList);
         QFETCH(int, entryCount);
-        QFETCH(QString, spec);
+        QFETCH(QString, size);
         QFETCH(QString, unitWeight);
         QVERIFY(w->OptGB->isChecked());
         Choose(modelList, model, how);
@@ -453,9 +453,9 @@ private slots:
         QCOMPARE(BackColor(w->OptGB), w->palette().color(QPalette::Button));
         QCOMPARE(Caption(w->LblOther), " 采用标准：\r" + standard);
         QCOMPARE(Text(Named(modelList)), model);
-        QCOMPARE(Focused(), Named(specList));
-        QCOMPARE(Named<QComboBox>(specList)->count(), entryCount);
-        Choose(specList, spec, "mouse");
+        QCOMPARE(Focused(), Named(sizeList));
+        QCOMPARE(Named<QComboBox>(sizeList)->count(), entryCount);
+        Choose(sizeList, size, "mouse");
         QVERIFY(boxes->seen.empty());
         QCOMPARE(Caption(w->LblDWeight), unitWeight);
         QCOMPARE(Focused(), w->TxtLong);
@@ -536,15 +536,15 @@ private slots:
         QVERIFY(boxes->seen.empty());
     }
 
-    // Re-entering the equal-angle specification list runs the model pick again:
-    // the accepted specification and the calculation are cleared, the list is
+    // Re-entering the equal-angle size list runs the model pick again:
+    // the accepted size and the calculation are cleared, the list is
     // filled afresh (once, although the pick runs twice).
-    void equalAngleSpecificationListRefillsOnEntry_data() {
+    void equalAngleSizeListRefillsOnEntry_data() {
         QTest::addColumn<bool>("byTab");
         QTest::newRow("click") << false;
         QTest::newRow("tab") << true;  // from the unequal-leg list, which precedes it
     }
-    void equalAngleSpecificationListRefillsOnEntry() {
+    void equalAngleSizeListRefillsOnEntry() {
         QFETCH(bool, byTab);
         ClickOn(w->OptDJG);
         PickByKeys(w->ComboDJG, " 7#");
@@ -592,9 +592,9 @@ private slots:
         QVERIFY(boxes->seen.empty());
     }
 
-    // The unequal-leg specification list keeps its entries through switches,
+    // The unequal-leg size list keeps its entries through switches,
     // and a pick from it works under any kind without switching.
-    void unequalAngleSpecificationsOutliveASwitch() {
+    void unequalAngleSizesOutliveASwitch() {
         ClickOn(w->OptBJG);
         PickByMouse(w->ComboBJG, "5/3.2");
         ClickOn(w->OptGB);
@@ -607,7 +607,7 @@ private slots:
         QVERIFY(w->OptGB->isChecked());
         QCOMPARE(Focused(), w->TxtLong);
 
-        // Entering the list changes nothing; a pick moves to the next specification.
+        // Entering the list changes nothing; a pick moves to the next size.
         ClickOn(w->ComboBJGthick);
         QCOMPARE(w->DWeight, 2.494);
         ClickOn(w->OptBJG);
