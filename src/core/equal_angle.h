@@ -9,10 +9,10 @@
 namespace tolvara {
 
 struct EqualAngleRow {
-    std::string_view model;          // entry in the model list: " 5#"
-    std::string_view key;            // the model as typed: "5"
-    std::string_view size;  // leg*thickness in mm: "50*4"
-    double weight;                   // kg/m
+    std::string_view model;  // entry in the model list: " 5#"
+    std::string_view key;    // the model as typed: "5"
+    std::string_view size;   // leg*thickness in mm: "50*4"
+    double weight;           // kg/m
 };
 
 // One row per size, grouped by model in list order.

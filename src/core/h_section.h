@@ -9,10 +9,10 @@
 namespace tolvara {
 
 struct HSectionRow {
-    std::string_view model;          // nominal height*width, the model list's entry: "200*100"
-    std::string_view section;        // actual height*width, the section list's entry: "198*99"
-    std::string_view size;  // height*width*web*flange in mm: "198*99*4.5*7"
-    double weight;                   // kg/m
+    std::string_view model;    // nominal height*width, the model list's entry: "200*100"
+    std::string_view section;  // actual height*width, the section list's entry: "198*99"
+    std::string_view size;     // height*width*web*flange in mm: "198*99*4.5*7"
+    double weight;             // kg/m
 };
 
 // One row per section, grouped by model in list order ("400*400" comes before "400*200").

@@ -9,9 +9,9 @@
 namespace tolvara {
 
 struct UnequalAngleRow {
-    std::string_view model;          // entry in the model list, the only text that selects it: "5/3.2"
-    std::string_view size;  // long*short*thickness in mm: "50*32*4"
-    double weight;                   // kg/m
+    std::string_view model;  // entry in the model list, the only text that selects it: "5/3.2"
+    std::string_view size;   // long*short*thickness in mm: "50*32*4"
+    double weight;           // kg/m
 };
 
 // One row per size, grouped by model in list order.

@@ -131,7 +131,6 @@ ComboBox::ComboBox(QWidget* parent, const char* name) : QComboBox(parent) {
 void ComboBox::AddItem(std::string_view t) {
     const QString text = currentText();
     addItem(Q(t));
-    if (count() == 1) setCurrentIndex(-1);  // so that the Down key picks the first entry
     if (currentText() != text) SetText(S(text));
 }
 

@@ -31,12 +31,6 @@ const char* kLongLetter[4] = {"  H 钢6m米 重量为 386 千克", "     翼板6
 
 bool Opaque(const QLabel* report) { return report->autoFillBackground() && BackColor(report) == kRed; }
 
-FrmHsteel* OpenSheet() {
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (auto* sheet = dynamic_cast<FrmHsteel*>(top); sheet && sheet->isVisible()) return sheet;
-    }
-    return nullptr;
-}
 }  // namespace
 
 class HBeamWindowTest : public QObject {
@@ -48,7 +42,7 @@ class HBeamWindowTest : public QObject {
     // Opens the worksheet with the calculator's button, as the user does.
     void Open() {
         ClickOn(calc->Command1);
-        w = OpenSheet();
+        w = ShownWorksheet();
         QVERIFY(w);
     }
 

@@ -101,13 +101,6 @@ QString Resident() {
     return {};
 }
 
-FrmHsteel* OpenSheet() {
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (auto* sheet = dynamic_cast<FrmHsteel*>(top); sheet && sheet->isVisible()) return sheet;
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 class SoakTest : public QObject {
@@ -143,7 +136,7 @@ class SoakTest : public QObject {
 
     // The window that takes the user's events now.
     QWidget* Front() {
-        if (FrmHsteel* sheet = OpenSheet()) return sheet;
+        if (FrmHsteel* sheet = ShownWorksheet()) return sheet;
         return calc.get();
     }
 
@@ -241,7 +234,7 @@ class SoakTest : public QObject {
     }
 
     void ToggleWorksheet() {
-        if (FrmHsteel* sheet = OpenSheet()) {
+        if (FrmHsteel* sheet = ShownWorksheet()) {
             Note("close the worksheet");
             sheet->close();
             Settle();
@@ -272,7 +265,7 @@ class SoakTest : public QObject {
     // each, which walks through the fields to the total or the report. Each step
     // is one event of the walk, checked like any other.
     void PlanRoad() {
-        if (FrmHsteel* sheet = OpenSheet()) {
+        if (FrmHsteel* sheet = ShownWorksheet()) {
             QPointer<QWidget> first = sheet->Text[0];
             plan.push_back([this, first] {
                 if (first && first->isVisible()) {
@@ -342,7 +335,7 @@ class SoakTest : public QObject {
         else if (roll < 880) ClickSomething();
         else if (roll < 970) PickSomething();
         else if (roll < 995) ToggleWorksheet();
-        else if (!OpenSheet()) RefuseToExit();
+        else if (!ShownWorksheet()) RefuseToExit();
     }
 
     // Returns what is wrong, or nothing.
@@ -352,7 +345,7 @@ class SoakTest : public QObject {
         }
         boxCount += long(boxes->seen.size());
         boxes->Clear();
-        FrmHsteel* sheet = OpenSheet();
+        FrmHsteel* sheet = ShownWorksheet();
         if (!sheet && !calc->isVisible()) return "neither window is visible";
         if (sheet && calc->isVisible()) return "both windows are visible";
         for (QWidget* window : {static_cast<QWidget*>(calc.get()), static_cast<QWidget*>(sheet)}) {
@@ -409,7 +402,7 @@ private slots:
         qInfo("soak: %ld events in %.1f s, no failure; %ld boxes answered, the worksheet opened %ld times, "
               "%ld new totals and %ld new reports shown",
               events, clock.elapsed() / 1000.0, boxCount, sheetCount, totalCount, reportCount);
-        if (FrmHsteel* sheet = OpenSheet()) sheet->close();
+        if (FrmHsteel* sheet = ShownWorksheet()) sheet->close();
         Settle();
         calc.reset();
         boxes.reset();

@@ -66,6 +66,10 @@ std::unique_ptr<FrmTools> StartCalculator() {
 
 FrmHsteel* OpenWorksheet(FrmTools& calculator) {
     ClickOn(calculator.Command1);
+    return ShownWorksheet();
+}
+
+FrmHsteel* ShownWorksheet() {
     for (QWidget* top : QApplication::topLevelWidgets()) {
         if (auto* sheet = dynamic_cast<FrmHsteel*>(top); sheet && sheet->isVisible()) return sheet;
     }
@@ -142,6 +146,11 @@ int IndexOf(QComboBox* list, const QString& entry) {
     if (index < 0) qWarning("no entry '%s' in %s", qPrintable(entry), qPrintable(list->objectName()));
     return index;
 }
+
+void WaitForPopup(QComboBox* list) {
+    if (!QTest::qWaitForWindowExposed(list->view()->window()))
+        qWarning("popup of %s not exposed", qPrintable(list->objectName()));
+}
 }  // namespace
 
 void PickByMouse(QComboBox* list, const QString& entry) {
@@ -151,7 +160,7 @@ void PickByMouse(QComboBox* list, const QString& entry) {
     if (index < 0) return;
     list->showPopup();
     QAbstractItemView* view = list->view();
-    if (!QTest::qWaitForWindowExposed(view->window())) qWarning("popup of %s not exposed", qPrintable(list->objectName()));
+    WaitForPopup(list);
     const QModelIndex item = view->model()->index(index, 0);
     view->scrollTo(item);
     const QPoint at = view->visualRect(item).center();
@@ -167,7 +176,7 @@ void PickByKeys(QComboBox* list, const QString& entry) {
     if (index < 0 || Focused() != list) return;
     QTest::keyClick(list, Qt::Key_Down, Qt::AltModifier);  // opens the popup
     QAbstractItemView* view = list->view();
-    if (!QTest::qWaitForWindowExposed(view->window())) qWarning("popup of %s not exposed", qPrintable(list->objectName()));
+    WaitForPopup(list);
     while (view->currentIndex().row() != index) {
         const int before = view->currentIndex().row();
         QTest::keyClick(view, before < index ? Qt::Key_Down : Qt::Key_Up);

@@ -48,6 +48,8 @@ std::unique_ptr<FrmTools> StartCalculator();
 // Opens the H-beam worksheet with the calculator's button, as the user does;
 // nullptr when none shows.
 FrmHsteel* OpenWorksheet(FrmTools& calculator);
+// The worksheet on the screen, or nullptr.
+FrmHsteel* ShownWorksheet();
 
 // Lets queued events (key releases, timers) run.
 void Settle();
