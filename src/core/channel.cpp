@@ -14,16 +14,11 @@ std::span<const ChannelRow> ChannelRows(ChannelType type) {
 }
 
 std::vector<std::string_view> ChannelNumbers(ChannelType type) {
-    std::vector<std::string_view> numbers;
-    for (const ChannelRow& row : ChannelRows(type)) numbers.push_back(row.number);
-    return numbers;
+    return catalogue::Select(ChannelRows(type), [](const auto&) { return true; }, &ChannelRow::number);
 }
 
 const ChannelRow* FindChannel(ChannelType type, std::string_view number) {
-    for (const ChannelRow& row : ChannelRows(type)) {
-        if (number == row.number) return &row;
-    }
-    return nullptr;
+    return catalogue::Find(ChannelRows(type), [&](const auto& row) { return number == row.number; });
 }
 
 }  // namespace tolvara

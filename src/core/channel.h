@@ -1,6 +1,8 @@
 // Channels, hot-rolled and light: numbers, main dimensions and unit weights.
 #pragma once
 
+#include "core/catalogue.h"
+
 #include <array>
 #include <optional>
 #include <span>

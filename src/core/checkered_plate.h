@@ -1,6 +1,8 @@
 // Checkered plate: weight per square metre by pattern and thickness.
 #pragma once
 
+#include "core/catalogue.h"
+
 #include <array>
 #include <cstddef>
 #include <string_view>
@@ -30,11 +32,7 @@ inline constexpr std::array<CheckeredRow, 10> kCheckeredRows{{
 }};
 
 // The thickness list's entries, in order.
-inline constexpr std::array<std::string_view, kCheckeredRows.size()> kCheckeredThicknesses = [] {
-    std::array<std::string_view, kCheckeredRows.size()> list{};
-    for (std::size_t i = 0; i < list.size(); ++i) list[i] = kCheckeredRows[i].thickness;
-    return list;
-}();
+inline constexpr auto kCheckeredThicknesses = catalogue::Values<kCheckeredRows, &CheckeredRow::thickness>();
 
 bool IsCheckeredPattern(std::string_view text);
 

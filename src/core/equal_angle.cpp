@@ -3,26 +3,16 @@
 namespace tolvara {
 
 std::vector<std::string_view> EqualAngleSizes(std::string_view modelText) {
-    std::string_view model;
-    for (const EqualAngleRow& row : kEqualAngleRows) {
-        if (modelText == row.model || modelText == row.key) {
-            model = row.model;
-            break;
-        }
-    }
-    std::vector<std::string_view> sizes;
-    if (model.empty()) return sizes;
-    for (const EqualAngleRow& row : kEqualAngleRows) {
-        if (row.model == model) sizes.push_back(row.size);
-    }
-    return sizes;
+    const EqualAngleRow* first =
+        catalogue::Find(kEqualAngleRows, [&](const auto& row) { return modelText == row.model || modelText == row.key; });
+    if (!first) return {};
+    return catalogue::Select(kEqualAngleRows, [&](const auto& row) { return row.model == first->model; },
+                             &EqualAngleRow::size);
 }
 
 double EqualAngleWeight(std::string_view size) {
-    for (const EqualAngleRow& row : kEqualAngleRows) {
-        if (size == row.size) return row.weight;
-    }
-    return 0;
+    const EqualAngleRow* row = catalogue::Find(kEqualAngleRows, [&](const auto& r) { return size == r.size; });
+    return row ? row->weight : 0;
 }
 
 }  // namespace tolvara

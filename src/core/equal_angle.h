@@ -1,6 +1,8 @@
 // Equal-leg angles: models, their sizes and unit weights.
 #pragma once
 
+#include "core/catalogue.h"
+
 #include <array>
 #include <cstddef>
 #include <string_view>
@@ -102,17 +104,7 @@ inline constexpr std::array<EqualAngleRow, 82> kEqualAngleRows{{
 }};
 
 // The model list's entries, in order; taken from the rows so the two cannot drift apart.
-inline constexpr std::array<std::string_view, 20> kEqualAngleModels = [] {
-    std::array<std::string_view, 20> models{};
-    std::size_t count = 0;
-    for (const EqualAngleRow& row : kEqualAngleRows) {
-        if (count > 0 && models[count - 1] == row.model) continue;
-        if (count == models.size()) throw "more models than the list holds";
-        models[count++] = row.model;
-    }
-    if (count != models.size()) throw "fewer models than the list holds";
-    return models;
-}();
+inline constexpr auto kEqualAngleModels = catalogue::Runs<kEqualAngleRows, &EqualAngleRow::model>();
 
 // Sizes of the model whose list text or typed key equals modelText
 // exactly, in order; empty when no model does.

@@ -3,18 +3,11 @@
 namespace tolvara {
 
 std::vector<std::string_view> HSectionsOfModel(std::string_view model) {
-    std::vector<std::string_view> sections;
-    for (const HSectionRow& row : kHSectionRows) {
-        if (model == row.model) sections.push_back(row.section);
-    }
-    return sections;
+    return catalogue::Select(kHSectionRows, [&](const auto& row) { return model == row.model; }, &HSectionRow::section);
 }
 
 const HSectionRow* FindHSection(std::string_view section) {
-    for (const HSectionRow& row : kHSectionRows) {
-        if (section == row.section) return &row;
-    }
-    return nullptr;
+    return catalogue::Find(kHSectionRows, [&](const auto& row) { return section == row.section; });
 }
 
 }  // namespace tolvara

@@ -1,6 +1,8 @@
 // Hot-rolled H-sections: models, their sections, sizes and unit weights.
 #pragma once
 
+#include "core/catalogue.h"
+
 #include <array>
 #include <cstddef>
 #include <string_view>
@@ -62,17 +64,7 @@ inline constexpr std::array<HSectionRow, 42> kHSectionRows{{
 }};
 
 // The model list's entries, in order; taken from the rows so the two cannot drift apart.
-inline constexpr std::array<std::string_view, 31> kHSectionModels = [] {
-    std::array<std::string_view, 31> models{};
-    std::size_t count = 0;
-    for (const HSectionRow& row : kHSectionRows) {
-        if (count > 0 && models[count - 1] == row.model) continue;
-        if (count == models.size()) throw "more models than the list holds";
-        models[count++] = row.model;
-    }
-    if (count != models.size()) throw "fewer models than the list holds";
-    return models;
-}();
+inline constexpr auto kHSectionModels = catalogue::Runs<kHSectionRows, &HSectionRow::model>();
 
 // Sections of the model that equals model exactly, in order; empty when none does.
 std::vector<std::string_view> HSectionsOfModel(std::string_view model);

@@ -3,10 +3,9 @@
 namespace tolvara {
 
 double RoundBarWeight(std::string_view text) {
-    for (const RoundBarRow& row : kRoundBarRows) {
-        if (text == row.listText || text == row.key) return row.weight;
-    }
-    return 0;
+    const RoundBarRow* row =
+        catalogue::Find(kRoundBarRows, [&](const auto& r) { return text == r.listText || text == r.key; });
+    return row ? row->weight : 0;
 }
 
 }  // namespace tolvara

@@ -1,6 +1,8 @@
 // Round bars: unit weight by diameter.
 #pragma once
 
+#include "core/catalogue.h"
+
 #include <array>
 #include <cstddef>
 #include <string_view>
@@ -86,11 +88,7 @@ inline constexpr std::array<RoundBarRow, 69> kRoundBarRows{{
 }};
 
 // The diameter list's entries, in catalogue order.
-inline constexpr std::array<std::string_view, kRoundBarRows.size()> kRoundBarList = [] {
-    std::array<std::string_view, kRoundBarRows.size()> list{};
-    for (std::size_t i = 0; i < list.size(); ++i) list[i] = kRoundBarRows[i].listText;
-    return list;
-}();
+inline constexpr auto kRoundBarList = catalogue::Values<kRoundBarRows, &RoundBarRow::listText>();
 
 // Unit weight of the diameter whose list text or typed key equals text exactly;
 // 0 when none does.

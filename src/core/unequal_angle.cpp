@@ -3,18 +3,13 @@
 namespace tolvara {
 
 std::vector<std::string_view> UnequalAngleSizes(std::string_view modelText) {
-    std::vector<std::string_view> sizes;
-    for (const UnequalAngleRow& row : kUnequalAngleRows) {
-        if (modelText == row.model) sizes.push_back(row.size);
-    }
-    return sizes;
+    return catalogue::Select(kUnequalAngleRows, [&](const auto& row) { return modelText == row.model; },
+                             &UnequalAngleRow::size);
 }
 
 double UnequalAngleWeight(std::string_view size) {
-    for (const UnequalAngleRow& row : kUnequalAngleRows) {
-        if (size == row.size) return row.weight;
-    }
-    return 0;
+    const UnequalAngleRow* row = catalogue::Find(kUnequalAngleRows, [&](const auto& r) { return size == r.size; });
+    return row ? row->weight : 0;
 }
 
 }  // namespace tolvara

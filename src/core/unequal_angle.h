@@ -1,6 +1,8 @@
 // Unequal-leg angles: models, their sizes and unit weights.
 #pragma once
 
+#include "core/catalogue.h"
+
 #include <array>
 #include <cstddef>
 #include <string_view>
@@ -84,17 +86,7 @@ inline constexpr std::array<UnequalAngleRow, 65> kUnequalAngleRows{{
 }};
 
 // The model list's entries, in order; taken from the rows so the two cannot drift apart.
-inline constexpr std::array<std::string_view, 19> kUnequalAngleModels = [] {
-    std::array<std::string_view, 19> models{};
-    std::size_t count = 0;
-    for (const UnequalAngleRow& row : kUnequalAngleRows) {
-        if (count > 0 && models[count - 1] == row.model) continue;
-        if (count == models.size()) throw "more models than the list holds";
-        models[count++] = row.model;
-    }
-    if (count != models.size()) throw "fewer models than the list holds";
-    return models;
-}();
+inline constexpr auto kUnequalAngleModels = catalogue::Runs<kUnequalAngleRows, &UnequalAngleRow::model>();
 
 // Sizes of the model whose list text equals modelText exactly, in
 // order; empty when no model does.
