@@ -1,6 +1,7 @@
 #include "calculator/app.h"
 
-#include "toolkit/controls.h"
+#include "toolkit/accessibility.h"
+#include "toolkit/text.h"
 
 #include <QApplication>
 #include <QFont>
@@ -39,6 +40,7 @@ void ConfigureApplication(QApplication& app) {
     QApplication::setWindowIcon(AppIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tolvara.Tolvara"));
     QApplication::setApplicationDisplayName(QString());
+    ui::InstallAccessibility();
 }
 
 }  // namespace tolvara

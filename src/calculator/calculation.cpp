@@ -13,9 +13,7 @@ void FrmTools::Calculate() {
     // the field it comes from, the length first.
     for (ui::TextBox* field : {TxtLong, TxtNum}) {
         if (TextToNumber(field->Text()) < 0) {
-            ErrorBox();
-            field->setFocus(Qt::OtherFocusReason);
-            ui::SelectFieldText();
+            Refuse(field);
             return;
         }
     }
@@ -42,10 +40,10 @@ void FrmTools::TxtLong_KeyUp(int KeyCode) {
     if (value >= 2) {
         PieceLong = value;
         TxtNum->setFocus(Qt::OtherFocusReason);
+        ui::SelectFieldText();
     } else {
-        ErrorBox();
+        Refuse(TxtLong);
     }
-    ui::SelectFieldText();
 }
 
 void FrmTools::TxtNum_KeyUp(int KeyCode) {
@@ -56,8 +54,7 @@ void FrmTools::TxtNum_KeyUp(int KeyCode) {
         Lblnum->SetCaption(TxtNum->Text());
         Calculate();
     } else {
-        ErrorBox();
-        ui::SelectFieldText();
+        Refuse(TxtNum);
     }
 }
 

@@ -1,9 +1,13 @@
 #include "calculator/frm_tools.h"
 
+#include "calculator/prompts.h"
 #include "calculator/switching.h"
 #include "core/number.h"
+#include "hbeam/frm_hsteel.h"
+#include "toolkit/accessibility.h"
 #include "toolkit/colours.h"
 #include "toolkit/events.h"
+#include "toolkit/geometry.h"
 #include "toolkit/msgbox.h"
 
 #include <QApplication>
@@ -11,17 +15,12 @@
 
 namespace tolvara {
 
+using ui::Put;
 using ui::Tw;
 
 using namespace ui::colours;
 
 namespace {
-
-// Places w at a position and size given in twips.
-template <class W> W* Put(W* w, int left, int top, int width, int height) {
-    w->setGeometry(Tw(left), Tw(top), Tw(width), Tw(height));
-    return w;
-}
 
 ui::Label* Caption(QWidget* parent, std::string_view text, int left, int top, int width, int height = 300) {
     auto* label = Put(new ui::Label(parent, nullptr, text), left, top, width, height);
@@ -32,7 +31,7 @@ ui::Label* Caption(QWidget* parent, std::string_view text, int left, int top, in
 
 FrmTools::FrmTools() {
     setObjectName(QStringLiteral("FrmTools"));
-    setWindowTitle(ui::Q(ui::kAppTitle));
+    setWindowTitle(ui::Q(kAppTitle));
     setWindowFlags(Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     Layout();
     SetTabOrder();
@@ -86,27 +85,27 @@ void FrmTools::Layout() {
 
     OptHG = option("OptHG", "H 钢", 120, row[2], 1200);
     Caption(sel, "型号", 1380, row[2], 360);
-    ComboHG = list("ComboHG", "请选择", 1740, row[2], 1320);
+    ComboHG = list("ComboHG", prompts::kHSectionModel, 1740, row[2], 1320);
     Caption(sel, "截面", 3090, row[2], 390);
-    ComboHGJM = list("ComboHGJM", "请选择截面", 3480, row[2], 1320);
+    ComboHGJM = list("ComboHGJM", prompts::kHSectionPartAtStart, 3480, row[2], 1320);
 
     OptDJG = option("OptDJG", "等边角钢", 120, row[3], 1200);
     Caption(sel, "型号", 1380, row[3], 360);
-    ComboDJG = list("ComboDJG", "请选择规格", 1740, row[3], 1320);
+    ComboDJG = list("ComboDJG", prompts::kSize, 1740, row[3], 1320);
     Caption(sel, "规格", 3090, row[3], 390);
-    ComboDJGthick = list("ComboDJGthick", "请选择规格", 3480, row[3], 1320);
+    ComboDJGthick = list("ComboDJGthick", prompts::kSize, 3480, row[3], 1320);
 
     OptBJG = option("OptBJG", "不等边角钢", 120, row[4], 1200);
     Caption(sel, "型号", 1380, row[4], 360);
-    ComboBJG = list("ComboBJG", "请选择型号", 1740, row[4], 1320);
+    ComboBJG = list("ComboBJG", prompts::kUnequalAngleModelAtStart, 1740, row[4], 1320);
     Caption(sel, "规格", 3090, row[4], 390);
-    ComboBJGthick = list("ComboBJGthick", "请选择规格", 3480, row[4], 1320);
+    ComboBJGthick = list("ComboBJGthick", prompts::kSize, 3480, row[4], 1320);
 
     OptHWB = option("OptHWB", "花纹板", 120, row[5], 1200);
     Caption(sel, "规格", 1380, row[5], 360);
-    ComboHWB = list("ComboHWB", "请选择规格", 1740, row[5], 1320);
+    ComboHWB = list("ComboHWB", prompts::kSize, 1740, row[5], 1320);
     Caption(sel, "厚度", 3090, row[5], 390);
-    ComboHWBthick = list("ComboHWBthick", "请选择规格", 3480, row[5], 1320);
+    ComboHWBthick = list("ComboHWBthick", prompts::kSize, 3480, row[5], 1320);
     Caption(sel, "宽度", 4890, row[5], 390);
     TxtWide = text("TxtWide", 5280, row[5], 750);
     Caption(sel, "mm", 6060, row[5], 330);
@@ -115,7 +114,7 @@ void FrmTools::Layout() {
     const int r = 4860;
     OptYG = option("OptYG", "圆钢", r, row[0], 840);
     Caption(sel, "规格", r + 870, row[0], 390);
-    ComboYG = list("ComboYG", "请选择(输入)外径", r + 1260, row[0], 2340);
+    ComboYG = list("ComboYG", prompts::kRoundBarAtStart, r + 1260, row[0], 2340);
 
     OptCG = option("OptCG", "C 钢", r, row[1], 840);
     Caption(sel, "规格", r + 870, row[1], 390);
@@ -131,9 +130,9 @@ void FrmTools::Layout() {
 
     OptCaoG = option("OptCaoG", "槽钢", r, row[2], 840);
     Caption(sel, "类型", r + 870, row[2], 390);
-    ComboCaoGLX = list("ComboCaoGLX", "请选择规格", r + 1260, row[2], 1320);
+    ComboCaoGLX = list("ComboCaoGLX", prompts::kSize, r + 1260, row[2], 1320);
     Caption(sel, "规格", r + 2610, row[2], 390);
-    ComboCaoG = list("ComboCaoG", "请选择规格", r + 3000, row[2], 1260);
+    ComboCaoG = list("ComboCaoG", prompts::kSize, r + 3000, row[2], 1260);
 
     Command1 = Put(new ui::CommandButton(sel, "Command1", "焊接H型钢"), 120, 4290, 1800, 450);
 
@@ -240,9 +239,15 @@ void FrmTools::Start() {
     OptGB->setFocus(Qt::OtherFocusReason);
 }
 
-void FrmTools::ErrorBox() {
-    ui::MsgBox(this, "您的输入的错误", ui::Buttons::OkCancel, ui::Icon::Error, "错误的输入");
+void FrmTools::ClearResult(std::optional<std::string_view> type, StandardLine standard) {
+    if (type) LblXH->SetCaption(*type);
+    for (ui::Label* l : {LblGG, Lblnum, LblDWeight, Lblzweight}) l->SetCaption("");
+    if (standard == StandardLine::Cleared) LblOther->SetCaption("");
+    TxtLong->SetText("");
+    TxtNum->SetText("");
 }
+
+void FrmTools::Refuse(QWidget* field, const Message& message) { ui::Refuse(field, message); }
 
 void FrmTools::ShowUnitWeight(std::string_view unit) {
     LblDWeight->SetCaption(NumberToText(DWeight) + std::string(unit));
@@ -258,9 +263,7 @@ void FrmTools::ChooseKeeping(ui::OptionButton* option, std::initializer_list<ui:
 }
 
 void FrmTools::closeEvent(QCloseEvent* e) {
-    const int answer = ui::MsgBox(this, "您是否确定退出工具箱？", ui::Buttons::YesNoCancel, ui::Icon::Question,
-                                  "请确定您的操作");
-    if (answer != ui::vbYes) {
+    if (ui::MsgBox(this, messages::kConfirmExit) != ui::vbYes) {
         e->ignore();
         return;
     }

@@ -2,7 +2,8 @@
 // calculator state, and the handlers that belong to the window itself.
 #pragma once
 
-#include "hbeam/frm_hsteel.h"
+#include "calculator/tracked_double.h"
+#include "core/messages.h"
 #include "toolkit/controls.h"
 #include "toolkit/statusbar.h"
 
@@ -10,35 +11,23 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 namespace tolvara {
 
 class Family;
-
-// A double that counts its writes, so that a step can tell whether any other step
-// has set it since its own last write.
-class TrackedDouble {
-public:
-    TrackedDouble& operator=(double value) {
-        value_ = value;
-        ++writes_;
-        return *this;
-    }
-    operator double() const { return value_; }
-    unsigned long Writes() const { return writes_; }
-
-private:
-    double value_ = 0;
-    unsigned long writes_ = 0;
-};
+class FrmHsteel;
 
 class FrmTools : public QWidget {
+    Q_OBJECT
 public:
     FrmTools();
     ~FrmTools() override;
 
+    // Fills the catalogue lists, each completely before the next.
+    void Load();
     // Shows the window centred, activates it and gives OptGB the focus, which
     // chooses the steel plate.
     void Start();
@@ -53,15 +42,20 @@ public:
     ui::Label *LblXH, *LblGG, *Lblnum, *LblDWeight, *Lblzweight, *LblOther;
     ui::StatusBar* StatusBar1;
 
-    // ---- calculator state
-    TrackedDouble DWeight;
+    // ---- calculator state, shared by the families
+    TrackedDouble DWeight;  // kg/m (the checkered plate's kg/m² until its width is applied)
     double PieceLong = 0, PieceNum = 0, ZWeight = 0;
-    double GBthick = 0, GBwide = 0, HWBwide = 0;
-    int SpecFound = 0;
+    int SpecFound = 0;  // 1 only between a catalogue match and the end of its handling
 
-    // ---- shared by the families
-    void ErrorBox();                      // "您的输入的错误"
-    void Calculate();                     // the weight calculation
+    // ---- steps the families share
+    // Empties what a new choice makes stale: the size, count, unit weight and
+    // total lines and the length and quantity fields; the type line shows type,
+    // or stays as it is with kKeepType; the standard line is emptied on request.
+    static constexpr std::nullopt_t kKeepType = std::nullopt;
+    enum class StandardLine { Kept, Cleared };
+    void ClearResult(std::optional<std::string_view> type, StandardLine standard = StandardLine::Kept);
+    // The error box (or message), then the focus back in field with its text selected.
+    void Refuse(QWidget* field, const Message& message = messages::kInputError);
     void ShowUnitWeight(std::string_view unit);  // LblDWeight ← NumberToText(DWeight) + unit
     // Chooses option from code while keeping the texts the user has just typed or
     // picked in lists: the switch resets them to their prompts.
@@ -70,8 +64,6 @@ public:
     std::vector<ui::ComboBox*> Lists() const;
     std::vector<ui::TextBox*> TypedFields() const;
 
-    void Load();
-
 protected:
     void closeEvent(QCloseEvent* e) override;  // QueryUnload
 
@@ -79,6 +71,7 @@ private:
     void Layout();
     void SetTabOrder();
     void SetAccessibleTexts();
+    void Calculate();  // the weight calculation
     void Command1_Click();
     void CmdOk_Click();
     void TxtLong_KeyUp(int KeyCode);

@@ -1,15 +1,9 @@
 #include "calculator/switching.h"
 
+#include "calculator/prompts.h"
 #include "toolkit/colours.h"
 
 namespace tolvara {
-
-namespace {
-constexpr std::string_view kPromptYG = "请选择圆钢规格(外径)";
-constexpr std::string_view kPromptHG = "请选择";
-constexpr std::string_view kPromptLX = "请选择类型";
-constexpr std::string_view kPrompt = "请选择规格";
-}  // namespace
 
 SectionSwitch::SectionSwitch(FrmTools& form) : Family(form) {
     // Choosing 槽钢 clears the unit weight itself: its type list has no focus
@@ -31,15 +25,19 @@ SectionSwitch::SectionSwitch(FrmTools& form) : Family(form) {
     f.Command2->Click = [this] { Switch(rows_.front()); };
 }
 
+std::string_view SectionSwitch::Prompt(const ui::ComboBox* list) const {
+    if (list == f.ComboYG) return prompts::kRoundBar;
+    if (list == f.ComboHG) return prompts::kHSectionModel;
+    if (list == f.ComboCaoGLX) return prompts::kChannelType;
+    return prompts::kSize;
+}
+
 void SectionSwitch::Switch(const Row& row) {
-    for (ui::Label* l : {f.LblGG, f.Lblnum, f.LblDWeight, f.Lblzweight}) l->SetCaption("");
+    f.ClearResult(row.type);
     for (ui::TextBox* t : f.TypedFields()) t->SetText("");
     for (ui::OptionButton* o : f.Options())
         o->SetBackColor(o == row.option ? ui::colours::kRed : f.palette().color(QPalette::Button));
-    for (ui::ComboBox* l : f.Lists()) {
-        l->SetText(l == f.ComboYG ? kPromptYG : l == f.ComboHG ? kPromptHG : l == f.ComboCaoGLX ? kPromptLX : kPrompt);
-    }
-    f.LblXH->SetCaption(row.type);
+    for (ui::ComboBox* l : f.Lists()) l->SetText(Prompt(l));
     row.target->setFocus(Qt::OtherFocusReason);
     if (row.standard) f.LblOther->SetCaption(std::string(" 采用标准：\r") + row.standard);
     if (row.clearsWeight) f.DWeight = 0;

@@ -22,6 +22,7 @@ private:
         bool clearsWeight;         // the others leave it to their target's GotFocus
     };
     void Switch(const Row& row);
+    std::string_view Prompt(const ui::ComboBox* list) const;
 
     std::vector<Row> rows_;
 };

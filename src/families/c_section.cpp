@@ -2,7 +2,6 @@
 
 #include "core/c_section.h"
 #include "core/number.h"
-#include "toolkit/events.h"
 
 namespace tolvara {
 
@@ -26,37 +25,28 @@ std::optional<double> CSection::UnitWeight() const {
                               TextToNumber(f.Cgx->Text()), TextToNumber(f.TxtCG3->Text()));
 }
 
-void CSection::Refuse(ui::TextBox* field) {
-    f.ErrorBox();
-    field->setFocus(Qt::OtherFocusReason);
-    ui::SelectFieldText();
-}
-
 void CSection::TxtCG_GotFocus() {
     f.DWeight = 0;
-    f.LblXH->SetCaption("C 型钢");
-    for (ui::Label* l : {f.LblGG, f.LblDWeight, f.Lblzweight, f.Lblnum}) l->SetCaption("");
-    f.TxtLong->SetText("");
-    f.TxtNum->SetText("");
+    f.ClearResult("C 型钢");
     f.OptCG->Choose();
 }
 
 void CSection::TxtCG_KeyUp(int KeyCode) {
     if (KeyCode != kEnter) return;
     if (HeightAccepted()) f.TxtCG2->setFocus(Qt::OtherFocusReason);
-    else Refuse(f.TxtCG);
+    else f.Refuse(f.TxtCG);
 }
 
 void CSection::TxtCG2_KeyUp(int KeyCode) {
     if (KeyCode != kEnter) return;
     if (HeightAccepted()) f.Cgx->setFocus(Qt::OtherFocusReason);
-    else Refuse(f.TxtCG2);
+    else f.Refuse(f.TxtCG2);
 }
 
 void CSection::Cgx_KeyUp(int KeyCode) {
     if (KeyCode != kEnter) return;
     if (TextToNumber(f.Cgx->Text()) >= 5) f.TxtCG3->setFocus(Qt::OtherFocusReason);
-    else Refuse(f.Cgx);
+    else f.Refuse(f.Cgx);
 }
 
 void CSection::TxtCG3_KeyUp(int KeyCode) {
@@ -67,7 +57,7 @@ void CSection::TxtCG3_KeyUp(int KeyCode) {
         f.LblGG->SetCaption(caption);
         f.TxtLong->setFocus(Qt::OtherFocusReason);
     } else {
-        Refuse(f.TxtCG3);
+        f.Refuse(f.TxtCG3);
     }
 }
 

@@ -19,8 +19,6 @@ public:
 private:
     bool HeightAccepted() const;
     std::optional<double> UnitWeight() const;
-    // The error box, then the focus back in the field with its text selected.
-    void Refuse(ui::TextBox* field);
 };
 
 }  // namespace tolvara

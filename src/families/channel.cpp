@@ -1,9 +1,9 @@
 #include "families/channel.h"
 
+#include "calculator/prompts.h"
 #include "core/channel.h"
 #include "core/number.h"
 #include "toolkit/events.h"
-#include "toolkit/msgbox.h"
 
 namespace tolvara {
 
@@ -17,10 +17,7 @@ Channel::Channel(FrmTools& form) : Family(form) {
 }
 
 void Channel::ComboCaoGLX_Click() {
-    f.LblGG->SetCaption("");
-    f.TxtLong->SetText("");
-    f.TxtNum->SetText("");
-    for (ui::Label* l : {f.LblDWeight, f.Lblzweight, f.Lblnum}) l->SetCaption("");
+    f.ClearResult(FrmTools::kKeepType);
     // The switch puts the prompts back; the type just picked is what is meant.
     f.ChooseKeeping(f.OptCaoG, {f.ComboCaoGLX, f.ComboCaoG});
     f.ComboCaoG->RemoveAll();
@@ -29,7 +26,7 @@ void Channel::ComboCaoGLX_Click() {
         f.LblXH->SetCaption(f.ComboCaoGLX->Text());
         for (std::string_view number : ChannelNumbers(*type)) f.ComboCaoG->AddItem(number);
     }
-    f.ComboCaoG->SetText("待选");
+    f.ComboCaoG->SetText(prompts::kPickChannelNumber);
     f.ComboCaoG->setFocus(Qt::OtherFocusReason);
 }
 
@@ -49,9 +46,7 @@ void Channel::NumberLookup() {
     f.ChooseKeeping(f.OptCaoG, {f.ComboCaoGLX, f.ComboCaoG});
     const auto type = ChannelTypeOf(f.ComboCaoGLX->Text());
     if (!type) {
-        ui::MsgBox(&f, "您选择的槽钢规格不存在。", ui::Buttons::OkCancel, ui::Icon::Error, "错误的选择");
-        f.ComboCaoGLX->setFocus(Qt::OtherFocusReason);
-        ui::SelectFieldText();
+        f.Refuse(f.ComboCaoGLX, messages::kNoSuchChannelType);
         return;
     }
     if (const ChannelRow* row = FindChannel(*type, f.ComboCaoG->Text())) {
@@ -59,9 +54,7 @@ void Channel::NumberLookup() {
         f.DWeight = row->weight;
     }
     if (f.DWeight == 0) {
-        ui::MsgBox(&f, "您输入的规格不存在。", ui::Buttons::OkCancel, ui::Icon::Error, "错误的输入");
-        f.ComboCaoG->setFocus(Qt::OtherFocusReason);
-        ui::SelectFieldText();
+        f.Refuse(f.ComboCaoG, messages::kNoSuchSize);
         return;
     }
     f.LblXH->SetCaption(f.ComboCaoGLX->Text() + " " + f.ComboCaoG->Text() + "#");

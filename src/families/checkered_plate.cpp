@@ -19,13 +19,7 @@ CheckeredPlate::CheckeredPlate(FrmTools& form) : Family(form) {
 
 void CheckeredPlate::ComboHWB_Click() {
     f.DWeight = 0;
-    f.LblXH->SetCaption("花纹板");
-    f.LblGG->SetCaption("");
-    f.LblDWeight->SetCaption("");
-    f.TxtLong->SetText("");
-    f.TxtNum->SetText("");
-    f.Lblzweight->SetCaption("");
-    f.Lblnum->SetCaption("");
+    f.ClearResult("花纹板");
     f.ChooseKeeping(f.OptHWB, {f.ComboHWB});
     f.LblXH->SetCaption(f.ComboHWB->Text() + "花纹板");
     f.ComboHWBthick->setFocus(Qt::OtherFocusReason);
@@ -37,15 +31,13 @@ void CheckeredPlate::ComboHWBthick_Click() {
     f.DWeight = 0;
     const std::string pattern = f.ComboHWB->Text();
     if (!IsCheckeredPattern(pattern)) {
-        ui::MsgBox(&f, "请选择花纹板的规格", ui::Buttons::OkCancel, ui::Icon::Information, "错误的操作");
-        f.ComboHWB->setFocus(Qt::OtherFocusReason);
+        ui::Refuse(f.ComboHWB, messages::kChooseCheckeredPattern, ui::Selection::Keep);
         return;
     }
     f.DWeight = CheckeredAreaWeight(pattern, f.ComboHWBthick->Text());
     f.ShowUnitWeight(" Kg/m2");
     if (f.DWeight == 0) {
-        ui::MsgBox(&f, "您选择的规格不存在", ui::Buttons::OkCancel, ui::Icon::Error, "错误的选择");
-        f.ComboHWBthick->setFocus(Qt::OtherFocusReason);
+        ui::Refuse(f.ComboHWBthick, messages::kNoSuchCheckeredThickness, ui::Selection::Keep);
         return;
     }
     f.TxtWide->setFocus(Qt::OtherFocusReason);
@@ -55,19 +47,18 @@ void CheckeredPlate::ComboHWBthick_Click() {
 void CheckeredPlate::TxtWide_KeyUp(int KeyCode) {
     if (KeyCode != kEnter) return;
     if (TextToNumber(f.TxtWide->Text()) < 0.3) {
-        f.ErrorBox();
-        f.TxtWide->setFocus(Qt::OtherFocusReason);
+        f.Refuse(f.TxtWide);
     } else {
         f.TxtLong->setFocus(Qt::OtherFocusReason);
+        ui::SelectFieldText();
     }
-    ui::SelectFieldText();
 }
 
 void CheckeredPlate::TxtWide_LostFocus() {
-    f.HWBwide = TextToNumber(f.TxtWide->Text());
+    HWBwide = TextToNumber(f.TxtWide->Text());
     // A DWeight set by any other step since the last application is the new base.
     if (appliedAt_ != f.DWeight.Writes()) areaWeight_ = f.DWeight;
-    f.DWeight = CheckeredMetreWeight(areaWeight_, f.HWBwide);
+    f.DWeight = CheckeredMetreWeight(areaWeight_, HWBwide);
     appliedAt_ = f.DWeight.Writes();
     f.LblGG->SetCaption(f.ComboHWBthick->Text() + "*" + f.TxtWide->Text() + "mm");
 }

@@ -19,6 +19,7 @@ public:
     void TxtWide_LostFocus();
 
 private:
+    double HWBwide = 0;
     // The weight the width is applied to: what DWeight held when the width was
     // first applied after any other step set it, so that leaving the width field
     // again starts from it, not from its own result.

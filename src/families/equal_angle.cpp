@@ -1,8 +1,8 @@
 #include "families/equal_angle.h"
 
+#include "calculator/prompts.h"
 #include "core/equal_angle.h"
 #include "core/number.h"
-#include "toolkit/events.h"
 #include "toolkit/msgbox.h"
 
 namespace tolvara {
@@ -10,9 +10,7 @@ namespace tolvara {
 using ui::kEnter;
 
 namespace {
-constexpr std::string_view kPrompt = "请选择规格";
-
-bool ShowsNoModel(const ui::ComboBox* list) { return list->Text() == kPrompt || list->Text().empty(); }
+bool ShowsNoModel(const ui::ComboBox* list) { return list->Text() == prompts::kSize || list->Text().empty(); }
 }  // namespace
 
 EqualAngle::EqualAngle(FrmTools& form) : Family(form) {
@@ -31,9 +29,7 @@ void EqualAngle::ComboDJG_GotFocus() { f.DWeight = 0; }
 void EqualAngle::ComboDJG_KeyUp(int KeyCode) {
     if (KeyCode != kEnter) return;
     if (ShowsNoModel(f.ComboDJG)) {
-        f.ErrorBox();
-        f.ComboDJG->setFocus(Qt::OtherFocusReason);
-        ui::SelectFieldText();
+        f.Refuse(f.ComboDJG);
         return;
     }
     ModelPick();
@@ -53,26 +49,20 @@ void EqualAngle::ComboDJGthick_KeyUp(int KeyCode) {
 void EqualAngle::ModelPick() {
     f.DWeight = 0;
     f.SpecFound = 0;
-    f.LblXH->SetCaption("等边角钢");
-    f.LblGG->SetCaption("");
-    f.TxtLong->SetText("");
-    f.TxtNum->SetText("");
-    for (ui::Label* l : {f.LblDWeight, f.Lblzweight, f.Lblnum}) l->SetCaption("");
+    f.ClearResult("等边角钢");
     // The switch puts the prompt back; the model just picked is what is meant.
     f.ChooseKeeping(f.OptDJG, {f.ComboDJG});
     if (ShowsNoModel(f.ComboDJG)) {
-        ui::MsgBox(&f, "不存在此种规格的角钢", ui::Buttons::OkCancel, ui::Icon::Error, "错误的规格");
-        f.ComboDJG->setFocus(Qt::OtherFocusReason);
+        ui::Refuse(f.ComboDJG, messages::kNoSuchAngle, ui::Selection::Keep);
         return;
     }
     f.ComboDJGthick->RemoveAll();
-    f.ComboDJGthick->SetText("待选择");
+    f.ComboDJGthick->SetText(prompts::kPickSize);
     const std::vector<std::string_view> sizes = EqualAngleSizes(f.ComboDJG->Text());
     for (std::string_view size : sizes) f.ComboDJGthick->AddItem(size);
     if (!sizes.empty()) f.SpecFound = 1;
     if (f.SpecFound == 0) {
-        ui::MsgBox(&f, "不存在此种规格的角钢", ui::Buttons::OkCancel, ui::Icon::Error, "错误的规格");
-        f.ComboDJG->setFocus(Qt::OtherFocusReason);
+        ui::Refuse(f.ComboDJG, messages::kNoSuchAngle, ui::Selection::Keep);
         return;
     }
     f.SpecFound = 0;
@@ -86,9 +76,7 @@ void EqualAngle::SizeLookup() {
     // Any size of the catalogue is taken, whatever model is shown.
     f.DWeight = EqualAngleWeight(f.ComboDJGthick->Text());
     if (f.DWeight == 0) {
-        f.ErrorBox();
-        f.ComboDJGthick->setFocus(Qt::OtherFocusReason);
-        ui::SelectFieldText();
+        f.Refuse(f.ComboDJGthick);
         return;
     }
     f.ShowUnitWeight(" Kg/m");

@@ -1,5 +1,6 @@
 #include "families/h_section.h"
 
+#include "calculator/prompts.h"
 #include "core/h_section.h"
 #include "toolkit/events.h"
 #include "toolkit/msgbox.h"
@@ -10,7 +11,6 @@ using ui::kEnter;
 
 namespace {
 constexpr std::string_view kMissing = "不存在";
-constexpr std::string_view kNoSuchSection = "不存在此种规格的型钢";
 }  // namespace
 
 HSection::HSection(FrmTools& form) : Family(form) {
@@ -44,20 +44,16 @@ void HSection::ComboHGJM_KeyUp(int KeyCode) {
 void HSection::ModelPick() {
     f.DWeight = 0;
     f.SpecFound = 0;
-    for (ui::Label* l : {f.LblXH, f.LblGG, f.LblDWeight, f.Lblzweight, f.Lblnum}) l->SetCaption("");
-    f.TxtLong->SetText("");
-    f.TxtNum->SetText("");
+    f.ClearResult("");
     // The switch puts the prompt back; the model just picked is what is meant.
     f.ChooseKeeping(f.OptHG, {f.ComboHG});
     f.ComboHGJM->RemoveAll();
-    f.ComboHGJM->SetText("待选择");
+    f.ComboHGJM->SetText(prompts::kPickSize);
     const std::vector<std::string_view> sections = HSectionsOfModel(f.ComboHG->Text());
     for (std::string_view section : sections) f.ComboHGJM->AddItem(section);
     if (!sections.empty()) f.SpecFound = 1;
     if (f.SpecFound == 0) {
-        f.ErrorBox();
-        f.ComboHG->setFocus(Qt::OtherFocusReason);
-        ui::SelectFieldText();
+        f.Refuse(f.ComboHG);
         return;
     }
     f.SpecFound = 0;
@@ -77,9 +73,8 @@ void HSection::SectionPick() {
     }
     if (f.DWeight == 0 || f.SpecFound == 0) {
         for (ui::Label* l : {f.LblXH, f.LblGG, f.LblDWeight, f.Lblzweight, f.Lblnum}) l->SetCaption(kMissing);
-        f.LblOther->SetCaption(kNoSuchSection);
-        ui::MsgBox(&f, kNoSuchSection, ui::Buttons::OkCancel, ui::Icon::Error, "错误的型号");
-        f.ComboHGJM->setFocus(Qt::OtherFocusReason);
+        f.LblOther->SetCaption(messages::kNoSuchHSection.text);
+        ui::Refuse(f.ComboHGJM, messages::kNoSuchHSection, ui::Selection::Keep);
         return;
     }
     f.SpecFound = 0;

@@ -2,7 +2,6 @@
 
 #include "core/number.h"
 #include "core/pipe.h"
-#include "toolkit/events.h"
 
 namespace tolvara {
 
@@ -25,35 +24,21 @@ void WeldedPipe::TxtGG_GotFocus() { f.DWeight = 0; }
 
 void WeldedPipe::TxtGG_Click() {
     f.DWeight = 0;
-    f.LblXH->SetCaption("");
-    f.LblGG->SetCaption("");
-    f.TxtLong->SetText("");
-    f.TxtNum->SetText("");
-    for (ui::Label* l : {f.LblDWeight, f.Lblzweight, f.Lblnum}) l->SetCaption("");
+    f.ClearResult("");
     f.OptGG->Choose();
     f.LblXH->SetCaption("钢管（焊管）");
 }
 
 void WeldedPipe::TxtGG_KeyUp(int KeyCode) {
     if (KeyCode != kEnter) return;
-    if (TextToNumber(f.TxtGG->Text()) >= 5) {
-        f.TxtGG2->setFocus(Qt::OtherFocusReason);
-    } else {
-        f.ErrorBox();
-        f.TxtGG->setFocus(Qt::OtherFocusReason);
-        ui::SelectFieldText();
-    }
+    if (TextToNumber(f.TxtGG->Text()) >= 5) f.TxtGG2->setFocus(Qt::OtherFocusReason);
+    else f.Refuse(f.TxtGG);
 }
 
 void WeldedPipe::TxtGG2_KeyUp(int KeyCode) {
     if (KeyCode != kEnter) return;
-    if (TextToNumber(f.TxtGG2->Text()) >= 0.5 && UnitWeight()) {
-        f.TxtLong->setFocus(Qt::OtherFocusReason);
-    } else {
-        f.ErrorBox();
-        f.TxtGG2->setFocus(Qt::OtherFocusReason);
-        ui::SelectFieldText();
-    }
+    if (TextToNumber(f.TxtGG2->Text()) >= 0.5 && UnitWeight()) f.TxtLong->setFocus(Qt::OtherFocusReason);
+    else f.Refuse(f.TxtGG2);
 }
 
 void WeldedPipe::TxtGG2_LostFocus() {

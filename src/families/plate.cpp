@@ -18,11 +18,7 @@ SteelPlate::SteelPlate(FrmTools& form) : Family(form) {
 
 void SteelPlate::TxtGBthick_GotFocus() {
     f.DWeight = 0;
-    f.LblXH->SetCaption("钢板");
-    f.LblGG->SetCaption("");
-    f.TxtLong->SetText("");
-    f.TxtNum->SetText("");
-    for (ui::Label* l : {f.LblDWeight, f.Lblzweight, f.Lblnum, f.LblOther}) l->SetCaption("");
+    f.ClearResult("钢板", FrmTools::StandardLine::Cleared);
     f.OptGB->Choose();
 }
 
@@ -32,15 +28,13 @@ void SteelPlate::TxtGBthick_KeyUp(int KeyCode) {
     if (thick >= 0.2) {
         f.TxtGBwide->setFocus(Qt::OtherFocusReason);
         ui::SelectFieldText();
-        f.GBthick = thick;
+        GBthick = thick;
     } else {
-        f.ErrorBox();
-        f.TxtGBthick->setFocus(Qt::OtherFocusReason);
-        ui::SelectFieldText();
+        f.Refuse(f.TxtGBthick);
     }
 }
 
-void SteelPlate::TxtGBwide_GotFocus() { f.GBthick = TextToNumber(f.TxtGBthick->Text()); }
+void SteelPlate::TxtGBwide_GotFocus() { GBthick = TextToNumber(f.TxtGBthick->Text()); }
 
 void SteelPlate::TxtGBwide_KeyUp(int KeyCode) {
     if (KeyCode != kEnter) return;
@@ -48,18 +42,16 @@ void SteelPlate::TxtGBwide_KeyUp(int KeyCode) {
     if (wide >= 10) {
         f.TxtLong->setFocus(Qt::OtherFocusReason);
         ui::SelectFieldText();
-        f.GBwide = wide;
+        GBwide = wide;
     } else {
-        f.ErrorBox();
-        f.TxtGBwide->setFocus(Qt::OtherFocusReason);
-        ui::SelectFieldText();
+        f.Refuse(f.TxtGBwide);
     }
 }
 
 void SteelPlate::TxtGBwide_LostFocus() {
-    f.GBwide = TextToNumber(f.TxtGBwide->Text());
+    GBwide = TextToNumber(f.TxtGBwide->Text());
     f.LblGG->SetCaption(f.TxtGBthick->Text() + "*" + f.TxtGBwide->Text());
-    f.DWeight = PlateUnitWeight(f.GBthick, f.GBwide);
+    f.DWeight = PlateUnitWeight(GBthick, GBwide);
     f.ShowUnitWeight(" Kg/m");
 }
 

@@ -14,6 +14,9 @@ public:
     void TxtGBwide_GotFocus();
     void TxtGBwide_KeyUp(int KeyCode);
     void TxtGBwide_LostFocus();
+
+private:
+    double GBthick = 0, GBwide = 0;  // mm
 };
 
 }  // namespace tolvara

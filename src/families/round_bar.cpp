@@ -3,7 +3,6 @@
 #include "core/number.h"
 #include "core/round_bar.h"
 #include "toolkit/events.h"
-#include "toolkit/msgbox.h"
 
 namespace tolvara {
 
@@ -23,18 +22,12 @@ void RoundBar::ComboYG_GotFocus() { f.DWeight = 0; }
 
 void RoundBar::DiameterLookup() {
     f.DWeight = 0;
-    f.LblXH->SetCaption("");
-    f.LblGG->SetCaption("");
-    f.TxtLong->SetText("");
-    f.TxtNum->SetText("");
-    for (ui::Label* l : {f.LblDWeight, f.Lblzweight, f.Lblnum}) l->SetCaption("");
+    f.ClearResult("");
     f.ChooseKeeping(f.OptYG, {f.ComboYG});
     f.LblXH->SetCaption("圆钢");
     f.DWeight = RoundBarWeight(f.ComboYG->Text());
     if (f.DWeight == 0) {
-        ui::MsgBox(&f, "您输入的规格不存在。", ui::Buttons::OkCancel, ui::Icon::Error, "错误的输入");
-        f.ComboYG->setFocus(Qt::OtherFocusReason);
-        ui::SelectFieldText();
+        f.Refuse(f.ComboYG, messages::kNoSuchSize);
         return;
     }
     f.LblGG->SetCaption(f.ComboYG->Text());

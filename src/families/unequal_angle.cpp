@@ -1,8 +1,8 @@
 #include "families/unequal_angle.h"
 
+#include "calculator/prompts.h"
 #include "core/number.h"
 #include "core/unequal_angle.h"
-#include "toolkit/events.h"
 
 namespace tolvara {
 
@@ -16,15 +16,11 @@ UnequalAngle::UnequalAngle(FrmTools& form) : Family(form) {
 // simply left empty.
 void UnequalAngle::ComboBJG_Click() {
     f.DWeight = 0;
-    f.LblXH->SetCaption("不等边角钢");
-    for (ui::Label* l : {f.LblGG, f.LblDWeight}) l->SetCaption("");
-    f.TxtLong->SetText("");
-    f.TxtNum->SetText("");
-    for (ui::Label* l : {f.Lblzweight, f.Lblnum}) l->SetCaption("");
+    f.ClearResult("不等边角钢");
     // The switch puts the prompt back; the model just picked is what is meant.
     f.ChooseKeeping(f.OptBJG, {f.ComboBJG});
     f.ComboBJGthick->RemoveAll();
-    f.ComboBJGthick->SetText("待选择");
+    f.ComboBJGthick->SetText(prompts::kPickSize);
     for (std::string_view size : UnequalAngleSizes(f.ComboBJG->Text())) f.ComboBJGthick->AddItem(size);
     f.ComboBJGthick->setFocus(Qt::OtherFocusReason);
 }
@@ -37,9 +33,7 @@ void UnequalAngle::ComboBJGthick_Click() {
     f.DWeight = 0;
     f.DWeight = UnequalAngleWeight(f.ComboBJGthick->Text());
     if (f.DWeight == 0) {
-        f.ErrorBox();
-        f.ComboBJGthick->setFocus(Qt::OtherFocusReason);
-        ui::SelectFieldText();
+        f.Refuse(f.ComboBJGthick);
         return;
     }
     f.ShowUnitWeight(" Kg/m");

@@ -2,8 +2,10 @@
 
 #include "core/number.h"
 #include "hbeam/hbeam_drawing.h"
+#include "toolkit/accessibility.h"
 #include "toolkit/colours.h"
 #include "toolkit/events.h"
+#include "toolkit/geometry.h"
 #include "toolkit/msgbox.h"
 
 #include <QApplication>
@@ -15,6 +17,7 @@
 namespace tolvara {
 
 using ui::kEnter;
+using ui::Put;
 using ui::Tw;
 
 using namespace ui::colours;
@@ -29,11 +32,6 @@ constexpr int kPanel[4] = {4140, 1320, 5055, 3615};
 constexpr int kReportFrames[2][4] = {{1050, 5670, 7695, 1095}, {1050, 6840, 7695, 1005}};
 
 QRect Twips(const int (&box)[4]) { return {Tw(box[0]), Tw(box[1]), Tw(box[2]), Tw(box[3])}; }
-
-template <class W> W* Put(W* w, int left, int top, int width, int height) {
-    w->setGeometry(Tw(left), Tw(top), Tw(width), Tw(height));
-    return w;
-}
 
 // A static label sized to its caption, bold and yellow unless said otherwise.
 ui::Label* Static(QWidget* parent, std::string_view caption, int left, int top, double points,
@@ -186,14 +184,12 @@ void FrmHsteel::Analyse() {
                                               Label3->Caption(), Label5->Caption());
     switch (result.outcome) {
     case HBeamAnalysis::Outcome::Missing:
-        ui::MsgBox(this, HBeamMissingMessage(result.missingField), ui::Buttons::Ok, ui::Icon::None);
-        Text[result.missingField]->setFocus(Qt::OtherFocusReason);
+        ui::Refuse(Text[result.missingField],
+                   messages::kHBeamFieldEmpty.With(HBeamMissingMessage(result.missingField)), ui::Selection::Keep);
         return;
     case HBeamAnalysis::Outcome::Refused:
         for (int k = 0; k < 4; ++k) Text[k]->SetText(result.texts[k]);
-        ui::MsgBox(this, "您的输入的错误", ui::Buttons::OkCancel, ui::Icon::Error, "错误的输入");
-        Text[0]->setFocus(Qt::OtherFocusReason);
-        ui::SelectFieldText();
+        ui::Refuse(Text[0], messages::kInputError);
         return;
     case HBeamAnalysis::Outcome::Done:
         for (int k = 0; k < 4; ++k) Text[k]->SetText(result.texts[k]);
@@ -254,7 +250,7 @@ void FrmHsteel::TxtHlength_KeyUp(int KeyCode) {
         Analyse();
         return;
     }
-    ui::MsgBox(this, "H型钢长度输入错误", ui::Buttons::OkCancel, ui::Icon::Error, "错误的输入");
+    ui::MsgBox(this, messages::kHBeamLengthError);
     TxtHlength->SetText("1");
     TxtHlength->setFocus(Qt::OtherFocusReason);
     ui::SelectFieldText();

@@ -15,6 +15,7 @@
 namespace tolvara {
 
 class FrmHsteel : public QWidget {
+    Q_OBJECT
 public:
     // mainWindow is shown again when the worksheet closes. The worksheet deletes
     // itself on closing.

@@ -1,8 +1,8 @@
 #include "hbeam/hbeam_drawing.h"
 
 #include "toolkit/colours.h"
-#include "toolkit/controls.h"
-#include "toolkit/events.h"
+#include "toolkit/text.h"
+#include "toolkit/geometry.h"
 
 #include <QIcon>
 #include <QPainter>

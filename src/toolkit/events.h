@@ -1,6 +1,5 @@
 // How handlers are run: one at a time, to their end, with the text selection that
-// a handler asks for applied once the outermost handler has returned. And where
-// windows and controls are placed.
+// a handler asks for applied once the outermost handler has returned.
 #pragma once
 
 #include <functional>
@@ -16,14 +15,6 @@ void Run(const std::function<void()>& handler);
 // Selects the whole text of the control that has the focus once the handler
 // returns, as Home then Shift+End would.
 void SelectFieldText();
-
-// Twips to device-independent pixels at the screen's logical DPI (15 twips a
-// pixel at 96 dpi).
-int Tw(int twips);
-
-// Centres a window on the screen; one larger than the screen (a high scale
-// factor on a small screen) keeps its top-left corner, and so its title bar, on it.
-void CentreOnScreen(QWidget* window);
 
 // Makes window the active one at once, so that focus moves inside it are
 // delivered from now on: without a window manager activation comes late, and

@@ -1,41 +1,51 @@
 #include "toolkit/msgbox.h"
 
-#include "toolkit/controls.h"
 #include "toolkit/events.h"
+#include "toolkit/text.h"
 
-#include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
 
 namespace tolvara::ui {
 
-int MsgBox(QWidget* owner, std::string_view text, Buttons buttons, Icon icon, std::string_view title) {
-    QPointer<QWidget> window = owner ? owner->window() : nullptr;
-    QMessageBox box(window);
-    box.setWindowTitle(Q(title));
-    box.setText(Q(text));
-    box.setTextFormat(Qt::PlainText);
+namespace {
+QMessageBox::Icon IconOf(MessageIcon icon) {
     switch (icon) {
-    case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
-    case Icon::Error: box.setIcon(QMessageBox::Critical); break;
-    case Icon::Question: box.setIcon(QMessageBox::Question); break;
-    case Icon::Information: box.setIcon(QMessageBox::Information); break;
+    case MessageIcon::Error: return QMessageBox::Critical;
+    case MessageIcon::Question: return QMessageBox::Question;
+    case MessageIcon::Information: return QMessageBox::Information;
+    case MessageIcon::None: break;
     }
+    return QMessageBox::NoIcon;
+}
+
+void SetButtons(QMessageBox& box, MessageButtons buttons) {
     switch (buttons) {
-    case Buttons::Ok:
+    case MessageButtons::Ok:
         box.setStandardButtons(QMessageBox::Ok);
         break;
-    case Buttons::OkCancel:
+    case MessageButtons::OkCancel:
         box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
         box.setDefaultButton(QMessageBox::Ok);
         box.setEscapeButton(QMessageBox::Cancel);
         break;
-    case Buttons::YesNoCancel:
+    case MessageButtons::YesNoCancel:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         box.setDefaultButton(QMessageBox::Yes);
         box.setEscapeButton(QMessageBox::Cancel);
         break;
     }
+}
+}  // namespace
+
+int MsgBox(QWidget* owner, const Message& message) {
+    QPointer<QWidget> window = owner ? owner->window() : nullptr;
+    QMessageBox box(window);
+    box.setWindowTitle(Q(message.title));
+    box.setText(Q(message.text));
+    box.setTextFormat(Qt::PlainText);
+    box.setIcon(IconOf(message.icon));
+    SetButtons(box, message.buttons);
     box.exec();
     const QMessageBox::StandardButton pressed = box.standardButton(box.clickedButton());
 
@@ -47,6 +57,12 @@ int MsgBox(QWidget* owner, std::string_view text, Buttons buttons, Icon icon, st
     case QMessageBox::No: return vbNo;
     default: return vbCancel;
     }
+}
+
+void Refuse(QWidget* field, const Message& message, Selection selection) {
+    MsgBox(field, message);
+    field->setFocus(Qt::OtherFocusReason);
+    if (selection == Selection::Select) SelectFieldText();
 }
 
 }  // namespace tolvara::ui

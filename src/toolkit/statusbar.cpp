@@ -1,25 +1,13 @@
 #include "toolkit/statusbar.h"
 
+#include "toolkit/platform.h"
+
 #include <QDateTime>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QTimer>
 
-#include <X11/XKBlib.h>
-
 namespace tolvara::ui {
-
-bool IndicatorOn(const char* name) {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    Display* display = x11 ? x11->display() : nullptr;
-    if (!display) return false;
-    const Atom atom = XInternAtom(display, name, True);
-    if (atom == None) return false;
-    Bool on = False;
-    if (!XkbGetNamedIndicator(display, atom, nullptr, &on, nullptr, nullptr)) return false;
-    return on;
-}
 
 StatusBar::StatusBar(QWidget* parent, const char* name, std::initializer_list<Panel> panels, int fixedWidth,
                      Panel wide)
@@ -50,8 +38,8 @@ void StatusBar::Refresh() {
     const QDateTime now = QDateTime::currentDateTime();
     for (auto& [kind, label] : panels_) {
         switch (kind) {
-        case Panel::NumLock: label->setEnabled(IndicatorOn("Num Lock")); break;
-        case Panel::Kana: label->setEnabled(IndicatorOn("Kana")); break;
+        case Panel::NumLock: label->setEnabled(IndicatorOn(Indicator::NumLock)); break;
+        case Panel::Kana: label->setEnabled(IndicatorOn(Indicator::Kana)); break;
         case Panel::Time: label->setText(now.toString(QStringLiteral("HH:mm"))); break;
         case Panel::Date: label->setText(now.toString(QStringLiteral("yyyy-MM-dd"))); break;
         case Panel::Text: break;

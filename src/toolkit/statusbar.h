@@ -29,8 +29,4 @@ private:
     QTimer* timer_;
 };
 
-// Whether the named keyboard indicator ("Num Lock", "Kana") is lit; false where
-// it cannot be read (no X11 display).
-bool IndicatorOn(const char* name);
-
 }  // namespace tolvara::ui

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "calculator/frm_tools.h"
+#include "hbeam/frm_hsteel.h"
 
 #include <QMessageBox>
 #include <QObject>

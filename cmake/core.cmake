@@ -1,0 +1,18 @@
+# The Qt-free core, listed once for the program and for the fuzz build, and the
+# sanitizer flags that both build with.
+
+set(TOLVARA_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+
+set(TOLVARA_CORE_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/../src/core/c_section.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../src/core/channel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../src/core/checkered_plate.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../src/core/equal_angle.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../src/core/h_section.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../src/core/hbeam_analysis.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../src/core/number.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../src/core/pipe.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../src/core/round_bar.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../src/core/unequal_angle.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../src/core/weight.cpp
+)

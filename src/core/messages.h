@@ -1,0 +1,46 @@
+// Every message the program shows, with its title, icon and buttons: a text is
+// changed here and nowhere else.
+#pragma once
+
+#include <string_view>
+
+namespace tolvara {
+
+enum class MessageIcon { None, Error, Question, Information };
+enum class MessageButtons { Ok, OkCancel, YesNoCancel };
+
+struct Message {
+    std::string_view text;
+    std::string_view title;
+    MessageIcon icon;
+    MessageButtons buttons;
+
+    // The same box with a text composed at run time.
+    constexpr Message With(std::string_view composed) const { return {composed, title, icon, buttons}; }
+};
+
+// A box without a title of its own shows the application's.
+inline constexpr std::string_view kAppTitle = "Tolvara";
+
+namespace messages {
+
+using enum MessageIcon;
+using enum MessageButtons;
+
+// The error box of both windows: a value below the field's minimum, a size that cannot be.
+inline constexpr Message kInputError{"您的输入的错误", "错误的输入", Error, OkCancel};
+inline constexpr Message kConfirmExit{"您是否确定退出工具箱？", "请确定您的操作", Question, YesNoCancel};
+
+inline constexpr Message kNoSuchSize{"您输入的规格不存在。", "错误的输入", Error, OkCancel};
+inline constexpr Message kNoSuchChannelType{"您选择的槽钢规格不存在。", "错误的选择", Error, OkCancel};
+inline constexpr Message kNoSuchAngle{"不存在此种规格的角钢", "错误的规格", Error, OkCancel};
+inline constexpr Message kNoSuchHSection{"不存在此种规格的型钢", "错误的型号", Error, OkCancel};
+inline constexpr Message kChooseCheckeredPattern{"请选择花纹板的规格", "错误的操作", Information, OkCancel};
+inline constexpr Message kNoSuchCheckeredThickness{"您选择的规格不存在", "错误的选择", Error, OkCancel};
+
+// The worksheet. The empty-field text names the field: HBeamMissingMessage.
+inline constexpr Message kHBeamFieldEmpty{"", kAppTitle, None, Ok};
+inline constexpr Message kHBeamLengthError{"H型钢长度输入错误", "错误的输入", Error, OkCancel};
+
+}  // namespace messages
+}  // namespace tolvara

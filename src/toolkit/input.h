@@ -1,0 +1,80 @@
+// Text fields with the event behaviour the windows are written against:
+// GotFocus/LostFocus only for focus moves inside the window, KeyUp only for a key
+// that was pressed in the same control.
+#pragma once
+
+#include "toolkit/text.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace tolvara::ui {
+
+constexpr int kEnter = 13;
+
+using Handler = std::function<void()>;
+using KeyHandler = std::function<void(int keyCode)>;
+
+// Opening or closing a message box or a popup, and the window losing or gaining
+// activation, are not focus moves inside the window.
+bool IsFocusMove(Qt::FocusReason reason);
+
+// Focus and key plumbing shared by the input controls.
+class InputHooks {
+public:
+    Handler GotFocus, LostFocus;
+    KeyHandler KeyUp;
+
+protected:
+    void OnFocusIn(Qt::FocusReason reason);
+    void OnFocusOut(Qt::FocusReason reason);
+    // Arms Enter on its press here, so that only its release here runs KeyUp.
+    void OnKeyPress(const QKeyEvent* e);
+    void OnKeyRelease(const QKeyEvent* e);
+
+private:
+    bool enterArmed_ = false;
+};
+
+// A Qt input control with the hooks attached to its focus and key events.
+template <class Control> class Hooked : public Control, public InputHooks {
+public:
+    using Control::Control;
+
+protected:
+    void focusInEvent(QFocusEvent* e) override {
+        Control::focusInEvent(e);
+        OnFocusIn(e->reason());
+    }
+    void focusOutEvent(QFocusEvent* e) override {
+        Control::focusOutEvent(e);
+        OnFocusOut(e->reason());
+    }
+    void keyPressEvent(QKeyEvent* e) override {
+        Control::keyPressEvent(e);
+        OnKeyPress(e);
+    }
+    void keyReleaseEvent(QKeyEvent* e) override {
+        Control::keyReleaseEvent(e);
+        OnKeyRelease(e);
+    }
+};
+
+class TextBox : public Hooked<QLineEdit> {
+    Q_OBJECT
+public:
+    explicit TextBox(QWidget* parent, const char* name);
+    Handler Click;
+    std::string Text() const { return S(text()); }
+    void SetText(std::string_view t) { setText(Q(t)); }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override;
+};
+
+}  // namespace tolvara::ui

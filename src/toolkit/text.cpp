@@ -1,0 +1,16 @@
+#include "toolkit/text.h"
+
+namespace tolvara::ui {
+
+QString Q(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+std::string S(const QString& text) { return text.toStdString(); }
+
+QFont SongFont(double points, bool bold, bool underline) {
+    QFont f(QStringLiteral("宋体"));
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    f.setUnderline(underline);
+    return f;
+}
+
+}  // namespace tolvara::ui
