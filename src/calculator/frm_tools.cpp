@@ -253,6 +253,18 @@ void FrmTools::ShowUnitWeight(std::string_view unit) {
     LblDWeight->SetCaption(NumberToText(DWeight) + std::string(unit));
 }
 
+void FrmTools::TakeListedSize(ui::ComboBox* sizes, double weight) {
+    DWeight = weight;
+    if (DWeight == 0) {
+        Refuse(sizes);
+        return;
+    }
+    ShowUnitWeight(" Kg/m");
+    LblDWeight->SetCaption(LeadingPoint(LblDWeight->Caption()));
+    LblGG->SetCaption(sizes->Text());
+    TxtLong->setFocus(Qt::OtherFocusReason);
+}
+
 void FrmTools::ChooseKeeping(ui::OptionButton* option, std::initializer_list<ui::ComboBox*> lists) {
     if (option->Chosen()) return;
     std::vector<std::string> kept;

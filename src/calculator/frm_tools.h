@@ -57,6 +57,10 @@ public:
     // The error box (or message), then the focus back in field with its text selected.
     void Refuse(QWidget* field, const Message& message = messages::kInputError);
     void ShowUnitWeight(std::string_view unit);  // LblDWeight ← NumberToText(DWeight) + unit
+    // A size picked or typed in a catalogue's size list, with the weight the
+    // catalogue gives it: shown with the size and the focus on to the length, or
+    // refused when the catalogue has none (0).
+    void TakeListedSize(ui::ComboBox* sizes, double weight);
     // Chooses option from code while keeping the texts the user has just typed or
     // picked in lists: the switch resets them to their prompts.
     void ChooseKeeping(ui::OptionButton* option, std::initializer_list<ui::ComboBox*> lists);

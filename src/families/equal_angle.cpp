@@ -2,7 +2,6 @@
 
 #include "calculator/prompts.h"
 #include "core/equal_angle.h"
-#include "core/number.h"
 #include "toolkit/msgbox.h"
 
 namespace tolvara {
@@ -74,15 +73,7 @@ void EqualAngle::ModelPick() {
 void EqualAngle::SizeLookup() {
     f.DWeight = 0;
     // Any size of the catalogue is taken, whatever model is shown.
-    f.DWeight = EqualAngleWeight(f.ComboDJGthick->Text());
-    if (f.DWeight == 0) {
-        f.Refuse(f.ComboDJGthick);
-        return;
-    }
-    f.ShowUnitWeight(" Kg/m");
-    f.LblDWeight->SetCaption(LeadingPoint(f.LblDWeight->Caption()));
-    f.LblGG->SetCaption(f.ComboDJGthick->Text());
-    f.TxtLong->setFocus(Qt::OtherFocusReason);
+    f.TakeListedSize(f.ComboDJGthick, EqualAngleWeight(f.ComboDJGthick->Text()));
 }
 
 }  // namespace tolvara

@@ -22,30 +22,29 @@ void SteelPlate::TxtGBthick_GotFocus() {
     f.OptGB->Choose();
 }
 
+// A dimension from its minimum on moves the focus to next, its text selected;
+// below it is refused. Nothing when refused.
+std::optional<double> SteelPlate::Entered(ui::TextBox* field, double minimum, QWidget* next) {
+    const double value = TextToNumber(field->Text());
+    if (value < minimum) {
+        f.Refuse(field);
+        return std::nullopt;
+    }
+    next->setFocus(Qt::OtherFocusReason);
+    ui::SelectFieldText();
+    return value;
+}
+
 void SteelPlate::TxtGBthick_KeyUp(int KeyCode) {
     if (KeyCode != kEnter) return;
-    const double thick = TextToNumber(f.TxtGBthick->Text());
-    if (thick >= 0.2) {
-        f.TxtGBwide->setFocus(Qt::OtherFocusReason);
-        ui::SelectFieldText();
-        GBthick = thick;
-    } else {
-        f.Refuse(f.TxtGBthick);
-    }
+    if (const auto thick = Entered(f.TxtGBthick, 0.2, f.TxtGBwide)) GBthick = *thick;
 }
 
 void SteelPlate::TxtGBwide_GotFocus() { GBthick = TextToNumber(f.TxtGBthick->Text()); }
 
 void SteelPlate::TxtGBwide_KeyUp(int KeyCode) {
     if (KeyCode != kEnter) return;
-    const double wide = TextToNumber(f.TxtGBwide->Text());
-    if (wide >= 10) {
-        f.TxtLong->setFocus(Qt::OtherFocusReason);
-        ui::SelectFieldText();
-        GBwide = wide;
-    } else {
-        f.Refuse(f.TxtGBwide);
-    }
+    if (const auto wide = Entered(f.TxtGBwide, 10, f.TxtLong)) GBwide = *wide;
 }
 
 void SteelPlate::TxtGBwide_LostFocus() {

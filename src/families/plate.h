@@ -16,6 +16,8 @@ public:
     void TxtGBwide_LostFocus();
 
 private:
+    std::optional<double> Entered(ui::TextBox* field, double minimum, QWidget* next);
+
     double GBthick = 0, GBwide = 0;  // mm
 };
 

@@ -1,7 +1,6 @@
 #include "families/unequal_angle.h"
 
 #include "calculator/prompts.h"
-#include "core/number.h"
 #include "core/unequal_angle.h"
 
 namespace tolvara {
@@ -31,15 +30,7 @@ void UnequalAngle::ComboBJG_GotFocus() { f.DWeight = 0; }
 // model pick stay valid under any kind of section.
 void UnequalAngle::ComboBJGthick_Click() {
     f.DWeight = 0;
-    f.DWeight = UnequalAngleWeight(f.ComboBJGthick->Text());
-    if (f.DWeight == 0) {
-        f.Refuse(f.ComboBJGthick);
-        return;
-    }
-    f.ShowUnitWeight(" Kg/m");
-    f.LblDWeight->SetCaption(LeadingPoint(f.LblDWeight->Caption()));
-    f.LblGG->SetCaption(f.ComboBJGthick->Text());
-    f.TxtLong->setFocus(Qt::OtherFocusReason);
+    f.TakeListedSize(f.ComboBJGthick, UnequalAngleWeight(f.ComboBJGthick->Text()));
 }
 
 }  // namespace tolvara

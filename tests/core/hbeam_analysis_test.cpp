@@ -4,7 +4,6 @@
 
 #include <array>
 #include <string>
-#include <vector>
 
 using namespace tolvara;
 using Texts = std::array<std::string, 4>;
@@ -12,34 +11,14 @@ using Outcome = HBeamAnalysis::Outcome;
 
 namespace {
 
-std::string Join(const std::vector<std::string>& lines) {
-    std::string out;
-    for (const auto& line : lines) {
-        if (!out.empty()) out += '\r';
-        out += line;
-    }
-    return out;
-}
-
-// The four numbers of each report, written the way the labels show them.
-std::string UnitReport(int beam, int flanges, int web, int welds) {
-    return Join({"  H 钢单位重量为 " + std::to_string(beam) + " 千克/米",
-                 "     翼板单位重量为" + std::to_string(flanges) + " 千克/米",
-                 "     腹板单位重量为" + std::to_string(web) + " 千克/米",
-                 "     焊缝单位重量为" + std::to_string(welds) + " 千克/米"});
-}
-
-std::string LengthReport(const std::string& l, int beam, int flanges, int web, int welds) {
-    return Join({"  H 钢" + l + "米 重量为 " + std::to_string(beam) + " 千克",
-                 "     翼板" + l + "米 重量为" + std::to_string(flanges) + " 千克",
-                 "     腹板" + l + "米 重量为" + std::to_string(web) + " 千克",
-                 "     焊缝" + l + "米 重量为" + std::to_string(welds) + " 千克"});
-}
-
 // A state left by an earlier analysis, so that "unchanged" is visible.
 constexpr HBeamState kEarlier{1.5f, 2.5f, 3.0f, 4.0, 5.0, 0.0};
 
 const Texts kDrawnOrder{"400", "200", "8", "13"};
+// What the drawn beam weighs a metre without welds.
+constexpr const char* kUnitReport =
+    "  H 钢单位重量为 64 千克/米\r     翼板单位重量为41 千克/米\r"
+    "     腹板单位重量为23 千克/米\r     焊缝单位重量为0 千克/米";
 
 }  // namespace
 
@@ -58,8 +37,12 @@ TEST(AnalyseHBeam, WritesBothReportsForTheWorkedExample) {
 
     state = kEarlier;
     r = AnalyseHBeam(kDrawnOrder, "6", true, "8", state, "", "");
-    EXPECT_EQ(r.label3, UnitReport(65, 41, 23, 1));
-    EXPECT_EQ(r.label5, LengthReport("6", 392, 245, 141, 6));
+    EXPECT_EQ(r.label3,
+              "  H 钢单位重量为 65 千克/米\r     翼板单位重量为41 千克/米\r"
+              "     腹板单位重量为23 千克/米\r     焊缝单位重量为1 千克/米");
+    EXPECT_EQ(r.label5,
+              "  H 钢6米 重量为 392 千克\r     翼板6米 重量为245 千克\r"
+              "     腹板6米 重量为141 千克\r     焊缝6米 重量为6 千克");
     EXPECT_DOUBLE_EQ(state.HFWeight, 1.0048);
 }
 
@@ -83,7 +66,7 @@ TEST(AnalyseHBeam, ArrangementPassIsNotASort) {
         EXPECT_EQ(r.outcome, c.outcome) << c.typed[0] << "," << c.typed[1] << "," << c.typed[2] << "," << c.typed[3];
         EXPECT_EQ(r.texts, c.arranged) << c.typed[0] << "," << c.typed[1] << "," << c.typed[2] << "," << c.typed[3];
         if (c.arranged == kDrawnOrder) {
-            EXPECT_EQ(r.label3, UnitReport(64, 41, 23, 0));
+            EXPECT_EQ(r.label3, kUnitReport);
         }
     }
 }
@@ -131,24 +114,37 @@ TEST(AnalyseHBeam, RefusesWhatWouldWeighBelowZero) {
 TEST(AnalyseHBeam, ReadsLengthAndWeldTexts) {
     const struct {
         const char* length; bool welds; const char* weld; double weldsBefore;
-        std::array<int, 4> unit, along; double weldsAfter; float hlength;
+        const char *unit, *along; double weldsAfter; float hlength;
     } cases[] = {
-        {"", false, "8", 0, {64, 41, 23, 0}, {0, 0, 0, 0}, 0, 0},
-        {"6m", false, "8", 0, {64, 41, 23, 0}, {386, 245, 141, 0}, 0, 6},
-        {"6", true, "", 1.0048, {64, 41, 23, 0}, {386, 245, 141, 0}, 0, 6},
-        {"6", true, "8mm", 0, {65, 41, 23, 1}, {392, 245, 141, 6}, 1.0048, 6},
+        {"", false, "8", 0, "  H 钢单位重量为 64 千克/米\r     翼板单位重量为41 千克/米\r"
+         "     腹板单位重量为23 千克/米\r     焊缝单位重量为0 千克/米",
+         "  H 钢米 重量为 0 千克\r     翼板米 重量为0 千克\r"
+         "     腹板米 重量为0 千克\r     焊缝米 重量为0 千克", 0, 0},
+        {"6m", false, "8", 0, "  H 钢单位重量为 64 千克/米\r     翼板单位重量为41 千克/米\r"
+         "     腹板单位重量为23 千克/米\r     焊缝单位重量为0 千克/米",
+         "  H 钢6m米 重量为 386 千克\r     翼板6m米 重量为245 千克\r"
+         "     腹板6m米 重量为141 千克\r     焊缝6m米 重量为0 千克", 0, 6},
+        {"6", true, "", 1.0048, "  H 钢单位重量为 64 千克/米\r     翼板单位重量为41 千克/米\r"
+         "     腹板单位重量为23 千克/米\r     焊缝单位重量为0 千克/米",
+         "  H 钢6米 重量为 386 千克\r     翼板6米 重量为245 千克\r"
+         "     腹板6米 重量为141 千克\r     焊缝6米 重量为0 千克", 0, 6},
+        {"6", true, "8mm", 0, "  H 钢单位重量为 65 千克/米\r     翼板单位重量为41 千克/米\r"
+         "     腹板单位重量为23 千克/米\r     焊缝单位重量为1 千克/米",
+         "  H 钢6米 重量为 392 千克\r     翼板6米 重量为245 千克\r"
+         "     腹板6米 重量为141 千克\r     焊缝6米 重量为6 千克", 1.0048, 6},
         // Without welds the stored weld weight is reported as it stands; the
         // window resets it whenever the weld choice changes.
-        {"6", false, "8", 1.0048, {64, 41, 23, 1}, {386, 245, 141, 6}, 1.0048, 6},
+        {"6", false, "8", 1.0048, "  H 钢单位重量为 64 千克/米\r     翼板单位重量为41 千克/米\r"
+         "     腹板单位重量为23 千克/米\r     焊缝单位重量为1 千克/米",
+         "  H 钢6米 重量为 386 千克\r     翼板6米 重量为245 千克\r"
+         "     腹板6米 重量为141 千克\r     焊缝6米 重量为6 千克", 1.0048, 6},
     };
     for (const auto& c : cases) {
         HBeamState state;
         state.HFWeight = c.weldsBefore;
         const auto r = AnalyseHBeam(kDrawnOrder, c.length, c.welds, c.weld, state, "", "");
-        const auto& u = c.unit;
-        const auto& a = c.along;
-        EXPECT_EQ(r.label3, UnitReport(u[0], u[1], u[2], u[3])) << '"' << c.length << '"';
-        EXPECT_EQ(r.label5, LengthReport(c.length, a[0], a[1], a[2], a[3])) << '"' << c.length << '"';
+        EXPECT_EQ(r.label3, c.unit) << '"' << c.length << '"';
+        EXPECT_EQ(r.label5, c.along) << '"' << c.length << '"';
         EXPECT_DOUBLE_EQ(state.HFWeight, c.weldsAfter);
         EXPECT_EQ(state.Hlength, c.hlength);
     }
@@ -158,28 +154,46 @@ TEST(AnalyseHBeam, KeepsSinglePrecisionWhereTheWindowDoes) {
     // Each case lands on a whole number that a double-only analysis gets wrong.
     const struct {
         Texts typed; const char* length; bool welds;
-        std::array<int, 4> unit, along;
+        const char *unit, *along;
     } cases[] = {
         // Single sum 71.5 → 72; in double 71.4999… → 71.
-        {{"434", "217", "8.7", "12.8"}, "6", false, {72, 44, 28, 0}, {429, 262, 167, 0}},
+        {{"434", "217", "8.7", "12.8"}, "6", false,
+         "  H 钢单位重量为 72 千克/米\r     翼板单位重量为44 千克/米\r"
+         "     腹板单位重量为28 千克/米\r     焊缝单位重量为0 千克/米",
+         "  H 钢6米 重量为 429 千克\r     翼板6米 重量为262 千克\r"
+         "     腹板6米 重量为167 千克\r     焊缝6米 重量为0 千克"},
         // Single beam weight × 7 rounds to single 1769.5 → 1770; in double 1769.4999… → 1769.
-        {{"542", "271", "27", "36"}, "7", false, {253, 153, 100, 0}, {1770, 1072, 697, 0}},
+        {{"542", "271", "27", "36"}, "7", false,
+         "  H 钢单位重量为 253 千克/米\r     翼板单位重量为153 千克/米\r"
+         "     腹板单位重量为100 千克/米\r     焊缝单位重量为0 千克/米",
+         "  H 钢7米 重量为 1770 千克\r     翼板7米 重量为1072 千克\r"
+         "     腹板7米 重量为697 千克\r     焊缝7米 重量为0 千克"},
         // Web weight stored single: 72.2777786 × 9 = 650.50001 → 651; in double 650.49998 → 650.
-        {{"670", "335", "14.4", "15.3"}, "9", false, {153, 80, 72, 0}, {1375, 724, 651, 0}},
+        {{"670", "335", "14.4", "15.3"}, "9", false,
+         "  H 钢单位重量为 153 千克/米\r     翼板单位重量为80 千克/米\r"
+         "     腹板单位重量为72 千克/米\r     焊缝单位重量为0 千克/米",
+         "  H 钢9米 重量为 1375 千克\r     翼板9米 重量为724 千克\r"
+         "     腹板9米 重量为651 千克\r     焊缝9米 重量为0 千克"},
         // With welds the single sum is widened before adding 1.0048: 78.5000011 → 79; all
         // double 78.4999… → 78, all single 78.5 → 78.
-        {{"292", "146", "6", "29"}, "6", true, {79, 66, 11, 1}, {471, 399, 66, 6}},
+        {{"292", "146", "6", "29"}, "6", true,
+         "  H 钢单位重量为 79 千克/米\r     翼板单位重量为66 千克/米\r"
+         "     腹板单位重量为11 千克/米\r     焊缝单位重量为1 千克/米",
+         "  H 钢6米 重量为 471 千克\r     翼板6米 重量为399 千克\r"
+         "     腹板6米 重量为66 千克\r     焊缝6米 重量为6 千克"},
         // With welds the product stays double: 706.5000… → 707; rounded to single it is 706.
-        {{"200", "100", "18", "23"}, "12", true, {59, 36, 22, 1}, {707, 433, 261, 12}},
+        {{"200", "100", "18", "23"}, "12", true,
+         "  H 钢单位重量为 59 千克/米\r     翼板单位重量为36 千克/米\r"
+         "     腹板单位重量为22 千克/米\r     焊缝单位重量为1 千克/米",
+         "  H 钢12米 重量为 707 千克\r     翼板12米 重量为433 千克\r"
+         "     腹板12米 重量为261 千克\r     焊缝12米 重量为12 千克"},
     };
     for (const auto& c : cases) {
         HBeamState state;
         const auto r = AnalyseHBeam(c.typed, c.length, c.welds, "8", state, "", "");
         ASSERT_EQ(r.texts, c.typed);
-        const auto& u = c.unit;
-        const auto& a = c.along;
-        EXPECT_EQ(r.label3, UnitReport(u[0], u[1], u[2], u[3])) << c.typed[0];
-        EXPECT_EQ(r.label5, LengthReport(c.length, a[0], a[1], a[2], a[3])) << c.typed[0];
+        EXPECT_EQ(r.label3, c.unit) << c.typed[0];
+        EXPECT_EQ(r.label5, c.along) << c.typed[0];
     }
 }
 

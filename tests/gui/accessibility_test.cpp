@@ -14,7 +14,6 @@ using namespace tolvara::test;
 
 namespace {
 
-
 void Walk(QAccessibleInterface* node, QList<QAccessibleInterface*>& all) {
     all << node;
     for (int i = 0; i < node->childCount(); ++i) {
@@ -30,19 +29,12 @@ QString Describe(QAccessibleInterface* node) {
     return QString("%1 of %2").arg(o->metaObject()->className(), named->objectName());
 }
 
-bool IsInput(const QObject* o) {
-    return dynamic_cast<const ui::TextBox*>(o) || dynamic_cast<const ui::ComboBox*>(o) ||
-           dynamic_cast<const ui::OptionButton*>(o) || dynamic_cast<const ui::CommandButton*>(o);
-}
-
 QString Shown(const ui::Label* label) { return Caption(label).replace(QChar(13), QChar(10)); }
 
 }  // namespace
 
-class AccessibilityTest : public QObject {
+class AccessibilityTest : public WindowTest {
     Q_OBJECT
-    std::unique_ptr<FrmTools> calc;
-    std::unique_ptr<BoxWatcher> boxes;
 
     // The window named by the row: the calculator after the plate, or the
     // worksheet after an analysis with welds.
@@ -51,26 +43,10 @@ class AccessibilityTest : public QObject {
             EnterEach({"6", "1500", "6000", "2"});
             return calc.get();
         }
-        FrmHsteel* sheet = OpenWorksheet(*calc);
-        if (!sheet) return nullptr;
-        ClickOn(sheet->OptBH);
-        EnterEach({"400", "200", "8", "13"});
-        Retype("6");
-        PressEnter();
-        return sheet;
+        return WorksheetAnalysedWithWelds(*calc);
     }
 
 private slots:
-    void initTestCase() { InitApplication(); }
-    void init() {
-        boxes = std::make_unique<BoxWatcher>();
-        calc = StartCalculator();
-    }
-    void cleanup() {
-        calc.reset();
-        boxes.reset();
-    }
-
     void noFocusableControlIsNameless_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<int>("inputs");  // fields, lists, options and buttons

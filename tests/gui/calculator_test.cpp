@@ -13,44 +13,32 @@ const QColor kRed(255, 0, 0);
 const char* kErrorText = "您的输入的错误";
 }  // namespace
 
-class CalculatorTest : public QObject {
+class CalculatorTest : public WindowTest {
     Q_OBJECT
-    std::unique_ptr<FrmTools> w;
-    std::unique_ptr<BoxWatcher> boxes;
 
     void ExpectErrorBoxOnce() { ExpectOneBox(*boxes, kErrorText, "错误的输入"); }
 
 private slots:
-    void initTestCase() { InitApplication(); }
-    void init() {
-        boxes = std::make_unique<BoxWatcher>();
-        w = StartCalculator();
-    }
-    void cleanup() {
-        w.reset();
-        boxes.reset();
-    }
-
     void startsWithThePlateChosen() {
-        QVERIFY(w->isActiveWindow());
-        QVERIFY(w->OptGB->isChecked());
-        QCOMPARE(BackColor(w->OptGB), kRed);
-        QCOMPARE(Focused(), w->TxtGBthick);
-        QCOMPARE(Caption(w->LblXH), QString("钢板"));
-        for (auto* l : {w->LblGG, w->Lblnum, w->LblDWeight, w->Lblzweight, w->LblOther}) QCOMPARE(Caption(l), QString());
-        QCOMPARE(Text(w->ComboYG), QString("请选择圆钢规格(外径)"));
-        QCOMPARE(Text(w->ComboHG), QString("请选择"));
-        QCOMPARE(Text(w->ComboCaoGLX), QString("请选择类型"));
-        QCOMPARE(Text(w->ComboBJG), QString("请选择规格"));
+        QVERIFY(calc->isActiveWindow());
+        QVERIFY(calc->OptGB->isChecked());
+        QCOMPARE(BackColor(calc->OptGB), kRed);
+        QCOMPARE(Focused(), calc->TxtGBthick);
+        QCOMPARE(Caption(calc->LblXH), QString("钢板"));
+        for (auto* l : {calc->LblGG, calc->Lblnum, calc->LblDWeight, calc->Lblzweight, calc->LblOther}) QCOMPARE(Caption(l), QString());
+        QCOMPARE(Text(calc->ComboYG), QString("请选择圆钢规格(外径)"));
+        QCOMPARE(Text(calc->ComboHG), QString("请选择"));
+        QCOMPARE(Text(calc->ComboCaoGLX), QString("请选择类型"));
+        QCOMPARE(Text(calc->ComboBJG), QString("请选择规格"));
         const std::pair<QComboBox*, int> counts[] = {
-            {w->ComboYG, 69}, {w->ComboDJG, 20}, {w->ComboHWB, 3}, {w->ComboHWBthick, 10}, {w->ComboHG, 31},
-            {w->ComboBJG, 19}, {w->ComboCaoGLX, 2}, {w->ComboDJGthick, 0}, {w->ComboBJGthick, 0},
-            {w->ComboHGJM, 0}, {w->ComboCaoG, 0}};
+            {calc->ComboYG, 69}, {calc->ComboDJG, 20}, {calc->ComboHWB, 3}, {calc->ComboHWBthick, 10}, {calc->ComboHG, 31},
+            {calc->ComboBJG, 19}, {calc->ComboCaoGLX, 2}, {calc->ComboDJGthick, 0}, {calc->ComboBJGthick, 0},
+            {calc->ComboHGJM, 0}, {calc->ComboCaoG, 0}};
         for (auto [list, count] : counts) QCOMPARE(list->count(), count);
-        QCOMPARE(w->ComboYG->itemText(0), QString("圆钢外径 5.5 mm "));
-        QCOMPARE(w->ComboCaoGLX->itemText(1), QString("轻型槽钢"));
-        QCOMPARE(w->windowTitle(), QString("Tolvara"));
-        QCOMPARE(w->objectName(), QString("FrmTools"));
+        QCOMPARE(calc->ComboYG->itemText(0), QString("圆钢外径 5.5 mm "));
+        QCOMPARE(calc->ComboCaoGLX->itemText(1), QString("轻型槽钢"));
+        QCOMPARE(calc->windowTitle(), QString("Tolvara"));
+        QCOMPARE(calc->objectName(), QString("FrmTools"));
         QVERIFY(boxes->seen.empty());
     }
 
@@ -60,7 +48,7 @@ private slots:
                                "OptHWB", "ComboHWB", "TxtLong", "TxtNum", "CmdOk", "Command2", "ComboHWBthick",
                                "ComboBJGthick", "ComboDJGthick", "ComboHGJM", "TxtWide", "ComboCaoGLX", "TxtCG",
                                "TxtCG2", "TxtCG3", "TxtGG", "TxtGG2", "Cgx", "Command1"};
-        QWidget* at = w->OptGB;
+        QWidget* at = calc->OptGB;
         for (std::size_t i = 1; i < std::size(order); ++i) {
             do at = at->nextInFocusChain();
             while (at->focusPolicy() == Qt::NoFocus || at->parentWidget() == nullptr ||
@@ -74,14 +62,14 @@ private slots:
             Type(text);
             PressEnter();
         }
-        QCOMPARE(Caption(w->LblGG), QString("6*1500"));
-        QCOMPARE(Caption(w->LblDWeight), QString("70.65 Kg/m"));
-        QCOMPARE(Caption(w->Lblnum), QString("2"));
-        QCOMPARE(Caption(w->Lblzweight), QString("847.8千克"));
-        QCOMPARE(Focused(), w->TxtNum);
+        QCOMPARE(Caption(calc->LblGG), QString("6*1500"));
+        QCOMPARE(Caption(calc->LblDWeight), QString("70.65 Kg/m"));
+        QCOMPARE(Caption(calc->Lblnum), QString("2"));
+        QCOMPARE(Caption(calc->Lblzweight), QString("847.8千克"));
+        QCOMPARE(Focused(), calc->TxtNum);
         QVERIFY(boxes->seen.empty());
         PressEnter();  // again: the same result
-        QCOMPARE(Caption(w->Lblzweight), QString("847.8千克"));
+        QCOMPARE(Caption(calc->Lblzweight), QString("847.8千克"));
     }
 
     void plateFieldsCheckTheirMinimumOnEnter_data() {
@@ -104,23 +92,23 @@ private slots:
         PressEnter();
         if (refusedIn == "thick") {
             ExpectErrorBoxOnce();
-            QCOMPARE(Focused(), w->TxtGBthick);
-            QCOMPARE(SelectedText(w->TxtGBthick), thick);
+            QCOMPARE(Focused(), calc->TxtGBthick);
+            QCOMPARE(SelectedText(calc->TxtGBthick), thick);
             return;
         }
-        QCOMPARE(Focused(), w->TxtGBwide);
+        QCOMPARE(Focused(), calc->TxtGBwide);
         Type(wide);
         PressEnter();
         if (refusedIn == "wide") {
             ExpectErrorBoxOnce();
-            QCOMPARE(Focused(), w->TxtGBwide);
-            QCOMPARE(SelectedText(w->TxtGBwide), wide);
+            QCOMPARE(Focused(), calc->TxtGBwide);
+            QCOMPARE(SelectedText(calc->TxtGBwide), wide);
             return;
         }
         QVERIFY(boxes->seen.empty());
-        QCOMPARE(Focused(), w->TxtLong);
-        QCOMPARE(Caption(w->LblGG), thick + "*" + wide);
-        QCOMPARE(Caption(w->LblDWeight), unitWeight);
+        QCOMPARE(Focused(), calc->TxtLong);
+        QCOMPARE(Caption(calc->LblGG), thick + "*" + wide);
+        QCOMPARE(Caption(calc->LblDWeight), unitWeight);
     }
 
     void plateWidthLeftWithoutEnterComputesWithoutMinimum_data() {
@@ -138,11 +126,11 @@ private slots:
         QFETCH(QString, unitWeight);
         Type(thick);
         Tab();  // the width field follows in the tab order only backwards: click it
-        ClickOn(w->TxtGBwide);
+        ClickOn(calc->TxtGBwide);
         Type(wide);
-        ClickOn(w->TxtLong);
-        QCOMPARE(Caption(w->LblDWeight), unitWeight);
-        QVERIFY(w->DWeight >= 0);
+        ClickOn(calc->TxtLong);
+        QCOMPARE(Caption(calc->LblDWeight), unitWeight);
+        QVERIFY(calc->DWeight >= 0);
         QVERIFY(boxes->seen.empty());
     }
 
@@ -151,13 +139,13 @@ private slots:
         PressEnter();
         Type("1000");
         PressEnter();
-        QCOMPARE(double(w->DWeight), 78.5);
-        ClickOn(w->TxtGBthick);
-        QCOMPARE(double(w->DWeight), 0.0);
+        QCOMPARE(double(calc->DWeight), 78.5);
+        ClickOn(calc->TxtGBthick);
+        QCOMPARE(double(calc->DWeight), 0.0);
         Retype("20");
-        ClickOn(w->TxtGBwide);
-        ClickOn(w->TxtLong);
-        QCOMPARE(Caption(w->LblDWeight), QString("157 Kg/m"));
+        ClickOn(calc->TxtGBwide);
+        ClickOn(calc->TxtLong);
+        QCOMPARE(Caption(calc->LblDWeight), QString("157 Kg/m"));
     }
 
     void lengthFieldChecksItsMinimum_data() {
@@ -171,17 +159,17 @@ private slots:
     void lengthFieldChecksItsMinimum() {
         QFETCH(QString, length);
         QFETCH(bool, accepted);
-        EnterInto(w->TxtNum, "5");  // the quantity, waiting to be selected
+        EnterInto(calc->TxtNum, "5");  // the quantity, waiting to be selected
         boxes->Clear();
-        EnterInto(w->TxtLong, length);
+        EnterInto(calc->TxtLong, length);
         if (accepted) {
             QVERIFY(boxes->seen.empty());
-            QCOMPARE(Focused(), w->TxtNum);
-            QCOMPARE(SelectedText(w->TxtNum), QString("5"));
+            QCOMPARE(Focused(), calc->TxtNum);
+            QCOMPARE(SelectedText(calc->TxtNum), QString("5"));
         } else {
             ExpectErrorBoxOnce();
-            QCOMPARE(Focused(), w->TxtLong);
-            QCOMPARE(SelectedText(w->TxtLong), length);
+            QCOMPARE(Focused(), calc->TxtLong);
+            QCOMPARE(SelectedText(calc->TxtLong), length);
         }
     }
 
@@ -196,19 +184,19 @@ private slots:
     void quantityFieldChecksItsMinimumAndCalculates() {
         QFETCH(QString, quantity);
         QFETCH(bool, accepted);
-        w->DWeight = 10;
-        ClickOn(w->TxtLong);
+        calc->DWeight = 10;
+        ClickOn(calc->TxtLong);
         Type("1000");
-        EnterInto(w->TxtNum, quantity);
+        EnterInto(calc->TxtNum, quantity);
         if (accepted) {
             QVERIFY(boxes->seen.empty());
-            QCOMPARE(Caption(w->Lblnum), quantity);
-            QCOMPARE(Caption(w->Lblzweight), QString("3千克"));
-            QCOMPARE(Focused(), w->TxtNum);
+            QCOMPARE(Caption(calc->Lblnum), quantity);
+            QCOMPARE(Caption(calc->Lblzweight), QString("3千克"));
+            QCOMPARE(Focused(), calc->TxtNum);
         } else {
             ExpectErrorBoxOnce();
-            QCOMPARE(Caption(w->Lblzweight), QString());
-            QCOMPARE(SelectedText(w->TxtNum), quantity);
+            QCOMPARE(Caption(calc->Lblzweight), QString());
+            QCOMPARE(SelectedText(calc->TxtNum), quantity);
         }
     }
 
@@ -232,25 +220,25 @@ private slots:
         QFETCH(double, unit);
         QFETCH(QString, length);
         QFETCH(QString, total);
-        w->DWeight = unit;
-        EnterInto(w->TxtLong, length);
+        calc->DWeight = unit;
+        EnterInto(calc->TxtLong, length);
         Type("10");
         PressEnter();
-        QCOMPARE(Caption(w->Lblzweight), total);
+        QCOMPARE(Caption(calc->Lblzweight), total);
         QVERIFY(boxes->seen.empty());
     }
 
     void calculationPutsTheLeadingZeroBeforeAPoint() {
-        w->LblDWeight->SetCaption(".889 Kg/m");
-        ClickOn(w->CmdOk);
-        QCOMPARE(Caption(w->LblDWeight), QString("0.889 Kg/m"));
+        calc->LblDWeight->SetCaption(".889 Kg/m");
+        ClickOn(calc->CmdOk);
+        QCOMPARE(Caption(calc->LblDWeight), QString("0.889 Kg/m"));
     }
 
     void computeButtonUsesEmptyFieldsAsZero() {
-        w->DWeight = 5;
-        ClickOn(w->CmdOk);
-        QCOMPARE(Caption(w->Lblnum), QString());
-        QCOMPARE(Caption(w->Lblzweight), QString("0千克"));
+        calc->DWeight = 5;
+        ClickOn(calc->CmdOk);
+        QCOMPARE(Caption(calc->Lblnum), QString());
+        QCOMPARE(Caption(calc->Lblzweight), QString("0千克"));
         QVERIFY(boxes->seen.empty());
     }
 
@@ -266,26 +254,26 @@ private slots:
         QFETCH(QString, length);
         QFETCH(QString, quantity);
         QFETCH(QString, refusedIn);
-        w->DWeight = 5;
-        ClickOn(w->TxtLong);
+        calc->DWeight = 5;
+        ClickOn(calc->TxtLong);
         Type(length);
-        ClickOn(w->TxtNum);
+        ClickOn(calc->TxtNum);
         Type(quantity);
-        ClickOn(w->CmdOk);
+        ClickOn(calc->CmdOk);
         ExpectErrorBoxOnce();
         QCOMPARE(Focused()->objectName(), refusedIn);
         QCOMPARE(SelectedText(Focused()), refusedIn == "TxtLong" ? length : quantity);
-        QCOMPARE(Caption(w->Lblzweight), QString());
+        QCOMPARE(Caption(calc->Lblzweight), QString());
     }
 
     void quantityEnterRefusesANegativeLength() {
-        w->DWeight = 5;
-        ClickOn(w->TxtLong);
+        calc->DWeight = 5;
+        ClickOn(calc->TxtLong);
         Type("-6000");
-        EnterInto(w->TxtNum, "2");
+        EnterInto(calc->TxtNum, "2");
         ExpectErrorBoxOnce();
-        QCOMPARE(Focused(), w->TxtLong);
-        QCOMPARE(Caption(w->Lblzweight), QString());
+        QCOMPARE(Focused(), calc->TxtLong);
+        QCOMPARE(Caption(calc->Lblzweight), QString());
     }
 
     void switchingPreparesTheChosenKind_data() {
@@ -308,80 +296,80 @@ private slots:
         QFETCH(QString, type);
         QFETCH(QString, target);
         QFETCH(QString, standard);
-        for (ui::TextBox* field : w->TypedFields()) field->setText("7");
-        w->ComboDJG->setEditText(" 5#");
-        w->DWeight = 12.5;
-        w->LblGG->SetCaption("x");
-        auto* chosen = w->findChild<ui::OptionButton*>(option);
+        for (ui::TextBox* field : calc->TypedFields()) field->setText("7");
+        calc->ComboDJG->setEditText(" 5#");
+        calc->DWeight = 12.5;
+        calc->LblGG->SetCaption("x");
+        auto* chosen = calc->findChild<ui::OptionButton*>(option);
         ClickOn(chosen);
         QVERIFY(chosen->isChecked());
-        for (ui::OptionButton* o : w->Options()) {
+        for (ui::OptionButton* o : calc->Options()) {
             QCOMPARE(o->isChecked(), o == chosen);
-            QCOMPARE(BackColor(o), o == chosen ? kRed : w->palette().color(QPalette::Button));
+            QCOMPARE(BackColor(o), o == chosen ? kRed : calc->palette().color(QPalette::Button));
         }
-        for (ui::TextBox* field : w->TypedFields()) QCOMPARE(Text(field), QString());
-        QCOMPARE(Text(w->ComboDJG), QString("请选择规格"));
-        QCOMPARE(Text(w->ComboYG), QString("请选择圆钢规格(外径)"));
-        QCOMPARE(w->ComboDJG->count(), 20);
-        QCOMPARE(Caption(w->LblXH), type);
-        QCOMPARE(Caption(w->LblOther), standard);
-        QCOMPARE(Caption(w->LblGG), QString());
+        for (ui::TextBox* field : calc->TypedFields()) QCOMPARE(Text(field), QString());
+        QCOMPARE(Text(calc->ComboDJG), QString("请选择规格"));
+        QCOMPARE(Text(calc->ComboYG), QString("请选择圆钢规格(外径)"));
+        QCOMPARE(calc->ComboDJG->count(), 20);
+        QCOMPARE(Caption(calc->LblXH), type);
+        QCOMPARE(Caption(calc->LblOther), standard);
+        QCOMPARE(Caption(calc->LblGG), QString());
         QCOMPARE(Focused()->objectName(), target);
         // Every switch leaves no unit weight: itself, or its first field on getting the focus.
-        QCOMPARE(double(w->DWeight), 0.0);
+        QCOMPARE(double(calc->DWeight), 0.0);
         QVERIFY(boxes->seen.empty());
     }
 
     void resetReturnsToThePlate() {
-        ClickOn(w->OptDJG);
-        ClickOn(w->Command2);
-        QVERIFY(w->OptGB->isChecked());
-        QCOMPARE(BackColor(w->OptGB), kRed);
-        QCOMPARE(BackColor(w->OptDJG), w->palette().color(QPalette::Button));
-        QCOMPARE(Caption(w->LblXH), QString(" 钢板 "));
-        QCOMPARE(Caption(w->LblOther), QString());
-        QCOMPARE(Focused(), w->TxtGBthick);
+        ClickOn(calc->OptDJG);
+        ClickOn(calc->Command2);
+        QVERIFY(calc->OptGB->isChecked());
+        QCOMPARE(BackColor(calc->OptGB), kRed);
+        QCOMPARE(BackColor(calc->OptDJG), calc->palette().color(QPalette::Button));
+        QCOMPARE(Caption(calc->LblXH), QString(" 钢板 "));
+        QCOMPARE(Caption(calc->LblOther), QString());
+        QCOMPARE(Focused(), calc->TxtGBthick);
 
-        ClickOn(w->Command2);  // with the plate already chosen
-        QCOMPARE(Caption(w->LblXH), QString("钢板"));
-        QVERIFY(w->OptGB->isChecked());
+        ClickOn(calc->Command2);  // with the plate already chosen
+        QCOMPARE(Caption(calc->LblXH), QString("钢板"));
+        QVERIFY(calc->OptGB->isChecked());
     }
 
     void optionReachedByKeyboardIsChosen() {
         // Tab stops only at the chosen option of the group.
-        w->OptGB->setFocus(Qt::OtherFocusReason);  // already chosen: nothing happens
-        QCOMPARE(Focused(), w->OptGB);
+        calc->OptGB->setFocus(Qt::OtherFocusReason);  // already chosen: nothing happens
+        QCOMPARE(Focused(), calc->OptGB);
         Tab();
-        QCOMPARE(Focused(), w->ComboYG);
-        QVERIFY(w->OptGB->isChecked());
+        QCOMPARE(Focused(), calc->ComboYG);
+        QVERIFY(calc->OptGB->isChecked());
         // An arrow key moves to the next option, which the focus arrival chooses.
-        w->OptGB->setFocus(Qt::OtherFocusReason);
+        calc->OptGB->setFocus(Qt::OtherFocusReason);
         PressKey(Qt::Key_Down);
-        QVERIFY(w->OptYG->isChecked());
-        QCOMPARE(Focused(), w->ComboYG);
-        QCOMPARE(Caption(w->LblXH), QString("圆钢"));
+        QVERIFY(calc->OptYG->isChecked());
+        QCOMPARE(Focused(), calc->ComboYG);
+        QCOMPARE(Caption(calc->LblXH), QString("圆钢"));
     }
 
     void tabStopsAtTheOptionChosenFromCode() {
-        ClickOn(w->TxtCG);  // its arrival chooses the C-section from code
-        QVERIFY(w->OptCG->isChecked());
-        w->ComboCaoG->setFocus(Qt::OtherFocusReason);
+        ClickOn(calc->TxtCG);  // its arrival chooses the C-section from code
+        QVERIFY(calc->OptCG->isChecked());
+        calc->ComboCaoG->setFocus(Qt::OtherFocusReason);
         Tab();
-        QCOMPARE(Focused(), w->OptCG);
-        QVERIFY(w->OptCG->isChecked());
-        QVERIFY(!w->OptGB->isChecked());
+        QCOMPARE(Focused(), calc->OptCG);
+        QVERIFY(calc->OptCG->isChecked());
+        QVERIFY(!calc->OptGB->isChecked());
     }
 
     void downAfterResetPicksTheFirstEntry() {
-        ClickOn(w->OptDJG);
-        PickByKeys(w->ComboDJG, " 5#");
-        ClickOn(w->Command2);
-        QCOMPARE(Text(w->ComboDJG), QString("请选择规格"));
-        ClickOn(w->ComboDJG);
+        ClickOn(calc->OptDJG);
+        PickByKeys(calc->ComboDJG, " 5#");
+        ClickOn(calc->Command2);
+        QCOMPARE(Text(calc->ComboDJG), QString("请选择规格"));
+        ClickOn(calc->ComboDJG);
         PressKey(Qt::Key_Down);
-        QCOMPARE(Text(w->ComboDJG), w->ComboDJG->itemText(0));
-        QVERIFY(w->OptDJG->isChecked());
-        QCOMPARE(Focused(), w->ComboDJGthick);
+        QCOMPARE(Text(calc->ComboDJG), calc->ComboDJG->itemText(0));
+        QVERIFY(calc->OptDJG->isChecked());
+        QCOMPARE(Focused(), calc->ComboDJGthick);
     }
 
     void exitQuestionNoOrCancelChangesNothing_data() {
@@ -393,15 +381,15 @@ private slots:
     void exitQuestionNoOrCancelChangesNothing() {
         QFETCH(int, answer);
         // Half way through an angle: picked, a length entered, a quantity half-typed.
-        ClickOn(w->OptDJG);
-        PickByMouse(w->ComboDJG, " 5#");
-        PickByMouse(w->ComboDJGthick, "50*4");
+        ClickOn(calc->OptDJG);
+        PickByMouse(calc->ComboDJG, " 5#");
+        PickByMouse(calc->ComboDJGthick, "50*4");
         EnterEach({"6000"});
         Type("1");
-        QCOMPARE(Focused(), w->TxtNum);
-        const QStringList before = Snapshot(*w);
+        QCOMPARE(Focused(), calc->TxtNum);
+        const QStringList before = Snapshot(*calc);
         boxes->answers.push_back(Answer(answer));
-        QVERIFY(!w->close());
+        QVERIFY(!calc->close());
         Settle();
         QCOMPARE(boxes->seen.size(), size_t(1));
         const Box& box = boxes->seen.front();
@@ -409,21 +397,21 @@ private slots:
         QCOMPARE(box.title, QString("请确定您的操作"));
         QCOMPARE(box.icon, QMessageBox::Question);
         QCOMPARE(box.buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-        QVERIFY(w->isVisible());
-        QCOMPARE(Snapshot(*w), before);
-        QCOMPARE(Focused(), w->TxtNum);
+        QVERIFY(calc->isVisible());
+        QCOMPARE(Snapshot(*calc), before);
+        QCOMPARE(Focused(), calc->TxtNum);
         Type("0");
         PressEnter();
-        QCOMPARE(Caption(w->Lblzweight), QString("183.54千克"));
+        QCOMPARE(Caption(calc->Lblzweight), QString("183.54千克"));
     }
 
     void exitQuestionYesEndsTheProgram() {
         boxes->answers.push_back(Answer::Yes);
         QEventLoop loop;  // stands for the application's own loop
-        QTimer::singleShot(0, w.get(), [this] { w->close(); });
+        QTimer::singleShot(0, calc.get(), [this] { calc->close(); });
         QTimer::singleShot(5000, &loop, [&loop] { loop.exit(1); });
         QCOMPARE(loop.exec(), 0);
-        QVERIFY(!w->isVisible());
+        QVERIFY(!calc->isVisible());
     }
 };
 

@@ -46,13 +46,11 @@ QStringList Entries(const QComboBox* list) {
 }
 }  // namespace
 
-class CatalogueFamiliesTest : public QObject {
+class CatalogueFamiliesTest : public WindowTest {
     Q_OBJECT
-    std::unique_ptr<FrmTools> w;
-    std::unique_ptr<BoxWatcher> boxes;
 
     template <class T = QWidget> T* Named(const QString& name) {
-        T* found = name.isEmpty() ? nullptr : w->findChild<T*>(name);
+        T* found = name.isEmpty() ? nullptr : calc->findChild<T*>(name);
         if (!name.isEmpty() && !found) qWarning("no control %s", qPrintable(name));
         return found;
     }
@@ -74,43 +72,37 @@ class CatalogueFamiliesTest : public QObject {
     void ExpectBoxOnce(const QString& text, const QString& title) { ExpectOneBox(*boxes, text, title); }
 
     void ExpectPanel(const QString& type, const QString& size, const QString& unitWeight) {
-        QCOMPARE(Caption(w->LblXH), type);
-        QCOMPARE(Caption(w->LblGG), size);
-        QCOMPARE(Caption(w->LblDWeight), unitWeight);
+        QCOMPARE(Caption(calc->LblXH), type);
+        QCOMPARE(Caption(calc->LblGG), size);
+        QCOMPARE(Caption(calc->LblDWeight), unitWeight);
     }
 
 private slots:
-    void initTestCase() { InitApplication(); }
-    void init() {
-        boxes = std::make_unique<BoxWatcher>();
-        w = StartCalculator();
-    }
     void cleanup() {
-        QCOMPARE(w->SpecFound, 0);  // never left set after a handling
-        w.reset();
-        boxes.reset();
+        QCOMPARE(calc->SpecFound, 0);  // never left set after a handling
+        WindowTest::cleanup();
     }
 
     void typicalRoad() {
-        ClickOn(w->OptDJG);
-        QCOMPARE(Caption(w->LblXH), QString("等边角钢"));
-        QCOMPARE(Caption(w->LblOther), QString(" 采用标准：\r GB 9787-88"));
-        QCOMPARE(Focused(), w->ComboDJG);
-        PickByMouse(w->ComboDJG, " 5#");
-        QCOMPARE(Entries(w->ComboDJGthick), QStringList({"50*3", "50*4", "50*5", "50*6"}));
-        QCOMPARE(Focused(), w->ComboDJGthick);
-        PickByMouse(w->ComboDJGthick, "50*4");
-        QCOMPARE(w->DWeight, 3.059);
-        QCOMPARE(Focused(), w->TxtLong);
+        ClickOn(calc->OptDJG);
+        QCOMPARE(Caption(calc->LblXH), QString("等边角钢"));
+        QCOMPARE(Caption(calc->LblOther), QString(" 采用标准：\r GB 9787-88"));
+        QCOMPARE(Focused(), calc->ComboDJG);
+        PickByMouse(calc->ComboDJG, " 5#");
+        QCOMPARE(Entries(calc->ComboDJGthick), QStringList({"50*3", "50*4", "50*5", "50*6"}));
+        QCOMPARE(Focused(), calc->ComboDJGthick);
+        PickByMouse(calc->ComboDJGthick, "50*4");
+        QCOMPARE(calc->DWeight, 3.059);
+        QCOMPARE(Focused(), calc->TxtLong);
         Type("6000");
         PressEnter();
-        QCOMPARE(Focused(), w->TxtNum);
+        QCOMPARE(Focused(), calc->TxtNum);
         Type("10");
         PressEnter();
-        QCOMPARE(Caption(w->LblDWeight), QString("3.059 Kg/m"));
-        QCOMPARE(Caption(w->LblGG), QString("50*4"));
-        QCOMPARE(Caption(w->Lblnum), QString("10"));
-        QCOMPARE(Caption(w->Lblzweight), QString("183.54千克"));
+        QCOMPARE(Caption(calc->LblDWeight), QString("3.059 Kg/m"));
+        QCOMPARE(Caption(calc->LblGG), QString("50*4"));
+        QCOMPARE(Caption(calc->Lblnum), QString("10"));
+        QCOMPARE(Caption(calc->Lblzweight), QString("183.54千克"));
         QVERIFY(boxes->seen.empty());
     }
 
@@ -229,20 +221,20 @@ private slots:
         QCOMPARE(Text(sizes), waiting);
         QCOMPARE(sizes->count(), entryCount);
         QCOMPARE(Entries(sizes).mid(0, int(firstEntries.size())), firstEntries);
-        QCOMPARE(w->DWeight, 0.0);
-        QCOMPARE(Caption(w->LblGG), QString());
-        QCOMPARE(Caption(w->LblDWeight), QString());
+        QCOMPARE(calc->DWeight, 0.0);
+        QCOMPARE(Caption(calc->LblGG), QString());
+        QCOMPARE(Caption(calc->LblDWeight), QString());
 
         Choose(sizeList, size, sizeHow);
         QVERIFY(boxes->seen.empty());
-        QCOMPARE(w->DWeight, weight);
+        QCOMPARE(calc->DWeight, weight);
         ExpectPanel(type, shownSize, unitWeight);
-        QCOMPARE(Focused(), w->TxtLong);
+        QCOMPARE(Focused(), calc->TxtLong);
         QVERIFY(Named<ui::OptionButton>(option)->isChecked());
 
         // Entering the first list clears the unit weight held, not the one shown.
         ClickOn(Named(clearedBy));
-        QCOMPARE(w->DWeight, 0.0);
+        QCOMPARE(calc->DWeight, 0.0);
         ExpectPanel(type, shownSize, unitWeight);
         QVERIFY(boxes->seen.empty());
     }
@@ -301,7 +293,7 @@ private slots:
         ExpectBoxOnce(boxText, boxTitle);
         QCOMPARE(Focused(), Named(focus));
         QCOMPARE(SelectedText(Focused()), selected);
-        QCOMPARE(w->DWeight, 0.0);
+        QCOMPARE(calc->DWeight, 0.0);
         QVERIFY(Named<ui::OptionButton>(option)->isChecked());
     }
 
@@ -320,47 +312,47 @@ private slots:
         QFETCH(QString, model);
         QFETCH(QStringList, entries);
         QFETCH(QString, sizeText);
-        ClickOn(w->OptDJG);
-        PickByMouse(w->ComboDJG, " 5#");
-        ClickOn(w->OptDJG);  // chosen again: the lists show their prompts, the entries stay
+        ClickOn(calc->OptDJG);
+        PickByMouse(calc->ComboDJG, " 5#");
+        ClickOn(calc->OptDJG);  // chosen again: the lists show their prompts, the entries stay
         Choose("ComboDJG", model, "typed");
         QCOMPARE(boxes->seen.size(), size_t(1));
-        QCOMPARE(Entries(w->ComboDJGthick), entries);
-        QCOMPARE(Text(w->ComboDJGthick), sizeText);
+        QCOMPARE(Entries(calc->ComboDJGthick), entries);
+        QCOMPARE(Text(calc->ComboDJGthick), sizeText);
     }
 
     void refusedHModelLeavesTheSectionListEmpty() {
-        ClickOn(w->OptHG);
-        PickByMouse(w->ComboHG, "200*100");
-        ClickOn(w->ComboHG);
+        ClickOn(calc->OptHG);
+        PickByMouse(calc->ComboHG, "200*100");
+        ClickOn(calc->ComboHG);
         Retype("100*100 ");
         PressEnter();
         ExpectBoxOnce(kInputError, kInputTitle);
-        QCOMPARE(w->ComboHGJM->count(), 0);
-        QCOMPARE(Text(w->ComboHGJM), QString("待选择"));
+        QCOMPARE(calc->ComboHGJM->count(), 0);
+        QCOMPARE(Text(calc->ComboHGJM), QString("待选择"));
     }
 
     void hSectionMissShowsNotFound() {
-        ClickOn(w->OptHG);
-        PickByMouse(w->ComboHG, "200*100");
+        ClickOn(calc->OptHG);
+        PickByMouse(calc->ComboHG, "200*100");
         Retype("198*98");
         PressEnter();
         ExpectBoxOnce(kNoSection, "错误的型号");
-        for (auto* l : {w->LblXH, w->LblGG, w->LblDWeight, w->Lblzweight, w->Lblnum})
+        for (auto* l : {calc->LblXH, calc->LblGG, calc->LblDWeight, calc->Lblzweight, calc->Lblnum})
             QCOMPARE(Caption(l), QString("不存在"));
-        QCOMPARE(Caption(w->LblOther), kNoSection);
-        QCOMPARE(Focused(), w->ComboHGJM);
+        QCOMPARE(Caption(calc->LblOther), kNoSection);
+        QCOMPARE(Focused(), calc->ComboHGJM);
 
         // A later successful pick does not write the note back.
-        PickByMouse(w->ComboHGJM, "200*100");
+        PickByMouse(calc->ComboHGJM, "200*100");
         QVERIFY(boxes->seen.empty());
-        QCOMPARE(Caption(w->LblGG), QString("200*100*5.5*8"));
-        QCOMPARE(Caption(w->LblDWeight), QString("21.7 Kg/m"));
-        QCOMPARE(Caption(w->LblOther), kNoSection);
-        QCOMPARE(Focused(), w->TxtLong);
+        QCOMPARE(Caption(calc->LblGG), QString("200*100*5.5*8"));
+        QCOMPARE(Caption(calc->LblDWeight), QString("21.7 Kg/m"));
+        QCOMPARE(Caption(calc->LblOther), kNoSection);
+        QCOMPARE(Focused(), calc->TxtLong);
         // Only an option writes it again.
-        ClickOn(w->OptHG);
-        QCOMPARE(Caption(w->LblOther), QString(" 采用标准：\r GB/T 11263-1998"));
+        ClickOn(calc->OptHG);
+        QCOMPARE(Caption(calc->LblOther), QString(" 采用标准：\r GB/T 11263-1998"));
     }
 
     // Entering the second list before the first one holds a model.
@@ -444,95 +436,95 @@ private slots:
         QFETCH(int, entryCount);
         QFETCH(QString, size);
         QFETCH(QString, unitWeight);
-        QVERIFY(w->OptGB->isChecked());
+        QVERIFY(calc->OptGB->isChecked());
         Choose(modelList, model, how);
         QVERIFY(boxes->seen.empty());
         auto* chosen = Named<ui::OptionButton>(option);
         QVERIFY(chosen->isChecked());
         QCOMPARE(BackColor(chosen), kRed);
-        QCOMPARE(BackColor(w->OptGB), w->palette().color(QPalette::Button));
-        QCOMPARE(Caption(w->LblOther), " 采用标准：\r" + standard);
+        QCOMPARE(BackColor(calc->OptGB), calc->palette().color(QPalette::Button));
+        QCOMPARE(Caption(calc->LblOther), " 采用标准：\r" + standard);
         QCOMPARE(Text(Named(modelList)), model);
         QCOMPARE(Focused(), Named(sizeList));
         QCOMPARE(Named<QComboBox>(sizeList)->count(), entryCount);
         Choose(sizeList, size, "mouse");
         QVERIFY(boxes->seen.empty());
-        QCOMPARE(Caption(w->LblDWeight), unitWeight);
-        QCOMPARE(Focused(), w->TxtLong);
+        QCOMPARE(Caption(calc->LblDWeight), unitWeight);
+        QCOMPARE(Focused(), calc->TxtLong);
     }
 
     // Typing in the type list does nothing by itself; the number lookup reads
     // both texts, and they outlive the switch it makes.
     void channelNumberTypedWhileAnotherKindIsChosen() {
-        ClickOn(w->ComboCaoGLX);
+        ClickOn(calc->ComboCaoGLX);
         Rewrite("槽钢");
         PressEnter();
-        QCOMPARE(w->ComboCaoG->count(), 0);
-        QVERIFY(w->OptGB->isChecked());
-        EnterInto(w->ComboCaoG, "25b");
+        QCOMPARE(calc->ComboCaoG->count(), 0);
+        QVERIFY(calc->OptGB->isChecked());
+        EnterInto(calc->ComboCaoG, "25b");
         QVERIFY(boxes->seen.empty());
-        QVERIFY(w->OptCaoG->isChecked());
-        QCOMPARE(Caption(w->LblOther), QString(" 采用标准：\r GB 707-88"));
+        QVERIFY(calc->OptCaoG->isChecked());
+        QCOMPARE(Caption(calc->LblOther), QString(" 采用标准：\r GB 707-88"));
         ExpectPanel("槽钢 25b#", "250*80*9.0", "31.335Kg/m");
-        QCOMPARE(Focused(), w->TxtLong);
+        QCOMPARE(Focused(), calc->TxtLong);
     }
 
     // The type is read from the type list's text, not from the entries the
     // last type pick left in the number list.
     void channelTypeIsReadFromItsText() {
-        ClickOn(w->OptCaoG);
-        PickByMouse(w->ComboCaoGLX, "槽钢");
-        PickByMouse(w->ComboCaoGLX, "槽钢");
-        QCOMPARE(w->ComboCaoG->count(), 30);
-        ClickOn(w->ComboCaoGLX);
+        ClickOn(calc->OptCaoG);
+        PickByMouse(calc->ComboCaoGLX, "槽钢");
+        PickByMouse(calc->ComboCaoGLX, "槽钢");
+        QCOMPARE(calc->ComboCaoG->count(), 30);
+        ClickOn(calc->ComboCaoGLX);
         Rewrite("轻型槽钢");
-        EnterInto(w->ComboCaoG, "5");
+        EnterInto(calc->ComboCaoG, "5");
         QVERIFY(boxes->seen.empty());
         ExpectPanel("轻型槽钢 5#", "50*32*4.4", "4.84Kg/m");
-        QCOMPARE(w->ComboCaoG->count(), 30);
-        PickByKeys(w->ComboCaoGLX, "轻型槽钢");
-        QCOMPARE(Entries(w->ComboCaoG).mid(0, 3), QStringList({"5", "6.5", "8"}));
-        QCOMPARE(w->ComboCaoG->count(), 22);
+        QCOMPARE(calc->ComboCaoG->count(), 30);
+        PickByKeys(calc->ComboCaoGLX, "轻型槽钢");
+        QCOMPARE(Entries(calc->ComboCaoG).mid(0, 3), QStringList({"5", "6.5", "8"}));
+        QCOMPARE(calc->ComboCaoG->count(), 22);
     }
 
     void channelTypePickEmptiesTheFieldsAndNumberPickDoesNot() {
-        ClickOn(w->OptCaoG);
-        PickByMouse(w->ComboCaoGLX, "槽钢");
-        PickByMouse(w->ComboCaoG, "10");
+        ClickOn(calc->OptCaoG);
+        PickByMouse(calc->ComboCaoGLX, "槽钢");
+        PickByMouse(calc->ComboCaoG, "10");
         Type("6000");
         PressEnter();
         Type("2");
         PressEnter();
-        QCOMPARE(Caption(w->Lblzweight), QString("120.084千克"));
-        PickByMouse(w->ComboCaoG, "12.6");
-        QCOMPARE(Text(w->TxtLong), QString("6000"));
-        QCOMPARE(SelectedText(w->TxtLong), QString("6000"));
-        QCOMPARE(Text(w->TxtNum), QString("2"));
-        QCOMPARE(Caption(w->Lblzweight), QString("120.084千克"));
-        PickByMouse(w->ComboCaoGLX, "轻型槽钢");
-        QCOMPARE(Text(w->TxtLong), QString());
-        QCOMPARE(Text(w->TxtNum), QString());
-        for (auto* l : {w->LblGG, w->LblDWeight, w->Lblzweight, w->Lblnum}) QCOMPARE(Caption(l), QString());
-        QCOMPARE(Caption(w->LblXH), QString("轻型槽钢"));
-        QCOMPARE(Text(w->ComboCaoG), QString("待选"));
-        QCOMPARE(w->DWeight, 0.0);
+        QCOMPARE(Caption(calc->Lblzweight), QString("120.084千克"));
+        PickByMouse(calc->ComboCaoG, "12.6");
+        QCOMPARE(Text(calc->TxtLong), QString("6000"));
+        QCOMPARE(SelectedText(calc->TxtLong), QString("6000"));
+        QCOMPARE(Text(calc->TxtNum), QString("2"));
+        QCOMPARE(Caption(calc->Lblzweight), QString("120.084千克"));
+        PickByMouse(calc->ComboCaoGLX, "轻型槽钢");
+        QCOMPARE(Text(calc->TxtLong), QString());
+        QCOMPARE(Text(calc->TxtNum), QString());
+        for (auto* l : {calc->LblGG, calc->LblDWeight, calc->Lblzweight, calc->Lblnum}) QCOMPARE(Caption(l), QString());
+        QCOMPARE(Caption(calc->LblXH), QString("轻型槽钢"));
+        QCOMPARE(Text(calc->ComboCaoG), QString("待选"));
+        QCOMPARE(calc->DWeight, 0.0);
     }
 
     // Neither unequal-leg list acts on Enter, and a typed text is never looked up.
     void unequalAngleIgnoresEnter() {
-        ClickOn(w->OptBJG);
+        ClickOn(calc->OptBJG);
         Retype("5/3.2");
         PressEnter();
-        QCOMPARE(Focused(), w->ComboBJG);
-        QCOMPARE(w->ComboBJGthick->count(), 0);
-        QCOMPARE(Text(w->ComboBJGthick), QString("请选择规格"));
+        QCOMPARE(Focused(), calc->ComboBJG);
+        QCOMPARE(calc->ComboBJGthick->count(), 0);
+        QCOMPARE(Text(calc->ComboBJGthick), QString("请选择规格"));
 
-        PickByMouse(w->ComboBJG, "5/3.2");
-        PickByMouse(w->ComboBJGthick, "50*32*4");
-        EnterInto(w->ComboBJGthick, "50*32*3");
-        QCOMPARE(w->DWeight, 2.494);
+        PickByMouse(calc->ComboBJG, "5/3.2");
+        PickByMouse(calc->ComboBJGthick, "50*32*4");
+        EnterInto(calc->ComboBJGthick, "50*32*3");
+        QCOMPARE(calc->DWeight, 2.494);
         ExpectPanel("不等边角钢", "50*32*4", "2.494 Kg/m");
-        QCOMPARE(Focused(), w->ComboBJGthick);
+        QCOMPARE(Focused(), calc->ComboBJGthick);
         QVERIFY(boxes->seen.empty());
     }
 
@@ -546,73 +538,73 @@ private slots:
     }
     void equalAngleSizeListRefillsOnEntry() {
         QFETCH(bool, byTab);
-        ClickOn(w->OptDJG);
-        PickByKeys(w->ComboDJG, " 7#");
-        PickByKeys(w->ComboDJGthick, "70*6");
+        ClickOn(calc->OptDJG);
+        PickByKeys(calc->ComboDJG, " 7#");
+        PickByKeys(calc->ComboDJGthick, "70*6");
         Type("6000");
         PressEnter();
         Type("2");
         PressEnter();
-        QCOMPARE(Caption(w->Lblzweight), QString("76.872千克"));
+        QCOMPARE(Caption(calc->Lblzweight), QString("76.872千克"));
         if (byTab) {
-            ClickOn(w->ComboBJGthick);
+            ClickOn(calc->ComboBJGthick);
             Tab();
         } else {
-            ClickOn(w->ComboDJGthick);
+            ClickOn(calc->ComboDJGthick);
         }
         QVERIFY(boxes->seen.empty());
-        QCOMPARE(Focused(), w->ComboDJGthick);
-        QCOMPARE(Entries(w->ComboDJGthick), QStringList({"70*4", "70*5", "70*6", "70*7", "70*8"}));
-        QCOMPARE(Text(w->ComboDJGthick), QString("待选择"));
-        QCOMPARE(w->DWeight, 0.0);
-        for (auto* l : {w->LblGG, w->LblDWeight, w->Lblzweight, w->Lblnum}) QCOMPARE(Caption(l), QString());
-        QCOMPARE(Text(w->TxtLong), QString());
-        QCOMPARE(Text(w->TxtNum), QString());
-        QCOMPARE(Caption(w->LblXH), QString("等边角钢"));
+        QCOMPARE(Focused(), calc->ComboDJGthick);
+        QCOMPARE(Entries(calc->ComboDJGthick), QStringList({"70*4", "70*5", "70*6", "70*7", "70*8"}));
+        QCOMPARE(Text(calc->ComboDJGthick), QString("待选择"));
+        QCOMPARE(calc->DWeight, 0.0);
+        for (auto* l : {calc->LblGG, calc->LblDWeight, calc->Lblzweight, calc->Lblnum}) QCOMPARE(Caption(l), QString());
+        QCOMPARE(Text(calc->TxtLong), QString());
+        QCOMPARE(Text(calc->TxtNum), QString());
+        QCOMPARE(Caption(calc->LblXH), QString("等边角钢"));
     }
 
     // The H-section list is rebuilt from the model text each time it is
     // entered, also from a model typed without Enter.
     void hSectionListRebuildsOnEntry() {
-        ClickOn(w->OptHG);
-        PickByMouse(w->ComboHG, "200*100");
-        PickByMouse(w->ComboHGJM, "200*100");
-        QCOMPARE(w->DWeight, 21.7);
-        ClickOn(w->ComboHGJM);
-        QCOMPARE(Text(w->ComboHGJM), QString("待选择"));
-        QCOMPARE(Entries(w->ComboHGJM), QStringList({"198*99", "200*100"}));
-        QCOMPARE(w->DWeight, 0.0);
+        ClickOn(calc->OptHG);
+        PickByMouse(calc->ComboHG, "200*100");
+        PickByMouse(calc->ComboHGJM, "200*100");
+        QCOMPARE(calc->DWeight, 21.7);
+        ClickOn(calc->ComboHGJM);
+        QCOMPARE(Text(calc->ComboHGJM), QString("待选择"));
+        QCOMPARE(Entries(calc->ComboHGJM), QStringList({"198*99", "200*100"}));
+        QCOMPARE(calc->DWeight, 0.0);
         ExpectPanel("H钢型号200*100", "", "");
 
-        ClickOn(w->ComboHG);
+        ClickOn(calc->ComboHG);
         Retype("300*300");  // no Enter: the section list reads the text when entered
-        ClickOn(w->ComboHGJM);
-        QCOMPARE(Entries(w->ComboHGJM), QStringList({"300*300", "300*305"}));
-        QCOMPARE(Caption(w->LblXH), QString("H钢型号300*300"));
+        ClickOn(calc->ComboHGJM);
+        QCOMPARE(Entries(calc->ComboHGJM), QStringList({"300*300", "300*305"}));
+        QCOMPARE(Caption(calc->LblXH), QString("H钢型号300*300"));
         QVERIFY(boxes->seen.empty());
     }
 
     // The unequal-leg size list keeps its entries through switches,
     // and a pick from it works under any kind without switching.
     void unequalAngleSizesOutliveASwitch() {
-        ClickOn(w->OptBJG);
-        PickByMouse(w->ComboBJG, "5/3.2");
-        ClickOn(w->OptGB);
-        QCOMPARE(Text(w->ComboBJGthick), QString("请选择规格"));
-        QCOMPARE(w->ComboBJGthick->count(), 2);
-        PickByMouse(w->ComboBJGthick, "50*32*4");
+        ClickOn(calc->OptBJG);
+        PickByMouse(calc->ComboBJG, "5/3.2");
+        ClickOn(calc->OptGB);
+        QCOMPARE(Text(calc->ComboBJGthick), QString("请选择规格"));
+        QCOMPARE(calc->ComboBJGthick->count(), 2);
+        PickByMouse(calc->ComboBJGthick, "50*32*4");
         QVERIFY(boxes->seen.empty());
-        QCOMPARE(w->DWeight, 2.494);
+        QCOMPARE(calc->DWeight, 2.494);
         ExpectPanel("钢板", "50*32*4", "2.494 Kg/m");
-        QVERIFY(w->OptGB->isChecked());
-        QCOMPARE(Focused(), w->TxtLong);
+        QVERIFY(calc->OptGB->isChecked());
+        QCOMPARE(Focused(), calc->TxtLong);
 
         // Entering the list changes nothing; a pick moves to the next size.
-        ClickOn(w->ComboBJGthick);
-        QCOMPARE(w->DWeight, 2.494);
-        ClickOn(w->OptBJG);
-        PickByKeys(w->ComboBJGthick, "50*32*3");
-        QCOMPARE(w->DWeight, 1.908);
+        ClickOn(calc->ComboBJGthick);
+        QCOMPARE(calc->DWeight, 2.494);
+        ClickOn(calc->OptBJG);
+        PickByKeys(calc->ComboBJGthick, "50*32*3");
+        QCOMPARE(calc->DWeight, 1.908);
         ExpectPanel("不等边角钢", "50*32*3", "1.908 Kg/m");
     }
 
@@ -626,13 +618,13 @@ private slots:
     }
     void boxAnswerDoesNotMatter() {
         QFETCH(int, answer);
-        ClickOn(w->OptDJG);
+        ClickOn(calc->OptDJG);
         boxes->answers.push_back(Answer(answer));
         Retype("");
         PressEnter();
         ExpectBoxOnce(kInputError, kInputTitle);
-        QCOMPARE(Focused(), w->ComboDJG);
-        QCOMPARE(w->ComboDJGthick->count(), 0);
+        QCOMPARE(Focused(), calc->ComboDJG);
+        QCOMPARE(calc->ComboDJGthick->count(), 0);
     }
 };
 

@@ -6,10 +6,8 @@
 using namespace tolvara;
 using namespace tolvara::test;
 
-class FamiliesTest : public QObject {
+class FamiliesTest : public WindowTest {
     Q_OBJECT
-    std::unique_ptr<FrmTools> w;
-    std::unique_ptr<BoxWatcher> boxes;
 
     void ExpectBoxOnce(const QString& text, const QString& title, QMessageBox::Icon icon = QMessageBox::Critical) {
         ExpectOneBox(*boxes, text, title, icon);
@@ -17,27 +15,17 @@ class FamiliesTest : public QObject {
     void ExpectErrorBoxOnce() { ExpectBoxOnce("您的输入的错误", "错误的输入"); }
 
 private slots:
-    void initTestCase() { InitApplication(); }
-    void init() {
-        boxes = std::make_unique<BoxWatcher>();
-        w = StartCalculator();
-    }
-    void cleanup() {
-        w.reset();
-        boxes.reset();
-    }
-
     // ---- welded pipe
 
     void pipeRoadGivesTheTotal() {
-        ClickOn(w->OptGG);
-        QCOMPARE(Focused(), w->TxtGG);
+        ClickOn(calc->OptGG);
+        QCOMPARE(Focused(), calc->TxtGG);
         EnterEach({"114", "4"});
-        QCOMPARE(Caption(w->LblGG), QString("焊管114*4"));
-        QCOMPARE(Caption(w->LblDWeight), QString("10.8511 Kg/m"));
-        QCOMPARE(Focused(), w->TxtLong);
+        QCOMPARE(Caption(calc->LblGG), QString("焊管114*4"));
+        QCOMPARE(Caption(calc->LblDWeight), QString("10.8511 Kg/m"));
+        QCOMPARE(Focused(), calc->TxtLong);
         EnterEach({"6000", "2"});
-        QCOMPARE(Caption(w->Lblzweight), QString("130.2132千克"));
+        QCOMPARE(Caption(calc->Lblzweight), QString("130.2132千克"));
         QVERIFY(boxes->seen.empty());
     }
 
@@ -58,23 +46,23 @@ private slots:
         QFETCH(QString, wall);
         QFETCH(QString, refusedIn);
         QFETCH(QString, unitWeight);
-        ClickOn(w->OptGG);
+        ClickOn(calc->OptGG);
         Type(diameter);
         PressEnter();
         if (refusedIn != "TxtGG") {
-            QCOMPARE(Focused(), w->TxtGG2);
+            QCOMPARE(Focused(), calc->TxtGG2);
             Type(wall);
             PressEnter();
         }
         if (refusedIn.isEmpty()) {
             QVERIFY(boxes->seen.empty());
-            QCOMPARE(Caption(w->LblDWeight), unitWeight);
+            QCOMPARE(Caption(calc->LblDWeight), unitWeight);
             return;
         }
         ExpectErrorBoxOnce();
         QCOMPARE(Focused()->objectName(), refusedIn);
         QCOMPARE(SelectedText(Focused()), refusedIn == "TxtGG" ? diameter : wall);
-        QCOMPARE(Caption(w->LblDWeight), QString());
+        QCOMPARE(Caption(calc->LblDWeight), QString());
     }
 
     void pipeWallLeftWithoutEnterComputesWithoutMinimum_data() {
@@ -90,30 +78,30 @@ private slots:
         QFETCH(QString, diameter);
         QFETCH(QString, wall);
         QFETCH(QString, unitWeight);
-        ClickOn(w->OptGG);
+        ClickOn(calc->OptGG);
         Type(diameter);
-        ClickOn(w->TxtGG2);
+        ClickOn(calc->TxtGG2);
         Type(wall);
         Tab();
-        QCOMPARE(Caption(w->LblDWeight), unitWeight);
-        QCOMPARE(Caption(w->LblGG), "焊管" + diameter + "*" + wall);
+        QCOMPARE(Caption(calc->LblDWeight), unitWeight);
+        QCOMPARE(Caption(calc->LblGG), "焊管" + diameter + "*" + wall);
         QVERIFY(boxes->seen.empty());
     }
 
     void pipeDiameterClickChoosesThePipe() {
-        ClickOn(w->OptDJG);
-        ClickOn(w->TxtGG);
-        QVERIFY(w->OptGG->isChecked());
-        QCOMPARE(Caption(w->LblXH), QString("钢管（焊管）"));
-        QCOMPARE(Caption(w->LblOther), QString(" 采用标准：\r YB 242-63"));
+        ClickOn(calc->OptDJG);
+        ClickOn(calc->TxtGG);
+        QVERIFY(calc->OptGG->isChecked());
+        QCOMPARE(Caption(calc->LblXH), QString("钢管（焊管）"));
+        QCOMPARE(Caption(calc->LblOther), QString(" 采用标准：\r YB 242-63"));
         EnterEach({"114", "4", "6000", "2"});
         // A second click keeps the pipe but empties the length and the results.
-        ClickOn(w->TxtGG);
-        QCOMPARE(Text(w->TxtGG), QString("114"));
-        QCOMPARE(Text(w->TxtGG2), QString("4"));
-        QCOMPARE(Text(w->TxtLong), QString());
-        QCOMPARE(Caption(w->Lblzweight), QString());
-        QCOMPARE(double(w->DWeight), 0.0);
+        ClickOn(calc->TxtGG);
+        QCOMPARE(Text(calc->TxtGG), QString("114"));
+        QCOMPARE(Text(calc->TxtGG2), QString("4"));
+        QCOMPARE(Text(calc->TxtLong), QString());
+        QCOMPARE(Caption(calc->Lblzweight), QString());
+        QCOMPARE(double(calc->DWeight), 0.0);
     }
 
     // ---- round bar
@@ -132,15 +120,15 @@ private slots:
         QFETCH(QString, how);
         QFETCH(QString, text);
         QFETCH(QString, unitWeight);
-        ClickOn(w->OptYG);
-        if (how == "mouse") PickByMouse(w->ComboYG, text);
-        else if (how == "keys") PickByKeys(w->ComboYG, text);
-        else EnterInto(w->ComboYG, text);
+        ClickOn(calc->OptYG);
+        if (how == "mouse") PickByMouse(calc->ComboYG, text);
+        else if (how == "keys") PickByKeys(calc->ComboYG, text);
+        else EnterInto(calc->ComboYG, text);
         QVERIFY(boxes->seen.empty());
-        QCOMPARE(Caption(w->LblXH), QString("圆钢"));
-        QCOMPARE(Caption(w->LblGG), text);
-        QCOMPARE(Caption(w->LblDWeight), unitWeight);
-        QCOMPARE(Focused(), w->TxtLong);
+        QCOMPARE(Caption(calc->LblXH), QString("圆钢"));
+        QCOMPARE(Caption(calc->LblGG), text);
+        QCOMPARE(Caption(calc->LblDWeight), unitWeight);
+        QCOMPARE(Focused(), calc->TxtLong);
     }
 
     void roundBarRefusesTextsThatAreNoKey_data() {
@@ -150,77 +138,77 @@ private slots:
     }
     void roundBarRefusesTextsThatAreNoKey() {
         QFETCH(QString, text);
-        ClickOn(w->OptYG);
-        EnterInto(w->ComboYG, text);
+        ClickOn(calc->OptYG);
+        EnterInto(calc->ComboYG, text);
         ExpectBoxOnce("您输入的规格不存在。", "错误的输入");
-        QCOMPARE(Focused(), w->ComboYG);
-        QCOMPARE(SelectedText(w->ComboYG), text);
-        QCOMPARE(Caption(w->LblXH), QString("圆钢"));
-        QCOMPARE(Caption(w->LblDWeight), QString());
-        QCOMPARE(double(w->DWeight), 0.0);
+        QCOMPARE(Focused(), calc->ComboYG);
+        QCOMPARE(SelectedText(calc->ComboYG), text);
+        QCOMPARE(Caption(calc->LblXH), QString("圆钢"));
+        QCOMPARE(Caption(calc->LblDWeight), QString());
+        QCOMPARE(double(calc->DWeight), 0.0);
     }
 
     void roundBarPickedWhileThePlateIsChosenIsUsedAtOnce() {
-        PickByMouse(w->ComboYG, "圆钢外径 20 mm ");
-        QVERIFY(w->OptYG->isChecked());
+        PickByMouse(calc->ComboYG, "圆钢外径 20 mm ");
+        QVERIFY(calc->OptYG->isChecked());
         QVERIFY(boxes->seen.empty());
-        QCOMPARE(Caption(w->LblDWeight), QString("2.47Kg/m"));
-        QCOMPARE(Caption(w->LblOther), QString(" 采用标准：\r GB 702-86、705-89"));
+        QCOMPARE(Caption(calc->LblDWeight), QString("2.47Kg/m"));
+        QCOMPARE(Caption(calc->LblOther), QString(" 采用标准：\r GB 702-86、705-89"));
         EnterEach({"6000", "10"});
-        QCOMPARE(Caption(w->Lblzweight), QString("148.2千克"));
+        QCOMPARE(Caption(calc->Lblzweight), QString("148.2千克"));
     }
 
     void roundBarTypedWithoutEnterLooksNothingUp() {
-        ClickOn(w->OptYG);
-        ClickOn(w->TxtLong);
-        w->DWeight = 3;
-        ClickOn(w->ComboYG);
+        ClickOn(calc->OptYG);
+        ClickOn(calc->TxtLong);
+        calc->DWeight = 3;
+        ClickOn(calc->ComboYG);
         Retype("10");
-        ClickOn(w->TxtLong);
-        QCOMPARE(double(w->DWeight), 0.0);
-        QCOMPARE(Caption(w->LblGG), QString());
+        ClickOn(calc->TxtLong);
+        QCOMPARE(double(calc->DWeight), 0.0);
+        QCOMPARE(Caption(calc->LblGG), QString());
     }
 
     // ---- checkered plate
 
     void checkeredRoadGivesTheTotal() {
-        ClickOn(w->OptHWB);
-        PickByMouse(w->ComboHWB, "菱形");
-        QCOMPARE(Caption(w->LblXH), QString("菱形花纹板"));
-        QCOMPARE(Focused(), w->ComboHWBthick);
-        PickByMouse(w->ComboHWBthick, " 3.0mm ");
-        QCOMPARE(Caption(w->LblDWeight), QString("25.6 Kg/m2"));
-        QCOMPARE(Focused(), w->TxtWide);
+        ClickOn(calc->OptHWB);
+        PickByMouse(calc->ComboHWB, "菱形");
+        QCOMPARE(Caption(calc->LblXH), QString("菱形花纹板"));
+        QCOMPARE(Focused(), calc->ComboHWBthick);
+        PickByMouse(calc->ComboHWBthick, " 3.0mm ");
+        QCOMPARE(Caption(calc->LblDWeight), QString("25.6 Kg/m2"));
+        QCOMPARE(Focused(), calc->TxtWide);
         EnterEach({"1250"});
-        QCOMPARE(Focused(), w->TxtLong);
-        QCOMPARE(double(w->DWeight), 32.0);
-        QCOMPARE(Caption(w->LblGG), QString(" 3.0mm *1250mm"));
-        QCOMPARE(Caption(w->LblDWeight), QString("25.6 Kg/m2"));
+        QCOMPARE(Focused(), calc->TxtLong);
+        QCOMPARE(double(calc->DWeight), 32.0);
+        QCOMPARE(Caption(calc->LblGG), QString(" 3.0mm *1250mm"));
+        QCOMPARE(Caption(calc->LblDWeight), QString("25.6 Kg/m2"));
         EnterEach({"6000", "2"});
-        QCOMPARE(Caption(w->Lblzweight), QString("384千克"));
+        QCOMPARE(Caption(calc->Lblzweight), QString("384千克"));
         QVERIFY(boxes->seen.empty());
 
         // Leaving the width again starts from the area weight, not from 32.
-        ClickOn(w->TxtWide);
-        ClickOn(w->TxtLong);
-        QCOMPARE(double(w->DWeight), 32.0);
-        ClickOn(w->TxtWide);
+        ClickOn(calc->TxtWide);
+        ClickOn(calc->TxtLong);
+        QCOMPARE(double(calc->DWeight), 32.0);
+        ClickOn(calc->TxtWide);
         Retype("1000");
-        ClickOn(w->TxtLong);
-        QCOMPARE(double(w->DWeight), 25.6);
+        ClickOn(calc->TxtLong);
+        QCOMPARE(double(calc->DWeight), 25.6);
     }
 
     void checkeredWidthStartsFromWhatAnotherStepSet() {
-        ClickOn(w->OptHWB);
-        PickByMouse(w->ComboHWB, "菱形");
-        PickByMouse(w->ComboHWBthick, " 3.0mm ");
-        ClickOn(w->OptCaoG);  // the empty width gives 0, and so does the switch
-        QCOMPARE(double(w->DWeight), 0.0);
+        ClickOn(calc->OptHWB);
+        PickByMouse(calc->ComboHWB, "菱形");
+        PickByMouse(calc->ComboHWBthick, " 3.0mm ");
+        ClickOn(calc->OptCaoG);  // the empty width gives 0, and so does the switch
+        QCOMPARE(double(calc->DWeight), 0.0);
         // The switch's 0, though equal to the width's own last result, is the new base.
-        ClickOn(w->TxtWide);
+        ClickOn(calc->TxtWide);
         Type("1000");
         PressEnter();
-        QCOMPARE(double(w->DWeight), 0.0);
+        QCOMPARE(double(calc->DWeight), 0.0);
     }
 
     void checkeredWeightsFollowPatternAndThickness_data() {
@@ -235,20 +223,20 @@ private slots:
         QFETCH(QString, pattern);
         QFETCH(QString, thickness);
         QFETCH(QString, unitWeight);
-        PickByKeys(w->ComboHWB, pattern);  // while the plate is chosen: outlives the switch
-        QVERIFY(w->OptHWB->isChecked());
-        QCOMPARE(Caption(w->LblXH), pattern + "花纹板");
-        PickByKeys(w->ComboHWBthick, thickness);
-        QCOMPARE(Caption(w->LblDWeight), unitWeight);
+        PickByKeys(calc->ComboHWB, pattern);  // while the plate is chosen: outlives the switch
+        QVERIFY(calc->OptHWB->isChecked());
+        QCOMPARE(Caption(calc->LblXH), pattern + "花纹板");
+        PickByKeys(calc->ComboHWBthick, thickness);
+        QCOMPARE(Caption(calc->LblDWeight), unitWeight);
         QVERIFY(boxes->seen.empty());
     }
 
     void checkeredThicknessBeforeAPatternIsRefused() {
-        ClickOn(w->OptHWB);
-        PickByMouse(w->ComboHWBthick, " 3.0mm ");
+        ClickOn(calc->OptHWB);
+        PickByMouse(calc->ComboHWBthick, " 3.0mm ");
         ExpectBoxOnce("请选择花纹板的规格", "错误的操作", QMessageBox::Information);
-        QCOMPARE(Focused(), w->ComboHWB);
-        QCOMPARE(double(w->DWeight), 0.0);
+        QCOMPARE(Focused(), calc->ComboHWB);
+        QCOMPARE(double(calc->DWeight), 0.0);
     }
 
     void checkeredWidthChecksItsMinimumOnlyOnEnter_data() {
@@ -269,53 +257,53 @@ private slots:
         QFETCH(bool, enter);
         QFETCH(bool, refused);
         QFETCH(double, weight);
-        ClickOn(w->OptHWB);
-        PickByMouse(w->ComboHWB, "菱形");
-        PickByMouse(w->ComboHWBthick, " 3.0mm ");
+        ClickOn(calc->OptHWB);
+        PickByMouse(calc->ComboHWB, "菱形");
+        PickByMouse(calc->ComboHWBthick, " 3.0mm ");
         Type(width);
         if (enter) PressEnter();
-        else ClickOn(w->TxtLong);
+        else ClickOn(calc->TxtLong);
         if (refused) {
             ExpectErrorBoxOnce();
-            QCOMPARE(Focused(), w->TxtWide);
-            QCOMPARE(SelectedText(w->TxtWide), width);
+            QCOMPARE(Focused(), calc->TxtWide);
+            QCOMPARE(SelectedText(calc->TxtWide), width);
             return;
         }
         QVERIFY(boxes->seen.empty());
-        QCOMPARE(double(w->DWeight), weight);
-        QCOMPARE(Caption(w->LblGG), " 3.0mm *" + width + "mm");
+        QCOMPARE(double(calc->DWeight), weight);
+        QCOMPARE(Caption(calc->LblGG), " 3.0mm *" + width + "mm");
     }
 
     void checkeredPatternPickEmptiesTheLengthButTheThicknessPickDoesNot() {
-        ClickOn(w->OptHWB);
-        PickByMouse(w->ComboHWB, "菱形");
-        PickByMouse(w->ComboHWBthick, " 3.0mm ");
+        ClickOn(calc->OptHWB);
+        PickByMouse(calc->ComboHWB, "菱形");
+        PickByMouse(calc->ComboHWBthick, " 3.0mm ");
         EnterEach({"1250", "6000", "2"});
-        PickByMouse(w->ComboHWBthick, " 4.0mm ");
-        QCOMPARE(Text(w->TxtLong), QString("6000"));
-        QCOMPARE(Caption(w->LblDWeight), QString("33.4 Kg/m2"));
-        PickByMouse(w->ComboHWB, "扁豆形");
-        QCOMPARE(Text(w->TxtLong), QString());
-        QCOMPARE(Caption(w->LblDWeight), QString());
-        QCOMPARE(Caption(w->Lblzweight), QString());
+        PickByMouse(calc->ComboHWBthick, " 4.0mm ");
+        QCOMPARE(Text(calc->TxtLong), QString("6000"));
+        QCOMPARE(Caption(calc->LblDWeight), QString("33.4 Kg/m2"));
+        PickByMouse(calc->ComboHWB, "扁豆形");
+        QCOMPARE(Text(calc->TxtLong), QString());
+        QCOMPARE(Caption(calc->LblDWeight), QString());
+        QCOMPARE(Caption(calc->Lblzweight), QString());
         // The new pattern has no thickness yet: leaving the width gives nothing.
-        ClickOn(w->TxtWide);
+        ClickOn(calc->TxtWide);
         Retype("1000");
-        ClickOn(w->TxtLong);
-        QCOMPARE(double(w->DWeight), 0.0);
+        ClickOn(calc->TxtLong);
+        QCOMPARE(double(calc->DWeight), 0.0);
     }
 
     // ---- C-section
 
     void cSectionRoadGivesTheUnitWeight() {
-        ClickOn(w->OptCG);
-        QCOMPARE(Caption(w->LblXH), QString("C 型钢"));
+        ClickOn(calc->OptCG);
+        QCOMPARE(Caption(calc->LblXH), QString("C 型钢"));
         EnterEach({"160", "60", "20", "2.5"});
-        QCOMPARE(Caption(w->LblGG), QString("C160*60*2.5"));
-        QCOMPARE(Caption(w->LblDWeight), QString("6.08375 Kg/m"));
-        QCOMPARE(Focused(), w->TxtLong);
+        QCOMPARE(Caption(calc->LblGG), QString("C160*60*2.5"));
+        QCOMPARE(Caption(calc->LblDWeight), QString("6.08375 Kg/m"));
+        QCOMPARE(Focused(), calc->TxtLong);
         EnterEach({"6000", "10"});
-        QCOMPARE(Caption(w->Lblzweight), QString("365.025千克"));
+        QCOMPARE(Caption(calc->Lblzweight), QString("365.025千克"));
         QVERIFY(boxes->seen.empty());
     }
 
@@ -330,14 +318,14 @@ private slots:
     void cSectionEnterChecksItsOddMinimums() {
         QFETCH(QStringList, texts);
         QFETCH(QString, refusedIn);
-        ClickOn(w->OptCG);
+        ClickOn(calc->OptCG);
         for (const QString& t : texts) {
             Type(t);
             PressEnter();
         }
         if (refusedIn.isEmpty()) {
             QVERIFY(boxes->seen.empty());
-            QCOMPARE(Focused(), w->TxtLong);
+            QCOMPARE(Focused(), calc->TxtLong);
             return;
         }
         ExpectErrorBoxOnce();
@@ -346,40 +334,40 @@ private slots:
     }
 
     void cSectionFlangeAndThicknessTestTheHeight() {
-        ClickOn(w->OptCG);
+        ClickOn(calc->OptCG);
         Type("8");
-        ClickOn(w->TxtCG2);
+        ClickOn(calc->TxtCG2);
         Type("60");
         PressEnter();
         ExpectErrorBoxOnce();
-        QCOMPARE(Focused(), w->TxtCG2);
-        ClickOn(w->TxtCG3);
+        QCOMPARE(Focused(), calc->TxtCG2);
+        ClickOn(calc->TxtCG3);
         Type("2.5");
         PressEnter();
         ExpectErrorBoxOnce();
-        QCOMPARE(Focused(), w->TxtCG3);
+        QCOMPARE(Focused(), calc->TxtCG3);
     }
 
     void cSectionThicknessLeftByMouseComputesWhateverIsChosen() {
-        ClickOn(w->OptCG);
+        ClickOn(calc->OptCG);
         EnterEach({"160", "60", "20"});
         Type("2.5");
-        ClickOn(w->CmdOk);
-        QCOMPARE(Caption(w->LblDWeight), QString("6.08375 Kg/m"));
-        QCOMPARE(Caption(w->LblGG), QString());
+        ClickOn(calc->CmdOk);
+        QCOMPARE(Caption(calc->LblDWeight), QString("6.08375 Kg/m"));
+        QCOMPARE(Caption(calc->LblGG), QString());
         // With the plate chosen and the C fields emptied, leaving it gives 0.
-        ClickOn(w->OptGB);
-        ClickOn(w->TxtCG3);
-        QVERIFY(w->OptGB->isChecked());
-        ClickOn(w->TxtLong);
-        QCOMPARE(Caption(w->LblDWeight), QString("0 Kg/m"));
+        ClickOn(calc->OptGB);
+        ClickOn(calc->TxtCG3);
+        QVERIFY(calc->OptGB->isChecked());
+        ClickOn(calc->TxtLong);
+        QCOMPARE(Caption(calc->LblDWeight), QString("0 Kg/m"));
     }
 
     void cSectionHeightClickChoosesIt() {
-        ClickOn(w->TxtCG);
-        QVERIFY(w->OptCG->isChecked());
-        QCOMPARE(Caption(w->LblXH), QString(" C 型钢"));
-        QCOMPARE(Caption(w->LblOther), QString(" 采用标准：\r "));
+        ClickOn(calc->TxtCG);
+        QVERIFY(calc->OptCG->isChecked());
+        QCOMPARE(Caption(calc->LblXH), QString(" C 型钢"));
+        QCOMPARE(Caption(calc->LblOther), QString(" 采用标准：\r "));
     }
 };
 

@@ -33,10 +33,8 @@ bool Opaque(const QLabel* report) { return report->autoFillBackground() && BackC
 
 }  // namespace
 
-class HBeamWindowTest : public QObject {
+class HBeamWindowTest : public WindowTest {
     Q_OBJECT
-    std::unique_ptr<FrmTools> calc;
-    std::unique_ptr<BoxWatcher> boxes;
     FrmHsteel* w = nullptr;
 
     // Opens the worksheet with the calculator's button, as the user does.
@@ -79,14 +77,8 @@ class HBeamWindowTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { InitApplication(); }
-    void init() {
-        boxes = std::make_unique<BoxWatcher>();
-        calc = StartCalculator();
-    }
     void cleanup() {
-        calc.reset();  // takes an open worksheet with it
-        boxes.reset();
+        WindowTest::cleanup();
         w = nullptr;
     }
 

@@ -19,12 +19,6 @@ double EnvironmentScale() {
     return ok && scale > 0 ? scale : 1.0;
 }
 
-
-bool IsInput(const QWidget* w) {
-    return dynamic_cast<const ui::TextBox*>(w) || dynamic_cast<const ui::ComboBox*>(w) ||
-           dynamic_cast<const ui::OptionButton*>(w) || dynamic_cast<const ui::CommandButton*>(w);
-}
-
 // The controls the window names itself; Qt's own parts are named qt_*.
 QList<QWidget*> NamedControls(QWidget* window) {
     QList<QWidget*> named;
@@ -39,10 +33,8 @@ QRect InWindow(const QWidget* w) { return QRect(w->mapTo(w->window(), QPoint(0, 
 
 }  // namespace
 
-class HighDpiTest : public QObject {
+class HighDpiTest : public WindowTest {
     Q_OBJECT
-    std::unique_ptr<FrmTools> calc;
-    std::unique_ptr<BoxWatcher> boxes;
 
     // The window of the scene, driven there as the user would.
     QWidget* Scene(const QString& scene) {
@@ -51,26 +43,11 @@ class HighDpiTest : public QObject {
             EnterEach({"6", "1500", "6000", "2"});
             return calc.get();
         }
-        FrmHsteel* sheet = OpenWorksheet(*calc);
-        if (!sheet || scene == "worksheet") return sheet;
-        ClickOn(sheet->OptBH);
-        EnterEach({"400", "200", "8", "13"});
-        Retype("6");
-        PressEnter();
-        return sheet;
+        if (scene == "worksheet") return OpenWorksheet(*calc);
+        return WorksheetAnalysedWithWelds(*calc);
     }
 
 private slots:
-    void initTestCase() { InitApplication(); }
-    void init() {
-        boxes = std::make_unique<BoxWatcher>();
-        calc = StartCalculator();
-    }
-    void cleanup() {
-        calc.reset();
-        boxes.reset();
-    }
-
     void layout_data() {
         QTest::addColumn<QString>("scene");
         for (const char* scene : {"calculator", "calculator, plate", "worksheet", "worksheet, analysis with welds"})
@@ -81,7 +58,7 @@ private slots:
         QWidget* window = Scene(scene);
         QVERIFY(window);
         QVERIFY(boxes->seen.empty());
-        if (auto* sheet = dynamic_cast<FrmHsteel*>(window); sheet && scene.contains("analysis"))
+        if (auto* sheet = qobject_cast<FrmHsteel*>(window); sheet && scene.contains("analysis"))
             QVERIFY(!sheet->Label3->Caption().empty());
         QCOMPARE(window->devicePixelRatio(), EnvironmentScale());
 

@@ -17,7 +17,6 @@ using namespace tolvara::test;
 
 namespace {
 
-
 bool Capture(QWidget* window, const QString& file) {
     QTest::qWait(300);  // let the last paint reach the server
     const int rc = QProcess::execute("import", {"-window", QString::number(window->winId()), file});
@@ -77,15 +76,7 @@ int main(int argc, char* argv[]) {
              return &w;
          }},
         // The worksheet after an analysis with welds.
-        {"hbeam", true, [](FrmTools& w) -> QWidget* {
-             FrmHsteel* sheet = OpenWorksheet(w);
-             if (!sheet) return nullptr;
-             ClickOn(sheet->OptBH);
-             EnterEach({"400", "200", "8", "13"});
-             Retype("6");
-             PressEnter();
-             return sheet;
-         }},
+        {"hbeam", true, [](FrmTools& w) -> QWidget* { return WorksheetAnalysedWithWelds(w); }},
     };
     const QString suffix = ScaleSuffix();
     int failures = 0;

@@ -103,10 +103,8 @@ QString Resident() {
 
 }  // namespace
 
-class SoakTest : public QObject {
+class SoakTest : public WindowTest {
     Q_OBJECT
-    std::unique_ptr<FrmTools> calc;
-    std::unique_ptr<BoxWatcher> boxes;
     std::mt19937_64 rng;
     quint64 seed = 0;
     long step = 0;
@@ -351,7 +349,7 @@ class SoakTest : public QObject {
         for (QWidget* window : {static_cast<QWidget*>(calc.get()), static_cast<QWidget*>(sheet)}) {
             if (!window) continue;
             for (auto* label : window->findChildren<QLabel*>()) {
-                const auto* own = dynamic_cast<const ui::Label*>(label);
+                const auto* own = qobject_cast<const ui::Label*>(label);
                 const QString caption = own ? Caption(own) : label->text();
                 if (caption.contains("inf", Qt::CaseInsensitive) || caption.contains("nan", Qt::CaseInsensitive))
                     return QString("%1 shows \"%2\"").arg(label->objectName(), caption);
@@ -382,15 +380,11 @@ class SoakTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { InitApplication(); }
-
     void randomWalk() {
         seed = EnvNumber("TOLVARA_SOAK_SEED", 20261216);
         const long events = long(EnvNumber("TOLVARA_SOAK_EVENTS", 5000));
         rng.seed(seed);
         qInfo("soak: %ld events, seed %llu", events, static_cast<unsigned long long>(seed));
-        boxes = std::make_unique<BoxWatcher>();
-        calc = StartCalculator();
         QElapsedTimer clock;
         clock.start();
         for (step = 1; step <= events; ++step) {
@@ -404,8 +398,6 @@ private slots:
               events, clock.elapsed() / 1000.0, boxCount, sheetCount, totalCount, reportCount);
         if (FrmHsteel* sheet = ShownWorksheet()) sheet->close();
         Settle();
-        calc.reset();
-        boxes.reset();
     }
 };
 

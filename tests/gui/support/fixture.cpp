@@ -55,6 +55,18 @@ void InitApplication() {
     QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
 }
 
+void WindowTest::initTestCase() { InitApplication(); }
+
+void WindowTest::init() {
+    boxes = std::make_unique<BoxWatcher>();
+    calc = StartCalculator();
+}
+
+void WindowTest::cleanup() {
+    calc.reset();
+    boxes.reset();
+}
+
 std::unique_ptr<FrmTools> StartCalculator() {
     auto window = std::make_unique<FrmTools>();
     window->Load();
@@ -71,9 +83,19 @@ FrmHsteel* OpenWorksheet(FrmTools& calculator) {
 
 FrmHsteel* ShownWorksheet() {
     for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (auto* sheet = dynamic_cast<FrmHsteel*>(top); sheet && sheet->isVisible()) return sheet;
+        if (auto* sheet = qobject_cast<FrmHsteel*>(top); sheet && sheet->isVisible()) return sheet;
     }
     return nullptr;
+}
+
+FrmHsteel* WorksheetAnalysedWithWelds(FrmTools& calculator) {
+    FrmHsteel* sheet = OpenWorksheet(calculator);
+    if (!sheet) return nullptr;
+    ClickOn(sheet->OptBH);
+    EnterEach({"400", "200", "8", "13"});
+    Retype("6");
+    PressEnter();
+    return sheet;
 }
 
 void Settle() {
@@ -197,13 +219,18 @@ QStringList Snapshot(const FrmTools& w) {
             lines << name + " = " + list->currentText() + " [" + entries.join('|') + "]";
         } else if (auto* edit = qobject_cast<const QLineEdit*>(c)) {
             lines << name + " = " + edit->text();
-        } else if (auto* option = dynamic_cast<const ui::OptionButton*>(c)) {
+        } else if (auto* option = qobject_cast<const ui::OptionButton*>(c)) {
             lines << name + (option->isChecked() ? " chosen" : "");
-        } else if (auto* label = dynamic_cast<const ui::Label*>(c)) {
+        } else if (auto* label = qobject_cast<const ui::Label*>(c)) {
             lines << name + " = " + Caption(label);
         }
     }
     return lines;
+}
+
+bool IsInput(const QObject* o) {
+    return qobject_cast<const ui::TextBox*>(o) || qobject_cast<const ui::ComboBox*>(o) ||
+           qobject_cast<const ui::OptionButton*>(o) || qobject_cast<const ui::CommandButton*>(o);
 }
 
 QString SelectedText(QWidget* w) {

@@ -43,6 +43,22 @@ private:
 // Settings of main, once per test program.
 void InitApplication();
 
+// What every test class of the windows shares: the application set up as main
+// sets it up, then for each test function a box watcher and the calculator
+// started as main starts it. A class that needs more in init or cleanup
+// declares its own and calls these.
+class WindowTest : public QObject {
+    Q_OBJECT
+protected:
+    std::unique_ptr<BoxWatcher> boxes;
+    std::unique_ptr<FrmTools> calc;
+
+protected slots:
+    void initTestCase();
+    void init();
+    void cleanup();  // the calculator takes an open worksheet with it
+};
+
 // The calculator started as main starts it: shown, active, OptGB focused.
 std::unique_ptr<FrmTools> StartCalculator();
 
@@ -51,6 +67,9 @@ std::unique_ptr<FrmTools> StartCalculator();
 FrmHsteel* OpenWorksheet(FrmTools& calculator);
 // The worksheet on the screen, or nullptr.
 FrmHsteel* ShownWorksheet();
+// Opens the worksheet and analyses 400*200*8*13, 6 m long, with welds of 8 mm,
+// typed as the user does; nullptr when no worksheet shows.
+FrmHsteel* WorksheetAnalysedWithWelds(FrmTools& calculator);
 
 // Lets queued events (key releases, timers) run.
 void Settle();
@@ -81,6 +100,9 @@ void PickByKeys(QComboBox* list, const QString& entry);
 // Everything of the calculator a user can see or has typed: every field, every
 // list's text and entries, every option and every panel caption, one line each.
 QStringList Snapshot(const FrmTools& w);
+
+// A field, list, option or button of the windows: what takes input.
+bool IsInput(const QObject* o);
 
 QString SelectedText(QWidget* w);
 QString Caption(const ui::Label* label);
