@@ -94,9 +94,10 @@ void AppendEscaped(std::string& out, std::string_view cell) {
 std::vector<std::string_view> ExportColumns() { return {kColumns.begin(), kColumns.end()}; }
 
 std::string GuardFormula(std::string_view text) {
-    if (!text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos)
-        return "'" + std::string(text);
-    return std::string(text);
+    std::string guarded;
+    if (!text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos) guarded = '\'';
+    guarded.append(text);
+    return guarded;
 }
 
 std::string ToCsv(const List& list) {

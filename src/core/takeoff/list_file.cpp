@@ -127,10 +127,8 @@ enum class Type { kNull, kBool, kNumber, kString, kObject, kArray };
 
 struct Scalar {
     Type type = Type::kNull;
-    double number = 0;        // kNumber: the value, finite
-    bool valid = true;        // false for a number beyond the double range
-    bool integer = false;     // written without point or exponent
-    std::int64_t whole = 0;   // its value when integer (saturated)
+    double number = 0;   // kNumber: the value, finite when valid
+    bool valid = true;   // false for a number beyond the double range
     std::string* text = nullptr;
 };
 
@@ -150,7 +148,12 @@ int IndexOf(const std::array<std::string_view, N>& names, std::string_view key) 
     return -1;
 }
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string Quoted(std::string_view text) {
+    std::string quoted(1, '"');
+    quoted.append(text);
+    quoted += '"';
+    return quoted;
+}
 
 std::string Grouped(std::size_t n) { return FormatCount(static_cast<double>(n)); }
 
@@ -175,17 +178,10 @@ public:
     // ---- nlohmann's SAX interface
     bool null() { return OnScalar({}); }
     bool boolean(bool) { return OnScalar({Type::kBool}); }
-    bool number_integer(json::number_integer_t v) {
-        return OnScalar({Type::kNumber, static_cast<double>(v), true, true, v});
-    }
-    bool number_unsigned(json::number_unsigned_t v) {
-        const auto whole = v > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())
-                               ? std::numeric_limits<std::int64_t>::max()
-                               : static_cast<std::int64_t>(v);
-        return OnScalar({Type::kNumber, static_cast<double>(v), true, true, whole});
-    }
+    bool number_integer(json::number_integer_t v) { return OnScalar({Type::kNumber, static_cast<double>(v)}); }
+    bool number_unsigned(json::number_unsigned_t v) { return OnScalar({Type::kNumber, static_cast<double>(v)}); }
     bool number_float(json::number_float_t v, const json::string_t&) {
-        return OnScalar({Type::kNumber, v + 0.0, std::isfinite(v), false});
+        return OnScalar({Type::kNumber, v + 0.0, std::isfinite(v)});  // + 0.0: -0 reads as 0
     }
     bool string(json::string_t& v) {
         Scalar s{Type::kString};
@@ -202,13 +198,16 @@ public:
         return true;
     }
     bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& e) {
-        if (e.id == 406) {  // a number beyond the double range: a bad value, not bad JSON
-            Scalar s{Type::kNumber};
-            s.valid = false;
-            OnScalar(s);
-        } else {
+        if (e.id != 406) {
             syntaxAt_ = position;
+            return false;
         }
+        // A number beyond the double range: a bad value where a key of ours holds it.
+        // The parser cannot go on after it, so it is refused under an unknown key too.
+        Scalar s{Type::kNumber};
+        s.valid = false;
+        OnScalar(s);
+        overflowAt_ = position;
         return false;
     }
 
@@ -220,6 +219,8 @@ public:
         if (!version_ && complete) return Failure("缺少 \"version\"");
         if (version_ && *version_ > kFileVersion) return Failure("需要更新版本的 Tolvara");
         if (error_) return Failure(*error_);
+        // Stopped early with nothing said: only a number under an unknown key does that.
+        if (!complete) return Failure(Position(bytes, overflowAt_.value_or(0)) + "的数字超出范围");
         for (std::size_t k = 0; k < kRootKeys; ++k)
             if (!(rootSeen_ & (1u << k))) return Failure("缺少 " + Quoted(kRootKeyNames[k]));
         for (std::size_t i = 0; i < list_.items.size(); ++i) {
@@ -314,11 +315,11 @@ private:
             format_ = v.type == Type::kString && *v.text == kFileFormat ? Format::kOk : Format::kWrong;
             return format_ == Format::kOk;
         case kVersion:
-            if (v.type != Type::kNumber || !v.integer || v.whole < 1) {
+            if (v.type != Type::kNumber || !v.valid || v.number < 1 || std::floor(v.number) != v.number) {
                 versionProblem_ = "的 \"version\" 不是有效的版本号";
                 return false;
             }
-            version_ = v.whole;
+            version_ = v.number;
             return *version_ <= kFileVersion;
         case kProject: return TakeText(v, list_.project);
         default: return FailField("不是 JSON 数组");
@@ -454,10 +455,11 @@ private:
     std::size_t itemNumber_ = 0;
     std::unordered_set<std::string> materialNames_;
     Format format_ = Format::kMissing;
-    std::optional<std::int64_t> version_;
+    std::optional<double> version_;
     std::optional<std::string> versionProblem_;
     std::optional<std::string> error_;
     std::optional<std::size_t> syntaxAt_;
+    std::optional<std::size_t> overflowAt_;
     bool tooDeep_ = false;
 };
 

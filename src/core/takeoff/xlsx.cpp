@@ -193,8 +193,10 @@ std::string Reason(lxw_error e) {
 fs::path TemporaryBeside(const fs::path& target) {
     static std::atomic<unsigned> counter{0};
     const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-    return target.parent_path() /
-           ("." + target.filename().string() + "." + std::to_string(stamp) + "-" + std::to_string(counter++) + ".tmp");
+    std::string name(1, '.');
+    name.append(target.filename().string()).append(".").append(std::to_string(stamp));
+    name.append("-").append(std::to_string(counter++)).append(".tmp");
+    return target.parent_path() / name;
 }
 
 }  // namespace

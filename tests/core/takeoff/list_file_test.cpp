@@ -4,9 +4,13 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "core/takeoff/format.h"
+
 #include <bit>
 #include <cstdint>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <string>
 
@@ -142,7 +146,7 @@ TEST(ListFile, AcceptsWhatAPersonMightWrite) {
                  "colour": {"r": [1, 2, {"deep": null}]}}],
       "materials": [{"name": "碳钢", "density": 7.85, "price": 0, "origin": "鞍钢"}],
       "comment": [[[["ignored"]]]],
-      "project": "p", "version": 1, "format": "tolvara-list"
+      "project": "p", "version": 1.0, "format": "tolvara-list"
     })";
     const List list = ReadOk(text);
     ASSERT_EQ(list.items.size(), 1u);
@@ -250,6 +254,9 @@ TEST(ListFile, RefusesBadBytes) {
         {"{\"project\": \"\xE4\xB8\"}", "不是有效的 UTF-8 文本（第 1 行）"},            // cut short
         {replaced("777", "1e400"), "第 12 项的 \"pieces\" 不是有效的数字"},
         {replaced("777", "-1e400"), "第 12 项的 \"pieces\" 不是有效的数字"},
+        {"{\"format\": \"tolvara-list\", \"version\": 1, \"project\": \"\", \"materials\": [], \"items\": [],\n"
+         "  \"x\": [1e999]}",
+         "第 2 行第 13 列的数字超出范围"},  // under a key nobody reads, but nothing after it was checked
         {replaced("\"pieces\":777", "\"pieces\":7,\"pieces\":7"), "第 12 项的 \"pieces\" 重复出现"},
         {replaced("\"version\":1", "\"version\":1,\"version\":1"), "的 \"version\" 重复出现"},
         {deepArrays, "嵌套层数超过 32"},
@@ -270,4 +277,18 @@ TEST(ListFile, RefusesMoreThanItsLimits) {
     EXPECT_EQ(ReadError(text, {.bytes = 100}), f + "大于 100 字节，不能打开");
     EXPECT_EQ(ReadError(text, {.depth = 2}), f + "嵌套层数超过 2");
     EXPECT_TRUE(ReadList(text, "a.tolvara", {.depth = 3}).list.has_value());
+}
+
+TEST(ListFile, TheDocumentedExampleReads) {
+    std::ifstream in(TOLVARA_SOURCE_DIR "/docs/list-format.md");
+    const std::string page((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::size_t start = page.find("```json\n");
+    ASSERT_NE(start, std::string::npos);
+    const std::size_t end = page.find("```", start + 8);
+    const List list = ReadOk(page.substr(start + 8, end - start - 8));
+    EXPECT_EQ(list.project, "二号厂房");
+    ASSERT_EQ(list.items.size(), 2u);
+    EXPECT_EQ(FormatKg(ItemWeight(list, list.items[1])), "297.375");
+    EXPECT_EQ(FormatYuan(ItemAmount(list, list.items[1])), "5,352.75");
+    EXPECT_EQ(TotalsLine(ComputeTotals(list)), "共 2 项，12.5 件，总重 480.915 kg（0.481 t），金额 ¥ 6,178.68");
 }

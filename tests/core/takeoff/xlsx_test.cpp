@@ -58,7 +58,7 @@ public:
         const std::string xfs = Between(styles, "<cellXfs", "</cellXfs>");
         for (std::size_t at = 0; (at = xfs.find("<xf ", at)) != std::string::npos; ++at) {
             const std::size_t font = std::stoul(Between(xfs, "fontId=\"", "\"", at));
-            styles_.push_back({codes[Between(xfs, "numFmtId=\"", "\"", at)], font < boldFonts.size() && boldFonts[font]});
+            styles_.emplace_back(codes[Between(xfs, "numFmtId=\"", "\"", at)], font < boldFonts.size() && boldFonts[font]);
         }
         workbook_ = Unzip(path, "xl/workbook.xml");
         sheets_ = {Unzip(path, "xl/worksheets/sheet1.xml"), Unzip(path, "xl/worksheets/sheet2.xml")};
