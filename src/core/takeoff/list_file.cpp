@@ -155,9 +155,20 @@ std::string Quoted(std::string_view text) {
     return quoted;
 }
 
+// A name from the file as a message quotes it: at most 40 characters.
+std::string Excerpt(std::string_view name) {
+    constexpr std::size_t kShown = 40;
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        if ((static_cast<unsigned char>(name[i]) & 0xC0) != 0x80 && ++count > kShown)
+            return Quoted(std::string(name.substr(0, i)) + "…");
+    }
+    return Quoted(name);
+}
+
 std::string Grouped(std::size_t n) { return FormatCount(static_cast<double>(n)); }
 
-// 268435456 → "256 MiB"; sizes that are no whole number of MiB in bytes.
+// 268435456 → "256 MiB"; other sizes in bytes.
 std::string Size(std::size_t bytes) {
     if (bytes >= (std::size_t{1} << 20) && bytes % (std::size_t{1} << 20) == 0) return Grouped(bytes >> 20) + " MiB";
     return Grouped(bytes) + " 字节";
@@ -226,7 +237,7 @@ public:
         for (std::size_t i = 0; i < list_.items.size(); ++i) {
             const std::string& name = list_.items[i].material;
             if (!materialNames_.contains(name))
-                return Failure(ItemWhere(i + 1) + "的 \"material\" " + Quoted(name) + " 不在材质表中");
+                return Failure(ItemWhere(i + 1) + "的 \"material\" " + Excerpt(name) + " 不在材质表中");
         }
         return {std::move(list_), {}};
     }
@@ -431,7 +442,7 @@ private:
         if (const auto key = Missing(kMaterialKeyNames)) return Fail(MaterialWhere() + "缺少 " + Quoted(*key));
         if (CheckMaterialName(material_.name)) return Fail(MaterialWhere() + "的 \"name\" 不能为空");
         if (!materialNames_.insert(material_.name).second)
-            return Fail(MaterialWhere() + "的 \"name\" " + Quoted(material_.name) + " 与前面的材质重名");
+            return Fail(MaterialWhere() + "的 \"name\" " + Excerpt(material_.name) + " 与前面的材质重名");
         if (!error_) list_.materials.push_back(std::move(material_));
         return true;
     }

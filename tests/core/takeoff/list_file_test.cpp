@@ -205,6 +205,8 @@ TEST(ListFile, RefusesABadDocumentWithOneMessage) {
         {[](json& d) { d["items"][11].erase("note"); }, "第 12 项缺少 \"note\""},
         {[](json& d) { d["items"][11].erase("kind"); }, "第 12 项缺少 \"kind\""},
         {[](json& d) { d["items"][11]["material"] = "铜"; }, "第 12 项的 \"material\" \"铜\" 不在材质表中"},
+        {[](json& d) { d["items"][11]["material"] = std::string(30, 'x') + std::string(20, 'y'); },
+         "第 12 项的 \"material\" \"" + std::string(30, 'x') + std::string(10, 'y') + "…\" 不在材质表中"},
         {[](json& d) { d["materials"][0]["density"] = 0; }, "第 1 种材质的 \"density\" 必须大于 0"},
         {[](json& d) { d["materials"][0]["density"] = 101; }, "第 1 种材质的 \"density\" 不能大于 100 g/cm³"},
         {[](json& d) { d["materials"][0]["density"] = "7.85"; }, "第 1 种材质的 \"density\" 不是有效的数字"},
