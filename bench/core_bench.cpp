@@ -1,5 +1,5 @@
 // What one user event costs in the core: reading a field, a lookup, a formula,
-// the H-beam analysis.
+// the H-beam analysis; and the bill of materials at 100,000 rows.
 #include "core/c_section.h"
 #include "core/channel.h"
 #include "core/equal_angle.h"
@@ -9,6 +9,10 @@
 #include "core/pipe.h"
 #include "core/round_bar.h"
 #include "core/unequal_angle.h"
+#include "core/takeoff/export.h"
+#include "core/takeoff/format.h"
+#include "core/takeoff/list_file.h"
+#include "core/takeoff/xlsx.h"
 #include "core/weight.h"
 
 #include <benchmark/benchmark.h>
@@ -61,5 +65,82 @@ static void HBeamReport(benchmark::State& state) {
     }
 }
 BENCHMARK(HBeamReport);
+
+// ---- the bill of materials ---------------------------------------------------------
+
+namespace {
+
+using namespace tolvara::takeoff;
+
+// 100,000 rows of varied kinds, sizes, materials and notes.
+const List& LargeList() {
+    static const List list = [] {
+        List l = NewList();
+        l.project = "基准工程";
+        const char* kinds[] = {"等边角钢", "H型钢", "钢板", "圆钢", "槽钢"};
+        l.items.reserve(100000);
+        for (int i = 0; i < 100000; ++i) {
+            const Material& m = l.materials[static_cast<std::size_t>(i) % l.materials.size()];
+            l.items.push_back({kinds[i % 5], std::to_string(20 + i % 180) + "*" + std::to_string(3 + i % 20),
+                               "GB 9787-88", 0.5 + (i % 997) * 0.137, 1000.0 + i % 11000, 1 + i % 40 + (i % 4) * 0.25,
+                               m.name, 4000.0 + i % 900, i % 10 == 0 ? "第 " + std::to_string(i) + " 件, \"备注\"" : ""});
+        }
+        return l;
+    }();
+    return list;
+}
+
+}  // namespace
+
+static void ListWrite100k(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(WriteList(LargeList()));
+    state.SetLabel(std::to_string(WriteList(LargeList()).size() >> 20) + " MiB");
+}
+BENCHMARK(ListWrite100k)->Unit(benchmark::kMillisecond);
+
+static void ListRead100k(benchmark::State& state) {
+    const std::string text = WriteList(LargeList());
+    for (auto _ : state) benchmark::DoNotOptimize(ReadList(text, "bench.tolvara"));
+}
+BENCHMARK(ListRead100k)->Unit(benchmark::kMillisecond);
+
+static void ListCsv100k(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(ToCsv(LargeList()));
+}
+BENCHMARK(ListCsv100k)->Unit(benchmark::kMillisecond);
+
+static void ListXlsx100k(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(WriteXlsx(LargeList(), "/tmp/tolvara_bench.xlsx", "2024-05-01"));
+}
+BENCHMARK(ListXlsx100k)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// One user action on a 100,000-row list: the row changes, the totals line is redone.
+static void ListAddRowAndTotals100k(benchmark::State& state) {
+    List list = LargeList();
+    const Item row = list.items[123];
+    for (auto _ : state) {
+        list.items.push_back(row);
+        benchmark::DoNotOptimize(TotalsLine(ComputeTotals(list)));
+        state.PauseTiming();
+        list.items.pop_back();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(ListAddRowAndTotals100k)->Unit(benchmark::kMillisecond);
+
+static void ListEditRowAndTotals100k(benchmark::State& state) {
+    List list = LargeList();
+    int n = 0;
+    for (auto _ : state) {
+        list.items[50000].pieces = 1 + (++n % 7);
+        benchmark::DoNotOptimize(TotalsLine(ComputeTotals(list)));
+    }
+}
+BENCHMARK(ListEditRowAndTotals100k)->Unit(benchmark::kMillisecond);
+
+static void ListSummary100k(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(Summarize(LargeList()));
+}
+BENCHMARK(ListSummary100k)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -15,4 +15,12 @@ set(TOLVARA_CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/../src/core/round_bar.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../src/core/unequal_angle.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../src/core/weight.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../src/core/takeoff/autosave.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../src/core/takeoff/export.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../src/core/takeoff/format.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../src/core/takeoff/list.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../src/core/takeoff/list_file.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../src/core/takeoff/utf8.cpp
 )
+# The workbook writer needs libxlsxwriter, which the fuzz build does without.
+set(TOLVARA_XLSX_SOURCES ${CMAKE_CURRENT_LIST_DIR}/../src/core/takeoff/xlsx.cpp)

@@ -1,8 +1,8 @@
 # Shared by the entry points: installs what is missing, once.
 # shellcheck shell=bash
 
-BUILD_PACKAGES=(g++ make cmake pkg-config qt6-base-dev libx11-dev fonts-arphic-uming)
-TEST_PACKAGES=(libgtest-dev xvfb xauth)
+BUILD_PACKAGES=(g++ make cmake pkg-config qt6-base-dev libx11-dev fonts-arphic-uming nlohmann-json3-dev libxlsxwriter-dev)
+TEST_PACKAGES=(libgtest-dev xvfb xauth unzip)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

@@ -1,0 +1,38 @@
+// The list as text for other programs: a CSV file for Excel, and the clipboard's
+// tab-separated and HTML forms of chosen rows.
+#pragma once
+
+#include "core/takeoff/list.h"
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tolvara::takeoff {
+
+// 序号, 类型, 规格, 标准, 材质, 长度(mm), 数量, 单重(kg/m), 总重(kg), 单价(元/t), 金额(元), 备注
+std::vector<std::string_view> ExportColumns();
+
+// A text a spreadsheet would run as a formula (first character =, +, -, @, tab or
+// carriage return) gets a leading apostrophe; others are returned as they are.
+std::string GuardFormula(std::string_view text);
+
+// UTF-8 with a byte order mark (so that Excel does not take it for the local code
+// page), CRLF after every row, RFC 4180 quoting. A header row, one row per item
+// with 单重 the row's own (material-scaled) unit weight, and a last row 合计.
+// Weights have 3 decimals, money 2, lengths and counts up to 15 significant
+// digits; no thousands separators.
+std::string ToCsv(const List& list);
+
+// The header row and the chosen rows (0-based indices, in the order given; an
+// index past the end is skipped), or every row when rows is empty. Cells as in the
+// CSV, tab-separated, CRLF after every row; a cell holding a tab, a quote, CR or LF
+// is quoted with "" for its quotes.
+std::string ToTsv(const List& list, std::span<const std::size_t> rows = {});
+// The same cells as an HTML table (text/html for the clipboard), escaped, line
+// breaks in a cell as <br>.
+std::string ToHtml(const List& list, std::span<const std::size_t> rows = {});
+
+}  // namespace tolvara::takeoff

@@ -1,0 +1,220 @@
+#include "core/takeoff/list.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string_view>
+#include <tuple>
+#include <unordered_map>
+
+namespace tolvara::takeoff {
+namespace {
+
+struct DefaultMaterial {
+    std::string_view name;
+    double density;
+};
+
+inline constexpr DefaultMaterial kDefaultMaterials[] = {
+    {"碳钢", 7.85},
+    {"不锈钢 304", 7.93},
+    {"不锈钢 316", 7.98},
+    {"铝", 2.71},
+    {"紫铜", 8.9},
+    {"黄铜", 8.5},
+};
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A number inside a text: whole digits, and the digits after one point if any follow.
+struct NumberRun {
+    std::string_view whole;     // leading zeros stripped
+    std::string_view fraction;  // trailing zeros stripped
+};
+
+NumberRun TakeNumber(std::string_view text, std::size_t& pos) {
+    const std::size_t start = pos;
+    while (pos < text.size() && IsDigit(text[pos])) ++pos;
+    std::string_view whole = text.substr(start, pos - start);
+    whole.remove_prefix(std::min(whole.find_first_not_of('0'), whole.size()));
+    std::string_view fraction;
+    if (pos + 1 < text.size() && text[pos] == '.' && IsDigit(text[pos + 1])) {
+        const std::size_t from = ++pos;
+        while (pos < text.size() && IsDigit(text[pos])) ++pos;
+        fraction = text.substr(from, pos - from);
+        while (!fraction.empty() && fraction.back() == '0') fraction.remove_suffix(1);
+    }
+    return {whole, fraction};
+}
+
+// <0, 0, >0 as a is below, equal to or above b in value.
+int CompareNumbers(const NumberRun& a, const NumberRun& b) {
+    if (a.whole.size() != b.whole.size()) return a.whole.size() < b.whole.size() ? -1 : 1;
+    if (const int c = a.whole.compare(b.whole); c != 0) return c;
+    return a.fraction.compare(b.fraction);  // digits of equal weight, so text order is value order
+}
+
+template <typename Sum>
+Sum& Accumulate(Sum& sum, double pieces, double weight, double amount) {
+    sum.pieces += pieces;
+    sum.weight += weight;
+    sum.amount += amount;
+    return sum;
+}
+
+class DensityTable {
+public:
+    explicit DensityTable(const List& list) {
+        for (const Material& m : list.materials) densities_.emplace(m.name, m.density);
+    }
+    double operator()(const std::string& name) const {
+        const auto it = densities_.find(name);
+        return it == densities_.end() ? kSteelDensity : it->second;
+    }
+
+private:
+    std::unordered_map<std::string_view, double> densities_;
+};
+
+}  // namespace
+
+std::vector<Material> DefaultMaterials() {
+    std::vector<Material> materials;
+    materials.reserve(std::size(kDefaultMaterials));
+    for (const auto& m : kDefaultMaterials) materials.push_back({std::string(m.name), m.density, 0});
+    return materials;
+}
+
+List NewList() { return {"", DefaultMaterials(), {}}; }
+
+const Material* FindMaterial(const List& list, std::string_view name) {
+    const auto it = std::find_if(list.materials.begin(), list.materials.end(),
+                                 [name](const Material& m) { return m.name == name; });
+    return it == list.materials.end() ? nullptr : &*it;
+}
+
+double DensityOf(const List& list, std::string_view material) {
+    const Material* m = FindMaterial(list, material);
+    return m ? m->density : kSteelDensity;
+}
+
+double RealUnitWeight(const Item& item, double density) {
+    return item.unit_weight * (density / kSteelDensity);
+}
+
+double ItemWeight(const Item& item, double density) {
+    return RealUnitWeight(item, density) * item.length_mm / 1000 * item.pieces;
+}
+
+double ItemAmount(const Item& item, double density) { return ItemWeight(item, density) / 1000 * item.price; }
+
+double ItemWeight(const List& list, const Item& item) { return ItemWeight(item, DensityOf(list, item.material)); }
+
+double ItemAmount(const List& list, const Item& item) { return ItemAmount(item, DensityOf(list, item.material)); }
+
+Totals ComputeTotals(const List& list) {
+    const DensityTable density(list);
+    Totals totals;
+    totals.items = list.items.size();
+    for (const Item& item : list.items) {
+        const double weight = ItemWeight(item, density(item.material));
+        Accumulate(totals, item.pieces, weight, weight / 1000 * item.price);
+    }
+    return totals;
+}
+
+std::vector<SummaryRow> Summarize(const List& list) {
+    using Key = std::tuple<std::string_view, std::string_view, std::string_view>;
+    struct KeyLess {
+        bool operator()(const Key& a, const Key& b) const {
+            if (std::get<0>(a) != std::get<0>(b)) return NaturalLess(std::get<0>(a), std::get<0>(b));
+            if (std::get<1>(a) != std::get<1>(b)) return NaturalLess(std::get<1>(a), std::get<1>(b));
+            return NaturalLess(std::get<2>(a), std::get<2>(b));
+        }
+    };
+    const DensityTable density(list);
+    std::map<Key, SummaryRow, KeyLess> groups;
+    for (const Item& item : list.items) {
+        SummaryRow& row = groups[Key{item.kind, item.size, item.material}];
+        const double weight = ItemWeight(item, density(item.material));
+        row.length_m += item.length_mm * item.pieces / 1000;
+        Accumulate(row, item.pieces, weight, weight / 1000 * item.price);
+    }
+    std::vector<SummaryRow> rows;
+    rows.reserve(groups.size());
+    for (auto& [key, row] : groups) {
+        row.kind = std::get<0>(key);
+        row.size = std::get<1>(key);
+        row.material = std::get<2>(key);
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+bool NaturalLess(std::string_view a, std::string_view b) {
+    std::size_t i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (IsDigit(a[i]) && IsDigit(b[j])) {
+            const NumberRun x = TakeNumber(a, i);
+            const NumberRun y = TakeNumber(b, j);
+            if (const int c = CompareNumbers(x, y); c != 0) return c < 0;
+            continue;
+        }
+        const auto x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[j]);
+        if (x != y) return x < y;
+        ++i;
+        ++j;
+    }
+    if ((i < a.size()) != (j < b.size())) return j < b.size();  // a prefix comes first
+    return a < b;
+}
+
+// ---- ranges --------------------------------------------------------------------
+
+std::optional<std::string> RangeProblem(Field field, double value) {
+    if (!std::isfinite(value)) return "不是有效的数字";
+    switch (field) {
+    case Field::kUnitWeight:
+        if (value < 0) return "不能小于 0";
+        if (value > kMaxUnitWeight) return "不能大于 1,000,000 kg/m";
+        break;
+    case Field::kLength:
+        if (value <= 0) return "必须大于 0";
+        if (value > kMaxLength) return "不能大于 10,000,000 mm";
+        break;
+    case Field::kPieces:
+        if (value <= 0) return "必须大于 0";
+        if (value > kMaxPieces) return "不能大于 1,000,000,000";
+        break;
+    case Field::kPrice:
+        if (value < 0) return "不能小于 0";
+        if (value > kMaxPrice) return "不能大于 1,000,000,000 元/t";
+        break;
+    case Field::kDensity:
+        if (value <= 0) return "必须大于 0";
+        if (value > kMaxDensity) return "不能大于 100 g/cm³";
+        break;
+    }
+    return std::nullopt;
+}
+
+namespace {
+std::optional<std::string> Labelled(std::string_view label, Field field, double value) {
+    auto problem = RangeProblem(field, value);
+    if (problem) problem->insert(0, label);
+    return problem;
+}
+}  // namespace
+
+std::optional<std::string> CheckUnitWeight(double kgPerMetre) { return Labelled("单重", Field::kUnitWeight, kgPerMetre); }
+std::optional<std::string> CheckLength(double mm) { return Labelled("长度", Field::kLength, mm); }
+std::optional<std::string> CheckPieces(double pieces) { return Labelled("数量", Field::kPieces, pieces); }
+std::optional<std::string> CheckPrice(double yuanPerTonne) { return Labelled("单价", Field::kPrice, yuanPerTonne); }
+std::optional<std::string> CheckDensity(double gramsPerCm3) { return Labelled("密度", Field::kDensity, gramsPerCm3); }
+
+std::optional<std::string> CheckMaterialName(std::string_view name) {
+    if (name.find_first_not_of(" \t\r\n") == std::string_view::npos) return "材质名称不能为空";
+    return std::nullopt;
+}
+
+}  // namespace tolvara::takeoff

@@ -1,0 +1,116 @@
+// The bill of materials: its rows, the material table, the figures, the totals and
+// the summary. The window adapts this to its model; nothing here knows Qt.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tolvara::takeoff {
+
+// Catalogue unit weights are given for steel of this density (g/cm3).
+inline constexpr double kSteelDensity = 7.85;
+
+// Upper bounds of the figures. They keep every sum over kMaxItems rows finite: the
+// largest row weighs 1e6 × 100/7.85 × 1e4 × 1e9 ≈ 1.3e20 kg, costs ≈ 1.3e26 元.
+inline constexpr double kMaxUnitWeight = 1e6;  // kg/m
+inline constexpr double kMaxLength = 1e7;      // mm
+inline constexpr double kMaxPieces = 1e9;
+inline constexpr double kMaxPrice = 1e9;       // 元/t
+inline constexpr double kMaxDensity = 100;     // g/cm3
+inline constexpr std::size_t kMaxItems = 1'000'000;
+
+struct Material {
+    std::string name;
+    double density = kSteelDensity;  // g/cm3, > 0
+    double price = 0;                // 元/t, >= 0: what a new row of this material starts with
+    bool operator==(const Material&) const = default;
+};
+
+struct Item {
+    std::string kind;      // 类型: "等边角钢"
+    std::string size;      // 规格: "50*4"
+    std::string standard;  // 标准: "GB 9787-88"
+    double unit_weight = 0;  // kg/m, for steel of kSteelDensity
+    double length_mm = 0;
+    double pieces = 0;       // may be fractional
+    std::string material;  // a name in List::materials
+    double price = 0;        // 元/t
+    std::string note;
+    bool operator==(const Item&) const = default;
+};
+
+struct List {
+    std::string project;
+    std::vector<Material> materials;
+    std::vector<Item> items;
+    bool operator==(const List&) const = default;
+};
+
+// 碳钢 7.85, 不锈钢 304 7.93, 不锈钢 316 7.98, 铝 2.71, 紫铜 8.9, 黄铜 8.5; price 0.
+std::vector<Material> DefaultMaterials();
+// No project name, the default materials, no rows.
+List NewList();
+
+// The material of that name, or nullptr.
+const Material* FindMaterial(const List& list, std::string_view name);
+// Its density; steel's for a name the table lacks (a file that names one is refused,
+// so only a window that let the table and the rows drift apart meets this).
+double DensityOf(const List& list, std::string_view material);
+
+// ---- the figures of one row, unrounded -------------------------------------------
+// kg/m of the row's material: unit_weight × (density / 7.85); steel keeps its
+// catalogue value exactly.
+double RealUnitWeight(const Item& item, double density);
+// kg: unit_weight × (density / 7.85) × length_mm / 1000 × pieces, in that order.
+double ItemWeight(const Item& item, double density);
+// 元: weight / 1000 × price.
+double ItemAmount(const Item& item, double density);
+// The same, with the density looked up in the list's material table.
+double ItemWeight(const List& list, const Item& item);
+double ItemAmount(const List& list, const Item& item);
+
+struct Totals {
+    std::size_t items = 0;
+    double pieces = 0;
+    double weight = 0;  // kg
+    double amount = 0;  // 元
+};
+// Sums of the unrounded row figures.
+Totals ComputeTotals(const List& list);
+
+struct SummaryRow {
+    std::string kind, size, material;
+    double length_m = 0;  // Σ length_mm × pieces / 1000
+    double pieces = 0;
+    double weight = 0;    // kg
+    double amount = 0;    // 元
+};
+// One row per (kind, size, material), ordered by kind, size, material, each in
+// NaturalLess order.
+std::vector<SummaryRow> Summarize(const List& list);
+
+// Texts with their numbers compared by value: "50*4" < "100*8", "8*10" < "8*12",
+// "4.25" < "4.5"; everything else byte by byte. Texts equal in value but not in
+// bytes ("04", "4") fall back to byte order, so only equal texts are equivalent.
+bool NaturalLess(std::string_view a, std::string_view b);
+
+// ---- what a cell or a file may hold ---------------------------------------------
+// Each gives a short message for the user ("长度必须大于 0"), or nothing when the
+// value is allowed. The file reader and the window's cell editor share them.
+std::optional<std::string> CheckUnitWeight(double kgPerMetre);  // 0 … kMaxUnitWeight
+std::optional<std::string> CheckLength(double mm);              // (0 … kMaxLength]
+std::optional<std::string> CheckPieces(double pieces);          // (0 … kMaxPieces]
+std::optional<std::string> CheckPrice(double yuanPerTonne);     // 0 … kMaxPrice
+std::optional<std::string> CheckDensity(double gramsPerCm3);    // (0 … kMaxDensity]
+// A material name must not be empty (nor only blanks).
+std::optional<std::string> CheckMaterialName(std::string_view name);
+
+// The problem alone, without the field's label ("必须大于 0"), for messages that
+// name the field themselves, such as the file reader's.
+enum class Field { kUnitWeight, kLength, kPieces, kPrice, kDensity };
+std::optional<std::string> RangeProblem(Field field, double value);
+
+}  // namespace tolvara::takeoff

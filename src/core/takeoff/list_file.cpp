@@ -1,0 +1,492 @@
+#include "core/takeoff/list_file.h"
+
+#include "core/takeoff/format.h"
+#include "core/takeoff/utf8.h"
+
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <unordered_set>
+#include <vector>
+
+namespace tolvara::takeoff {
+
+// ---- writing ---------------------------------------------------------------------
+namespace {
+
+void AppendString(std::string& out, std::string_view raw) {
+    const std::string valid = ValidUtf8(raw);
+    out += '"';
+    for (const char c : valid) {
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\b': out += "\\b"; break;
+        case '\f': out += "\\f"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20) {
+                static constexpr char kHex[] = "0123456789abcdef";
+                out += "\\u00";
+                out += kHex[(c >> 4) & 0xF];
+                out += kHex[c & 0xF];
+            } else {
+                out += c;
+            }
+        }
+    }
+    out += '"';
+}
+
+// The shortest text that reads back as the same double; JSON has no inf or nan,
+// and no value of a valid list is either.
+void AppendNumber(std::string& out, double value) {
+    if (std::isnan(value)) value = 0;
+    if (std::isinf(value)) value = std::copysign(std::numeric_limits<double>::max(), value);
+    std::array<char, 32> buffer;
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value + 0.0);
+    out.append(buffer.data(), result.ptr);
+}
+
+class JsonWriter {
+public:
+    explicit JsonWriter(std::string& out) : out_(out) {}
+    void Key(std::string_view key, int indent) {
+        out_.append(static_cast<std::size_t>(indent), ' ');
+        AppendString(out_, key);
+        out_ += ": ";
+    }
+    void Text(std::string_view key, std::string_view value, int indent, bool last = false) {
+        Key(key, indent);
+        AppendString(out_, value);
+        End(last);
+    }
+    void Number(std::string_view key, double value, int indent, bool last = false) {
+        Key(key, indent);
+        AppendNumber(out_, value);
+        End(last);
+    }
+    void End(bool last) { out_ += last ? "\n" : ",\n"; }
+
+private:
+    std::string& out_;
+};
+
+}  // namespace
+
+std::string WriteList(const List& list) {
+    std::string out;
+    out.reserve(512 + list.materials.size() * 96 + list.items.size() * 320);
+    JsonWriter w(out);
+    out += "{\n";
+    w.Text("format", kFileFormat, 2);
+    w.Number("version", kFileVersion, 2);
+    w.Text("project", list.project, 2);
+    w.Key("materials", 2);
+    out += list.materials.empty() ? "[]" : "[\n";
+    for (std::size_t i = 0; i < list.materials.size(); ++i) {
+        const Material& m = list.materials[i];
+        out += "    {\n";
+        w.Text("name", m.name, 6);
+        w.Number("density", m.density, 6);
+        w.Number("price", m.price, 6, true);
+        out += i + 1 < list.materials.size() ? "    },\n" : "    }\n  ]";
+    }
+    w.End(false);
+    w.Key("items", 2);
+    out += list.items.empty() ? "[]" : "[\n";
+    for (std::size_t i = 0; i < list.items.size(); ++i) {
+        const Item& item = list.items[i];
+        out += "    {\n";
+        w.Text("kind", item.kind, 6);
+        w.Text("size", item.size, 6);
+        w.Text("standard", item.standard, 6);
+        w.Number("unit_weight", item.unit_weight, 6);
+        w.Number("length_mm", item.length_mm, 6);
+        w.Number("pieces", item.pieces, 6);
+        w.Text("material", item.material, 6);
+        w.Number("price", item.price, 6);
+        w.Text("note", item.note, 6, true);
+        out += i + 1 < list.items.size() ? "    },\n" : "    }\n  ]";
+    }
+    w.End(true);
+    out += "}\n";
+    return out;
+}
+
+// ---- reading ---------------------------------------------------------------------
+namespace {
+
+enum class Type { kNull, kBool, kNumber, kString, kObject, kArray };
+
+struct Scalar {
+    Type type = Type::kNull;
+    double number = 0;   // kNumber: the value, finite when valid
+    bool valid = true;   // false for a number beyond the double range
+    std::string* text = nullptr;
+};
+
+// The keys of a row and of a material, in the order they are reported missing.
+enum ItemKey { kKind, kSize, kStandard, kUnitWeight, kLength, kPieces, kMaterial, kPrice, kNote, kItemKeys };
+constexpr std::array<std::string_view, kItemKeys> kItemKeyNames = {
+    "kind", "size", "standard", "unit_weight", "length_mm", "pieces", "material", "price", "note"};
+enum MaterialKey { kName, kDensity, kMaterialPrice, kMaterialKeys };
+constexpr std::array<std::string_view, kMaterialKeys> kMaterialKeyNames = {"name", "density", "price"};
+enum RootKey { kFormat, kVersion, kProject, kMaterials, kItems, kRootKeys };
+constexpr std::array<std::string_view, kRootKeys> kRootKeyNames = {"format", "version", "project", "materials", "items"};
+
+template <std::size_t N>
+int IndexOf(const std::array<std::string_view, N>& names, std::string_view key) {
+    for (std::size_t i = 0; i < N; ++i)
+        if (names[i] == key) return static_cast<int>(i);
+    return -1;
+}
+
+std::string Quoted(std::string_view text) {
+    std::string quoted(1, '"');
+    quoted.append(text);
+    quoted += '"';
+    return quoted;
+}
+
+// A name from the file as a message quotes it: at most 40 characters.
+std::string Excerpt(std::string_view name) {
+    constexpr std::size_t kShown = 40;
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        if ((static_cast<unsigned char>(name[i]) & 0xC0) != 0x80 && ++count > kShown)
+            return Quoted(std::string(name.substr(0, i)) + "…");
+    }
+    return Quoted(name);
+}
+
+std::string Grouped(std::size_t n) { return FormatCount(static_cast<double>(n)); }
+
+// 268435456 → "256 MiB"; other sizes in bytes.
+std::string Size(std::size_t bytes) {
+    if (bytes >= (std::size_t{1} << 20) && bytes % (std::size_t{1} << 20) == 0) return Grouped(bytes >> 20) + " MiB";
+    return Grouped(bytes) + " 字节";
+}
+
+// Builds the list straight from nlohmann's SAX events: the parser walks the input
+// without recursion, and the frames here stop at kMaxFileDepth, so neither the
+// stack nor the memory grows with a hostile nesting. The first problem in the
+// file's order is kept; reading goes on only while "format" and "version", which
+// outrank it, may still be ahead.
+class ListReader {
+public:
+    using json = nlohmann::json;
+
+    ListReader(std::string_view fileName, const ReadLimits& limits)
+        : prefix_("文件 " + Quoted(fileName) + " "), limits_(limits) {}
+
+    // ---- nlohmann's SAX interface
+    bool null() { return OnScalar({}); }
+    bool boolean(bool) { return OnScalar({Type::kBool}); }
+    bool number_integer(json::number_integer_t v) { return OnScalar({Type::kNumber, static_cast<double>(v)}); }
+    bool number_unsigned(json::number_unsigned_t v) { return OnScalar({Type::kNumber, static_cast<double>(v)}); }
+    bool number_float(json::number_float_t v, const json::string_t&) {
+        return OnScalar({Type::kNumber, v + 0.0, std::isfinite(v)});  // + 0.0: -0 reads as 0
+    }
+    bool string(json::string_t& v) {
+        Scalar s{Type::kString};
+        s.text = &v;
+        return OnScalar(s);
+    }
+    bool binary(json::binary_t&) { return OnScalar({Type::kNull}); }
+    bool start_object(std::size_t) { return OnStart(Type::kObject); }
+    bool start_array(std::size_t) { return OnStart(Type::kArray); }
+    bool end_object() { return OnEnd(); }
+    bool end_array() { return OnEnd(); }
+    bool key(json::string_t& k) {
+        key_ = std::move(k);
+        return true;
+    }
+    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& e) {
+        if (e.id != 406) {
+            syntaxAt_ = position;
+            return false;
+        }
+        // A number beyond the double range: a bad value where a key of ours holds it.
+        // The parser cannot go on after it, so it is refused under an unknown key too.
+        Scalar s{Type::kNumber};
+        s.valid = false;
+        OnScalar(s);
+        overflowAt_ = position;
+        return false;
+    }
+
+    ReadResult Finish(std::string_view bytes, bool complete) {
+        if (tooDeep_) return Failure("嵌套层数超过 " + Grouped(limits_.depth));
+        if (syntaxAt_) return Failure("不是有效的 JSON（" + Position(bytes, *syntaxAt_) + "）");
+        if (format_ == Format::kWrong || (format_ == Format::kMissing && complete)) return Failure("不是 Tolvara 清单文件");
+        if (versionProblem_) return Failure(*versionProblem_);
+        if (!version_ && complete) return Failure("缺少 \"version\"");
+        if (version_ && *version_ > kFileVersion) return Failure("需要更新版本的 Tolvara");
+        if (error_) return Failure(*error_);
+        // Stopped early with nothing said: only a number under an unknown key does that.
+        if (!complete) return Failure(Position(bytes, overflowAt_.value_or(0)) + "的数字超出范围");
+        for (std::size_t k = 0; k < kRootKeys; ++k)
+            if (!(rootSeen_ & (1u << k))) return Failure("缺少 " + Quoted(kRootKeyNames[k]));
+        for (std::size_t i = 0; i < list_.items.size(); ++i) {
+            const std::string& name = list_.items[i].material;
+            if (!materialNames_.contains(name))
+                return Failure(ItemWhere(i + 1) + "的 \"material\" " + Excerpt(name) + " 不在材质表中");
+        }
+        return {std::move(list_), {}};
+    }
+
+private:
+    enum class Frame { kRoot, kMaterials, kMaterial, kItems, kItem, kSkip };
+    enum class Format { kMissing, kOk, kWrong };
+
+    ReadResult Failure(const std::string& problem) const { return {std::nullopt, prefix_ + problem}; }
+
+    static std::string ItemWhere(std::size_t number) { return "第 " + std::to_string(number) + " 项"; }
+    std::string MaterialWhere() const { return "第 " + std::to_string(materialNumber_) + " 种材质"; }
+    // Where the value just met belongs, as the message names it.
+    std::string FieldWhere() const {
+        switch (frames_.back()) {
+        case Frame::kItem: return ItemWhere(itemNumber_) + "的 " + Quoted(key_) + " ";
+        case Frame::kMaterial: return MaterialWhere() + "的 " + Quoted(key_) + " ";
+        default: return "的 " + Quoted(key_) + " ";
+        }
+    }
+
+    // Line and column (in characters) of the byte before position.
+    static std::string Position(std::string_view bytes, std::size_t position) {
+        const std::size_t at = std::min(position > 0 ? position - 1 : 0, bytes.size());
+        const std::string_view before = bytes.substr(0, at);
+        const std::size_t lineStart = before.rfind('\n') == std::string_view::npos ? 0 : before.rfind('\n') + 1;
+        std::size_t line = 1;
+        for (const char c : before) line += c == '\n';
+        const std::size_t column = CodePoints(before.substr(lineStart)) + 1;
+        return "第 " + std::to_string(line) + " 行第 " + std::to_string(column) + " 列";
+    }
+
+    // Keeps the first problem; reading stops once nothing can outrank it.
+    bool Fail(std::string problem) {
+        if (!error_) error_ = std::move(problem);
+        return !(format_ == Format::kOk && version_);
+    }
+    bool FailField(std::string_view problem) { return Fail(FieldWhere() + std::string(problem)); }
+
+    // A key met twice in one object is refused rather than one of them dropped.
+    bool Seen(unsigned& seen, int index) {
+        const unsigned bit = 1u << index;
+        if (seen & bit) return FailField("重复出现");
+        seen |= bit;
+        return true;
+    }
+
+    bool TakeText(const Scalar& v, std::string& into) {
+        if (v.type != Type::kString) return FailField("不是文本");
+        into = std::move(*v.text);
+        return true;
+    }
+    bool TakeNumber(const Scalar& v, Field field, double& into) {
+        if (v.type != Type::kNumber || !v.valid) return FailField("不是有效的数字");
+        if (const auto problem = RangeProblem(field, v.number)) return FailField(*problem);
+        into = v.number;
+        return true;
+    }
+
+    bool OnScalar(const Scalar& v) {
+        if (frames_.empty()) {  // a bare value is no list
+            format_ = Format::kWrong;
+            return false;
+        }
+        switch (frames_.back()) {
+        case Frame::kRoot: return RootValue(v);
+        case Frame::kMaterial: return MaterialValue(v);
+        case Frame::kItem: return ItemValue(v);
+        case Frame::kMaterials:
+            ++materialNumber_;
+            return Fail(MaterialWhere() + "不是 JSON 对象");
+        case Frame::kItems:
+            ++itemNumber_;
+            return Fail(ItemWhere(itemNumber_) + "不是 JSON 对象");
+        case Frame::kSkip: return true;
+        }
+        return true;
+    }
+
+    bool RootValue(const Scalar& v) {
+        const int k = IndexOf(kRootKeyNames, key_);
+        if (k < 0) return true;
+        if (!Seen(rootSeen_, k)) return false;
+        switch (k) {
+        case kFormat:
+            format_ = v.type == Type::kString && *v.text == kFileFormat ? Format::kOk : Format::kWrong;
+            return format_ == Format::kOk;
+        case kVersion:
+            if (v.type != Type::kNumber || !v.valid || v.number < 1 || std::floor(v.number) != v.number) {
+                versionProblem_ = "的 \"version\" 不是有效的版本号";
+                return false;
+            }
+            version_ = v.number;
+            return *version_ <= kFileVersion;
+        case kProject: return TakeText(v, list_.project);
+        default: return FailField("不是 JSON 数组");
+        }
+    }
+
+    bool MaterialValue(const Scalar& v) {
+        const int k = IndexOf(kMaterialKeyNames, key_);
+        if (k < 0) return true;
+        if (!Seen(seen_, k)) return false;
+        switch (k) {
+        case kName: return TakeText(v, material_.name);
+        case kDensity: return TakeNumber(v, Field::kDensity, material_.density);
+        default: return TakeNumber(v, Field::kPrice, material_.price);
+        }
+    }
+
+    bool ItemValue(const Scalar& v) {
+        const int k = IndexOf(kItemKeyNames, key_);
+        if (k < 0) return true;
+        if (!Seen(seen_, k)) return false;
+        switch (k) {
+        case kKind: return TakeText(v, item_.kind);
+        case kSize: return TakeText(v, item_.size);
+        case kStandard: return TakeText(v, item_.standard);
+        case kUnitWeight: return TakeNumber(v, Field::kUnitWeight, item_.unit_weight);
+        case kLength: return TakeNumber(v, Field::kLength, item_.length_mm);
+        case kPieces: return TakeNumber(v, Field::kPieces, item_.pieces);
+        case kMaterial: return TakeText(v, item_.material);
+        case kPrice: return TakeNumber(v, Field::kPrice, item_.price);
+        default: return TakeText(v, item_.note);
+        }
+    }
+
+    bool OnStart(Type type) {
+        if (frames_.size() >= limits_.depth) {
+            tooDeep_ = true;
+            return false;
+        }
+        const bool object = type == Type::kObject;
+        Frame next = Frame::kSkip;
+        bool go = true;
+        if (frames_.empty()) {
+            if (object) {
+                next = Frame::kRoot;
+            } else {
+                format_ = Format::kWrong;
+                go = false;
+            }
+        } else {
+            switch (frames_.back()) {
+            case Frame::kRoot: {
+                const int k = IndexOf(kRootKeyNames, key_);
+                if ((k == kMaterials || k == kItems) && !object) {
+                    go = Seen(rootSeen_, k);
+                    if (go) next = k == kMaterials ? Frame::kMaterials : Frame::kItems;
+                } else if (k >= 0) {
+                    go = RootValue({type});  // of the wrong type
+                }
+                break;
+            }
+            case Frame::kMaterials:
+                ++materialNumber_;
+                if (object) {
+                    next = Frame::kMaterial;
+                    material_ = Material{};
+                    seen_ = 0;
+                } else {
+                    go = Fail(MaterialWhere() + "不是 JSON 对象");
+                }
+                break;
+            case Frame::kItems:
+                ++itemNumber_;
+                if (itemNumber_ > limits_.items) {
+                    go = Fail("的项数超过 " + Grouped(limits_.items));
+                } else if (object) {
+                    next = Frame::kItem;
+                    item_ = Item{};
+                    seen_ = 0;
+                } else {
+                    go = Fail(ItemWhere(itemNumber_) + "不是 JSON 对象");
+                }
+                break;
+            case Frame::kMaterial:
+            case Frame::kItem: go = OnScalar({type}); break;  // no key of theirs holds a container
+            case Frame::kSkip: break;
+            }
+        }
+        frames_.push_back(next);
+        return go;
+    }
+
+    bool OnEnd() {
+        const Frame done = frames_.back();
+        frames_.pop_back();
+        if (done == Frame::kMaterial) return FinishMaterial();
+        if (done == Frame::kItem) return FinishItem();
+        return true;
+    }
+
+    template <std::size_t N>
+    std::optional<std::string_view> Missing(const std::array<std::string_view, N>& names) const {
+        for (std::size_t k = 0; k < N; ++k)
+            if (!(seen_ & (1u << k))) return names[k];
+        return std::nullopt;
+    }
+
+    bool FinishMaterial() {
+        if (const auto key = Missing(kMaterialKeyNames)) return Fail(MaterialWhere() + "缺少 " + Quoted(*key));
+        if (CheckMaterialName(material_.name)) return Fail(MaterialWhere() + "的 \"name\" 不能为空");
+        if (!materialNames_.insert(material_.name).second)
+            return Fail(MaterialWhere() + "的 \"name\" " + Excerpt(material_.name) + " 与前面的材质重名");
+        if (!error_) list_.materials.push_back(std::move(material_));
+        return true;
+    }
+
+    bool FinishItem() {
+        if (const auto key = Missing(kItemKeyNames)) return Fail(ItemWhere(itemNumber_) + "缺少 " + Quoted(*key));
+        if (!error_) list_.items.push_back(std::move(item_));
+        return true;
+    }
+
+    std::string prefix_;
+    ReadLimits limits_;
+    std::vector<Frame> frames_;
+    std::string key_;
+    List list_;
+    Material material_;
+    Item item_;
+    unsigned seen_ = 0;      // keys met in the current material or row
+    unsigned rootSeen_ = 0;  // keys met at the top
+    std::size_t materialNumber_ = 0;
+    std::size_t itemNumber_ = 0;
+    std::unordered_set<std::string> materialNames_;
+    Format format_ = Format::kMissing;
+    std::optional<double> version_;
+    std::optional<std::string> versionProblem_;
+    std::optional<std::string> error_;
+    std::optional<std::size_t> syntaxAt_;
+    std::optional<std::size_t> overflowAt_;
+    bool tooDeep_ = false;
+};
+
+}  // namespace
+
+ReadResult ReadList(std::string_view bytes, std::string_view fileName, const ReadLimits& limits) {
+    const std::string prefix = "文件 " + Quoted(fileName) + " ";
+    if (bytes.size() > limits.bytes) return {std::nullopt, prefix + "大于 " + Size(limits.bytes) + "，不能打开"};
+    if (const std::size_t bad = InvalidUtf8At(bytes); bad != std::string_view::npos) {
+        std::size_t line = 1;
+        for (std::size_t i = 0; i < bad; ++i) line += bytes[i] == '\n';
+        return {std::nullopt, prefix + "不是有效的 UTF-8 文本（第 " + std::to_string(line) + " 行）"};
+    }
+    ListReader reader(fileName, limits);
+    const bool complete = nlohmann::json::sax_parse(bytes.data(), bytes.data() + bytes.size(), &reader);
+    return reader.Finish(bytes, complete);
+}
+
+}  // namespace tolvara::takeoff

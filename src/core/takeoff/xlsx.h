@@ -1,0 +1,21 @@
+// The list as an Excel workbook, through libxlsxwriter. Kept apart from the other
+// writers so that builds without the library (the fuzz targets) leave it out.
+#pragma once
+
+#include "core/takeoff/list.h"
+
+#include <optional>
+#include <string>
+
+namespace tolvara::takeoff {
+
+// Sheets 明细 (every row) and 汇总 (Summarize), each with the project and the date
+// above a bold, frozen header row with an autofilter; weights as #,##0.000, money
+// as #,##0.00, the unrounded values in the cells, and a 合计 row of SUM formulas
+// that carry their values. The workbook is written beside path and renamed over
+// it, so a failed export leaves an older file whole. Nothing on success, otherwise
+// a message for the user. Texts beyond Excel's 32,767 characters per cell are cut
+// there.
+std::optional<std::string> WriteXlsx(const List& list, const std::string& path, const std::string& date);
+
+}  // namespace tolvara::takeoff

@@ -1,0 +1,296 @@
+#include "core/takeoff/list_file.h"
+#include "core/takeoff/utf8.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "core/takeoff/format.h"
+
+#include <bit>
+#include <cstdint>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <limits>
+#include <string>
+
+using namespace tolvara::takeoff;
+using nlohmann::json;
+
+namespace {
+
+// Doubles compared bit for bit, which == does not (0 and -0).
+void ExpectSameBits(double a, double b, const std::string& what) {
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(a), std::bit_cast<std::uint64_t>(b)) << what << ": " << a << " " << b;
+}
+
+void ExpectSameList(const List& a, const List& b) {
+    EXPECT_EQ(a, b);
+    ASSERT_EQ(a.materials.size(), b.materials.size());
+    for (std::size_t i = 0; i < a.materials.size(); ++i) {
+        ExpectSameBits(a.materials[i].density, b.materials[i].density, "density");
+        ExpectSameBits(a.materials[i].price, b.materials[i].price, "material price");
+    }
+    ASSERT_EQ(a.items.size(), b.items.size());
+    for (std::size_t i = 0; i < a.items.size(); ++i) {
+        ExpectSameBits(a.items[i].unit_weight, b.items[i].unit_weight, "unit_weight");
+        ExpectSameBits(a.items[i].length_mm, b.items[i].length_mm, "length_mm");
+        ExpectSameBits(a.items[i].pieces, b.items[i].pieces, "pieces");
+        ExpectSameBits(a.items[i].price, b.items[i].price, "price");
+    }
+}
+
+List ReadOk(std::string_view bytes) {
+    ReadResult r = ReadList(bytes, "a.tolvara");
+    EXPECT_TRUE(r.list.has_value()) << r.error;
+    EXPECT_TRUE(r.error.empty());
+    return r.list.value_or(List{});
+}
+
+// A valid file of twelve rows, so that messages can name row 12.
+json ValidDocument() {
+    json item = {{"kind", "等边角钢"}, {"size", "50*4"},     {"standard", "GB 9787-88"},
+                 {"unit_weight", 3.059}, {"length_mm", 6000}, {"pieces", 10},
+                 {"material", "碳钢"},   {"price", 0},        {"note", ""}};
+    json doc = {{"format", "tolvara-list"},
+                {"version", 1},
+                {"project", ""},
+                {"materials", json::array({{{"name", "碳钢"}, {"density", 7.85}, {"price", 0}}})},
+                {"items", json::array()}};
+    for (int i = 0; i < 12; ++i) doc["items"].push_back(item);
+    return doc;
+}
+
+std::string ReadError(std::string_view bytes, const ReadLimits& limits = {}) {
+    const ReadResult r = ReadList(bytes, "a.tolvara", limits);
+    EXPECT_FALSE(r.list.has_value());
+    return r.error;
+}
+
+}  // namespace
+
+TEST(ListFile, WritesTheDocumentedShape) {
+    List list;
+    list.project = "厂房";
+    list.materials = {{"碳钢", 7.85, 4500}};
+    list.items = {{"等边角钢", "50*4", "GB 9787-88", 3.059, 6000, 10, "碳钢", 4500, "说明 \"引号\"\n第二行\\"}};
+    EXPECT_EQ(WriteList(list), R"({
+  "format": "tolvara-list",
+  "version": 1,
+  "project": "厂房",
+  "materials": [
+    {
+      "name": "碳钢",
+      "density": 7.85,
+      "price": 4500
+    }
+  ],
+  "items": [
+    {
+      "kind": "等边角钢",
+      "size": "50*4",
+      "standard": "GB 9787-88",
+      "unit_weight": 3.059,
+      "length_mm": 6000,
+      "pieces": 10,
+      "material": "碳钢",
+      "price": 4500,
+      "note": "说明 \"引号\"\n第二行\\"
+    }
+  ]
+}
+)");
+    EXPECT_EQ(WriteList(List{}), "{\n  \"format\": \"tolvara-list\",\n  \"version\": 1,\n  \"project\": \"\",\n"
+                                 "  \"materials\": [],\n  \"items\": []\n}\n");
+}
+
+TEST(ListFile, RoundTripKeepsEveryValueExactly) {
+    List list = NewList();
+    list.project = "二号厂房 \"东跨\"\r\n\t𝄞";
+    list.materials.push_back({"Q345B\\x", 7.850000000000001, 1e9});
+    list.materials.push_back({std::string("nul\0in name", 11), 5e-324, 0});
+    list.items = {
+        {"等边角钢", "50*4", "GB 9787-88", 3.059, 6000, 10, "碳钢", 4500, ""},
+        {"钢板", "δ=10", "", 0.1 + 0.2, 1.0 / 3, 2.5, "不锈钢 304", 0.1, "引号 \" 反斜杠 \\ 换行\n制表\t控制\x01\x1f"},
+        {"", "", "", 0, 1e7, 1e9, "Q345B\\x", 1e9, "=SUM(A1)"},
+        {"x", "y", "z", 1e6, 5e-324, 4.9406564584124654e-300, "铝", 123456.789e-3, "😀"},
+        {"整数", "9007199254740993", "", 123456.789, 9007199.254740993, 999999999.9999999, "紫铜", 0, ""},
+    };
+    const std::string text = WriteList(list);
+    const List back = ReadOk(text);
+    ExpectSameList(list, back);
+    EXPECT_EQ(WriteList(back), text);
+    ExpectSameList(ReadOk(WriteList(NewList())), NewList());
+}
+
+TEST(ListFile, NegativeZeroReadsAsZero) {
+    json doc = ValidDocument();
+    doc["items"][0]["price"] = -0.0;
+    doc["items"][0]["unit_weight"] = -0.0;
+    const List list = ReadOk(doc.dump());
+    ExpectSameBits(list.items[0].price, 0.0, "price");
+    ExpectSameBits(list.items[0].unit_weight, 0.0, "unit_weight");
+}
+
+TEST(ListFile, WriterReplacesBrokenUtf8) {
+    List list = NewList();
+    list.project = "a\xff" "b\xe4\xb8";
+    EXPECT_EQ(ReadOk(WriteList(list)).project, "a\xEF\xBF\xBD" "b\xEF\xBF\xBD\xEF\xBF\xBD");
+}
+
+TEST(ListFile, AcceptsWhatAPersonMightWrite) {
+    // Keys in any order, unknown keys with nested values, a byte order mark, number spellings.
+    const std::string text = "\xEF\xBB\xBF" R"( {
+      "items": [{"note": "", "price": 4.5e3, "material": "碳钢", "pieces": 1.0, "length_mm": 6E3,
+                 "unit_weight": 3.059, "standard": "", "size": "50*4", "kind": "等边角钢",
+                 "colour": {"r": [1, 2, {"deep": null}]}}],
+      "materials": [{"name": "碳钢", "density": 7.85, "price": 0, "origin": "鞍钢"}],
+      "comment": [[[["ignored"]]]],
+      "project": "p", "version": 1.0, "format": "tolvara-list"
+    })";
+    const List list = ReadOk(text);
+    ASSERT_EQ(list.items.size(), 1u);
+    EXPECT_EQ(list.items[0].length_mm, 6000);
+    EXPECT_EQ(list.items[0].price, 4500);
+    EXPECT_EQ(list.items[0].pieces, 1);
+    EXPECT_EQ(list.project, "p");
+    ASSERT_EQ(list.materials.size(), 1u);
+}
+
+TEST(ListFile, RefusesABadDocumentWithOneMessage) {
+    const std::string f = "文件 \"a.tolvara\" ";
+    const struct {
+        std::function<void(json&)> change;
+        std::string message;
+    } cases[] = {
+        {[](json& d) { d.erase("format"); }, "不是 Tolvara 清单文件"},
+        {[](json& d) { d["format"] = "tolvara-lists"; }, "不是 Tolvara 清单文件"},
+        {[](json& d) { d["format"] = 1; }, "不是 Tolvara 清单文件"},
+        {[](json& d) { d["format"] = json::array({"tolvara-list"}); }, "不是 Tolvara 清单文件"},
+        {[](json& d) { d = json::array({d}); }, "不是 Tolvara 清单文件"},
+        {[](json& d) { d = "tolvara-list"; }, "不是 Tolvara 清单文件"},
+        {[](json& d) { d["version"] = 2; }, "需要更新版本的 Tolvara"},
+        // A newer file may have another shape: the version speaks first (the rows come before it).
+        {[](json& d) { d["version"] = 2; d["items"][0]["length_mm"] = "long"; }, "需要更新版本的 Tolvara"},
+        {[](json& d) { d["version"] = "1"; }, "的 \"version\" 不是有效的版本号"},
+        {[](json& d) { d["version"] = 0; }, "的 \"version\" 不是有效的版本号"},
+        {[](json& d) { d["version"] = -1; }, "的 \"version\" 不是有效的版本号"},
+        {[](json& d) { d["version"] = 1.5; }, "的 \"version\" 不是有效的版本号"},
+        {[](json& d) { d["version"] = json::object(); }, "的 \"version\" 不是有效的版本号"},
+        {[](json& d) { d.erase("version"); }, "缺少 \"version\""},
+        {[](json& d) { d["project"] = 5; }, "的 \"project\" 不是文本"},
+        {[](json& d) { d.erase("project"); }, "缺少 \"project\""},
+        {[](json& d) { d.erase("materials"); }, "缺少 \"materials\""},
+        {[](json& d) { d.erase("items"); }, "缺少 \"items\""},
+        {[](json& d) { d["items"] = json::object(); }, "的 \"items\" 不是 JSON 数组"},
+        {[](json& d) { d["materials"] = "碳钢"; }, "的 \"materials\" 不是 JSON 数组"},
+        {[](json& d) { d["items"][11] = 5; }, "第 12 项不是 JSON 对象"},
+        {[](json& d) { d["items"][11] = json::array(); }, "第 12 项不是 JSON 对象"},
+        {[](json& d) { d["items"][11]["length_mm"] = "6000"; }, "第 12 项的 \"length_mm\" 不是有效的数字"},
+        {[](json& d) { d["items"][11]["length_mm"] = nullptr; }, "第 12 项的 \"length_mm\" 不是有效的数字"},
+        {[](json& d) { d["items"][11]["length_mm"] = true; }, "第 12 项的 \"length_mm\" 不是有效的数字"},
+        {[](json& d) { d["items"][11]["length_mm"] = json::array({6000}); }, "第 12 项的 \"length_mm\" 不是有效的数字"},
+        {[](json& d) { d["items"][11]["length_mm"] = -1; }, "第 12 项的 \"length_mm\" 必须大于 0"},
+        {[](json& d) { d["items"][11]["length_mm"] = 0; }, "第 12 项的 \"length_mm\" 必须大于 0"},
+        {[](json& d) { d["items"][11]["length_mm"] = 1e8; }, "第 12 项的 \"length_mm\" 不能大于 10,000,000 mm"},
+        {[](json& d) { d["items"][11]["pieces"] = 0; }, "第 12 项的 \"pieces\" 必须大于 0"},
+        {[](json& d) { d["items"][11]["pieces"] = 2000000000u; }, "第 12 项的 \"pieces\" 不能大于 1,000,000,000"},
+        {[](json& d) { d["items"][11]["unit_weight"] = -0.5; }, "第 12 项的 \"unit_weight\" 不能小于 0"},
+        {[](json& d) { d["items"][11]["unit_weight"] = 1e7; }, "第 12 项的 \"unit_weight\" 不能大于 1,000,000 kg/m"},
+        {[](json& d) { d["items"][11]["price"] = -1; }, "第 12 项的 \"price\" 不能小于 0"},
+        {[](json& d) { d["items"][11]["price"] = 1e10; }, "第 12 项的 \"price\" 不能大于 1,000,000,000 元/t"},
+        {[](json& d) { d["items"][11]["kind"] = 5; }, "第 12 项的 \"kind\" 不是文本"},
+        {[](json& d) { d["items"][11]["note"] = nullptr; }, "第 12 项的 \"note\" 不是文本"},
+        {[](json& d) { d["items"][11]["material"] = json::object(); }, "第 12 项的 \"material\" 不是文本"},
+        {[](json& d) { d["items"][11].erase("note"); }, "第 12 项缺少 \"note\""},
+        {[](json& d) { d["items"][11].erase("kind"); }, "第 12 项缺少 \"kind\""},
+        {[](json& d) { d["items"][11]["material"] = "铜"; }, "第 12 项的 \"material\" \"铜\" 不在材质表中"},
+        {[](json& d) { d["items"][11]["material"] = std::string(30, 'x') + std::string(20, 'y'); },
+         "第 12 项的 \"material\" \"" + std::string(30, 'x') + std::string(10, 'y') + "…\" 不在材质表中"},
+        {[](json& d) { d["materials"][0]["density"] = 0; }, "第 1 种材质的 \"density\" 必须大于 0"},
+        {[](json& d) { d["materials"][0]["density"] = 101; }, "第 1 种材质的 \"density\" 不能大于 100 g/cm³"},
+        {[](json& d) { d["materials"][0]["density"] = "7.85"; }, "第 1 种材质的 \"density\" 不是有效的数字"},
+        {[](json& d) { d["materials"][0]["price"] = -5; }, "第 1 种材质的 \"price\" 不能小于 0"},
+        {[](json& d) { d["materials"][0].erase("price"); }, "第 1 种材质缺少 \"price\""},
+        {[](json& d) { d["materials"][0]["name"] = " "; }, "第 1 种材质的 \"name\" 不能为空"},
+        {[](json& d) { d["materials"].push_back(d["materials"][0]); },
+         "第 2 种材质的 \"name\" \"碳钢\" 与前面的材质重名"},
+        {[](json& d) { d["materials"].push_back(1); }, "第 2 种材质不是 JSON 对象"},
+        // The first problem in the file's order is the one reported.
+        {[](json& d) {
+             d["items"][3]["pieces"] = -2;
+             d["items"][7]["kind"] = 1;
+         },
+         "第 4 项的 \"pieces\" 必须大于 0"},
+    };
+    for (const auto& c : cases) {
+        json doc = ValidDocument();
+        c.change(doc);
+        EXPECT_EQ(ReadError(doc.dump()), f + c.message);
+    }
+}
+
+TEST(ListFile, RefusesBadBytes) {
+    const std::string f = "文件 \"a.tolvara\" ";
+    const std::string valid = ValidDocument().dump();
+    const auto replaced = [&](const std::string& from, const std::string& to) {
+        json doc = ValidDocument();
+        doc["items"][11]["pieces"] = 777;
+        std::string text = doc.dump();
+        text.replace(text.rfind(from), from.size(), to);
+        return text;
+    };
+    const std::string deepArrays = "{\"x\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
+    const std::string deepInsideUnknownKey =
+        R"({"format": "tolvara-list", "version": 1, "x": )" + std::string(40, '[') + std::string(40, ']') + "}";
+    const struct { std::string bytes, message; } cases[] = {
+        {"", "不是有效的 JSON（第 1 行第 1 列）"},
+        {"{\n  \"format\": x\n}", "不是有效的 JSON（第 2 行第 13 列）"},
+        {"{\"项目\": \"\x01\"}", "不是有效的 JSON（第 1 行第 9 列）"},  // a raw control character
+        {valid + " x", "不是有效的 JSON（第 1 行第 " + std::to_string(CodePoints(valid) + 2) + " 列）"},
+        {valid.substr(0, valid.size() - 1), "不是有效的 JSON（第 1 行第 " + std::to_string(CodePoints(valid)) + " 列）"},
+        {"{\"project\": \"\xff\"}", "不是有效的 UTF-8 文本（第 1 行）"},
+        {"{\n\"project\": \"\xC0\xAF\"}", "不是有效的 UTF-8 文本（第 2 行）"},          // overlong "/"
+        {"{\n\n\"project\": \"\xED\xA0\x80\"}", "不是有效的 UTF-8 文本（第 3 行）"},    // a surrogate
+        {"{\"project\": \"\xF4\x90\x80\x80\"}", "不是有效的 UTF-8 文本（第 1 行）"},    // above U+10FFFF
+        {"{\"project\": \"\xE4\xB8\"}", "不是有效的 UTF-8 文本（第 1 行）"},            // cut short
+        {replaced("777", "1e400"), "第 12 项的 \"pieces\" 不是有效的数字"},
+        {replaced("777", "-1e400"), "第 12 项的 \"pieces\" 不是有效的数字"},
+        {"{\"format\": \"tolvara-list\", \"version\": 1, \"project\": \"\", \"materials\": [], \"items\": [],\n"
+         "  \"x\": [1e999]}",
+         "第 2 行第 13 列的数字超出范围"},  // under a key nobody reads, but nothing after it was checked
+        {replaced("\"pieces\":777", "\"pieces\":7,\"pieces\":7"), "第 12 项的 \"pieces\" 重复出现"},
+        {replaced("\"version\":1", "\"version\":1,\"version\":1"), "的 \"version\" 重复出现"},
+        {deepArrays, "嵌套层数超过 32"},
+        {deepInsideUnknownKey, "嵌套层数超过 32"},
+        // "format" last: a row's problem in another kind of file is not reported.
+        {R"({"items": [1], "format": "other"})", "不是 Tolvara 清单文件"},
+        {R"({"items": [1], "format": "tolvara-list", "version": 1})", "第 1 项不是 JSON 对象"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ReadError(c.bytes), f + c.message) << c.bytes.substr(0, 80);
+}
+
+TEST(ListFile, RefusesMoreThanItsLimits) {
+    const std::string f = "文件 \"a.tolvara\" ";
+    const std::string text = ValidDocument().dump();
+    EXPECT_EQ(ReadError(text, {.items = 11}), f + "的项数超过 11");
+    EXPECT_TRUE(ReadList(text, "a.tolvara", {.items = 12}).list.has_value());
+    EXPECT_EQ(ReadError(std::string((1 << 20) + 1, ' '), {.bytes = 1 << 20}), f + "大于 1 MiB，不能打开");
+    EXPECT_EQ(ReadError(text, {.bytes = 100}), f + "大于 100 字节，不能打开");
+    EXPECT_EQ(ReadError(text, {.depth = 2}), f + "嵌套层数超过 2");
+    EXPECT_TRUE(ReadList(text, "a.tolvara", {.depth = 3}).list.has_value());
+}
+
+TEST(ListFile, TheDocumentedExampleReads) {
+    std::ifstream in(TOLVARA_SOURCE_DIR "/docs/list-format.md");
+    const std::string page((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::size_t start = page.find("```json\n");
+    ASSERT_NE(start, std::string::npos);
+    const std::size_t end = page.find("```", start + 8);
+    const List list = ReadOk(page.substr(start + 8, end - start - 8));
+    EXPECT_EQ(list.project, "二号厂房");
+    ASSERT_EQ(list.items.size(), 2u);
+    EXPECT_EQ(FormatKg(ItemWeight(list, list.items[1])), "297.375");
+    EXPECT_EQ(FormatYuan(ItemAmount(list, list.items[1])), "5,352.75");
+    EXPECT_EQ(TotalsLine(ComputeTotals(list)), "共 2 项，12.5 件，总重 480.915 kg（0.481 t），金额 ¥ 6,178.68");
+}

@@ -1,0 +1,254 @@
+// Writes workbooks and reads their XML back with unzip.
+#include "core/takeoff/xlsx.h"
+
+#include "core/takeoff/utf8.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+using namespace tolvara::takeoff;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Unzip(const fs::path& book, const std::string& member) {
+    const std::string command = "unzip -p '" + book.string() + "' '" + member + "'";
+    std::FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return {};
+    std::string out;
+    char buffer[4096];
+    while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
+    pclose(pipe);
+    return out;
+}
+
+// Text between open and close after from, or "".
+std::string Between(const std::string& xml, const std::string& open, const std::string& close, std::size_t from = 0) {
+    const std::size_t start = xml.find(open, from);
+    if (start == std::string::npos) return {};
+    const std::size_t end = xml.find(close, start + open.size());
+    return end == std::string::npos ? std::string() : xml.substr(start + open.size(), end - start - open.size());
+}
+
+// What a cell holds and how it is shown.
+struct CellXml {
+    bool found = false;
+    std::string value, formula, text, numberFormat;
+    bool bold = false;
+};
+
+class Workbook {
+public:
+    explicit Workbook(const fs::path& path) {
+        const std::string styles = Unzip(path, "xl/styles.xml");
+        std::map<std::string, std::string> codes = {{"0", "General"}};
+        for (std::size_t at = 0; (at = styles.find("<numFmt ", at)) != std::string::npos; ++at)
+            codes[Between(styles, "numFmtId=\"", "\"", at)] = Between(styles, "formatCode=\"", "\"", at);
+        std::vector<bool> boldFonts;
+        const std::string fonts = Between(styles, "<fonts", "</fonts>");
+        for (std::size_t at = 0; (at = fonts.find("<font>", at)) != std::string::npos; ++at)
+            boldFonts.push_back(fonts.find("<b/>", at) < fonts.find("</font>", at));
+        const std::string xfs = Between(styles, "<cellXfs", "</cellXfs>");
+        for (std::size_t at = 0; (at = xfs.find("<xf ", at)) != std::string::npos; ++at) {
+            const std::size_t font = std::stoul(Between(xfs, "fontId=\"", "\"", at));
+            styles_.emplace_back(codes[Between(xfs, "numFmtId=\"", "\"", at)], font < boldFonts.size() && boldFonts[font]);
+        }
+        workbook_ = Unzip(path, "xl/workbook.xml");
+        sheets_ = {Unzip(path, "xl/worksheets/sheet1.xml"), Unzip(path, "xl/worksheets/sheet2.xml")};
+    }
+
+    const std::string& workbook() const { return workbook_; }
+    const std::string& sheet(int n) const { return sheets_[static_cast<std::size_t>(n)]; }
+
+    CellXml Cell(int sheet, const std::string& ref) const {
+        const std::string& xml = sheets_[static_cast<std::size_t>(sheet)];
+        CellXml cell;
+        const std::size_t at = xml.find("<c r=\"" + ref + "\"");
+        if (at == std::string::npos) return cell;
+        const std::size_t end = xml.find("</c>", at);
+        const std::string element = xml.substr(at, end - at);
+        cell.found = true;
+        cell.value = Between(element, "<v>", "</v>");
+        cell.formula = Between(element, "<f>", "</f>");
+        const std::size_t t = element.find("<t");
+        if (t != std::string::npos) cell.text = Between(element, ">", "</t>", t);
+        const std::string style = Between(element.substr(0, element.find('>')), " s=\"", "\"");
+        const auto& xf = styles_[style.empty() ? 0 : std::stoul(style)];
+        cell.numberFormat = xf.first;
+        cell.bold = xf.second;
+        return cell;
+    }
+
+private:
+    std::vector<std::pair<std::string, bool>> styles_;
+    std::string workbook_;
+    std::vector<std::string> sheets_;
+};
+
+// Values are stored to 16 significant digits by the library; never rounded to what is shown.
+void ExpectNumber(const CellXml& cell, double expected, const std::string& ref) {
+    ASSERT_TRUE(cell.found) << ref;
+    ASSERT_FALSE(cell.value.empty()) << ref;
+    EXPECT_NEAR(std::stod(cell.value), expected, std::fabs(expected) * 1e-15) << ref;
+}
+
+class XlsxTest : public testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/tolvara_xlsx_XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir_ = pattern;
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    fs::path dir_;
+};
+
+List Sample() {
+    List list = NewList();
+    list.project = "二号厂房 <东跨> & \"西\"";
+    list.items = {
+        {"等边角钢", "50*4", "GB 9787-88", 3.059, 6000, 10, "碳钢", 4500, "第一行\n第二行"},
+        {"=SUM(A1)", "100*8", "", 12.276, 6000, 2.5, "铝", 21000, ""},
+        {"等边角钢", "50*4", "GB 9787-88", 3.059, 3000, 4, "碳钢", 4200, ""},
+    };
+    return list;
+}
+
+}  // namespace
+
+TEST_F(XlsxTest, DetailSheetHoldsExactValuesFormulasAndLayout) {
+    const List list = Sample();
+    const fs::path path = dir_ / "清单.xlsx";
+    ASSERT_EQ(WriteXlsx(list, path.string(), "2024-05-01"), std::nullopt);
+    const Workbook book(path);
+    EXPECT_LT(book.workbook().find("<sheet name=\"明细\""), book.workbook().find("<sheet name=\"汇总\""));
+    EXPECT_NE(book.workbook().find("<sheet name=\"汇总\""), std::string::npos);
+
+    EXPECT_EQ(book.Cell(0, "B1").text, "二号厂房 &lt;东跨&gt; &amp; \"西\"");
+    EXPECT_EQ(book.Cell(0, "B2").text, "2024-05-01");
+    const char* header[] = {"序号", "类型", "规格", "标准", "材质", "长度(mm)", "数量", "单重(kg/m)", "总重(kg)", "单价(元/t)", "金额(元)", "备注"};
+    for (int c = 0; c < 12; ++c) {
+        const std::string ref = std::string(1, static_cast<char>('A' + c)) + "4";
+        EXPECT_EQ(book.Cell(0, ref).text, header[c]);
+        EXPECT_TRUE(book.Cell(0, ref).bold) << ref;
+    }
+    EXPECT_NE(book.sheet(0).find("<pane ySplit=\"4\" topLeftCell=\"A5\" activePane=\"bottomLeft\" state=\"frozen\"/>"),
+              std::string::npos);
+    EXPECT_NE(book.sheet(0).find("<autoFilter ref=\"A4:L7\"/>"), std::string::npos);
+
+    for (std::size_t i = 0; i < list.items.size(); ++i) {
+        const Item& item = list.items[i];
+        const std::string row = std::to_string(5 + i);
+        const double density = DensityOf(list, item.material);
+        ExpectNumber(book.Cell(0, "A" + row), static_cast<double>(i + 1), "A" + row);
+        EXPECT_EQ(book.Cell(0, "B" + row).text, item.kind);  // a text, never a formula
+        EXPECT_TRUE(book.Cell(0, "B" + row).formula.empty());
+        ExpectNumber(book.Cell(0, "F" + row), item.length_mm, "F" + row);
+        ExpectNumber(book.Cell(0, "G" + row), item.pieces, "G" + row);
+        ExpectNumber(book.Cell(0, "H" + row), RealUnitWeight(item, density), "H" + row);
+        ExpectNumber(book.Cell(0, "I" + row), ItemWeight(item, density), "I" + row);
+        ExpectNumber(book.Cell(0, "J" + row), item.price, "J" + row);
+        ExpectNumber(book.Cell(0, "K" + row), ItemAmount(item, density), "K" + row);
+        for (const char* kg : {"H", "I"}) EXPECT_EQ(book.Cell(0, kg + row).numberFormat, "#,##0.000");
+        for (const char* yuan : {"J", "K"}) EXPECT_EQ(book.Cell(0, yuan + row).numberFormat, "#,##0.00");
+        EXPECT_FALSE(book.Cell(0, "I" + row).bold);
+    }
+    EXPECT_EQ(book.Cell(0, "L5").text, "第一行\n第二行");
+    // 4.237956..., not the 4.238 kg/m shown.
+    EXPECT_EQ(book.Cell(0, "H6").value.substr(0, 8), "4.237956");
+
+    const Totals totals = ComputeTotals(list);
+    EXPECT_EQ(book.Cell(0, "A8").text, "合计");
+    const struct { const char* ref; const char* formula; double value; const char* format; } sums[] = {
+        {"G8", "SUM(G5:G7)", totals.pieces, "General"},
+        {"I8", "SUM(I5:I7)", totals.weight, "#,##0.000"},
+        {"K8", "SUM(K5:K7)", totals.amount, "#,##0.00"},
+    };
+    for (const auto& s : sums) {
+        const CellXml cell = book.Cell(0, s.ref);
+        EXPECT_EQ(cell.formula, s.formula);
+        ExpectNumber(cell, s.value, s.ref);
+        EXPECT_EQ(cell.numberFormat, s.format);
+        EXPECT_TRUE(cell.bold);
+    }
+    EXPECT_FALSE(book.Cell(0, "F8").found);  // a sum of lengths would mean nothing
+}
+
+TEST_F(XlsxTest, SummarySheetGroupsAndSums) {
+    const List list = Sample();
+    const fs::path path = dir_ / "a.xlsx";
+    ASSERT_EQ(WriteXlsx(list, path.string(), "今天"), std::nullopt);
+    const Workbook book(path);
+    EXPECT_EQ(book.Cell(1, "B2").text, "今天");
+    EXPECT_NE(book.sheet(1).find("<pane ySplit=\"4\" topLeftCell=\"A5\" activePane=\"bottomLeft\" state=\"frozen\"/>"),
+              std::string::npos);
+    EXPECT_NE(book.sheet(1).find("<autoFilter ref=\"A4:G6\"/>"), std::string::npos);
+    const std::vector<SummaryRow> summary = Summarize(list);
+    ASSERT_EQ(summary.size(), 2u);
+    for (std::size_t i = 0; i < summary.size(); ++i) {
+        const std::string row = std::to_string(5 + i);
+        EXPECT_EQ(book.Cell(1, "A" + row).text, summary[i].kind);
+        EXPECT_EQ(book.Cell(1, "B" + row).text, summary[i].size);
+        EXPECT_EQ(book.Cell(1, "C" + row).text, summary[i].material);
+        ExpectNumber(book.Cell(1, "D" + row), summary[i].length_m, "D" + row);
+        ExpectNumber(book.Cell(1, "E" + row), summary[i].pieces, "E" + row);
+        ExpectNumber(book.Cell(1, "F" + row), summary[i].weight, "F" + row);
+        ExpectNumber(book.Cell(1, "G" + row), summary[i].amount, "G" + row);
+        EXPECT_EQ(book.Cell(1, "F" + row).numberFormat, "#,##0.000");
+        EXPECT_EQ(book.Cell(1, "G" + row).numberFormat, "#,##0.00");
+    }
+    EXPECT_EQ(book.Cell(1, "A5").text, "=SUM(A1)");  // "=" sorts before the Chinese kind
+    EXPECT_EQ(book.Cell(1, "E7").formula, "SUM(E5:E6)");
+    ExpectNumber(book.Cell(1, "E7"), 16.5, "E7");
+    EXPECT_EQ(book.Cell(1, "D7").formula, "SUM(D5:D6)");
+    ExpectNumber(book.Cell(1, "D7"), 60 + 12 + 15, "D7");
+    EXPECT_EQ(book.Cell(1, "F7").formula, "SUM(F5:F6)");
+    ExpectNumber(book.Cell(1, "F7"), ComputeTotals(list).weight, "F7");
+}
+
+TEST_F(XlsxTest, AnEmptyListHasZeroTotals) {
+    const fs::path path = dir_ / "empty.xlsx";
+    ASSERT_EQ(WriteXlsx(NewList(), path.string(), ""), std::nullopt);
+    const Workbook book(path);
+    EXPECT_NE(book.sheet(0).find("<autoFilter ref=\"A4:L4\"/>"), std::string::npos);
+    EXPECT_EQ(book.Cell(0, "A5").text, "合计");
+    EXPECT_EQ(book.Cell(0, "I5").value, "0");
+    EXPECT_TRUE(book.Cell(0, "I5").formula.empty());
+}
+
+TEST_F(XlsxTest, CutsTextsAtExcelsCellLimit) {
+    List list = NewList();
+    std::string note;
+    for (int i = 0; i < 40000; ++i) note += "角";
+    list.items = {{"a", "b", "", 1, 1000, 1, "碳钢", 0, note}};
+    const fs::path path = dir_ / "long.xlsx";
+    ASSERT_EQ(WriteXlsx(list, path.string(), ""), std::nullopt);
+    EXPECT_EQ(CodePoints(Workbook(path).Cell(0, "L5").text), 32767u);
+}
+
+TEST_F(XlsxTest, ReplacesAnOldFileAndSaysWhyAWriteFailed) {
+    const fs::path path = dir_ / "old.xlsx";
+    std::ofstream(path) << "old";
+    ASSERT_EQ(WriteXlsx(Sample(), path.string(), ""), std::nullopt);
+    EXPECT_EQ(Workbook(path).Cell(0, "B5").text, "等边角钢");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);  // no temporary left
+
+    const std::string missing = (dir_ / "没有" / "a.xlsx").string();
+    EXPECT_EQ(WriteXlsx(Sample(), missing, ""),
+              "无法写入 \"" + missing + "\"：文件夹 \"" + (dir_ / "没有").string() + "\" 不存在");
+    EXPECT_EQ(WriteXlsx(Sample(), dir_.string(), ""), "无法写入 \"" + dir_.string() + "\"：这是一个文件夹");
+    fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
+    const auto readOnly = WriteXlsx(Sample(), path.string(), "");
+    fs::permissions(dir_, fs::perms::owner_all);
+    if (readOnly) {  // root writes anywhere
+        EXPECT_EQ(readOnly->rfind("无法写入 \"" + path.string() + "\"：", 0), 0u) << *readOnly;
+        EXPECT_EQ(Workbook(path).Cell(0, "B5").text, "等边角钢");  // the old file is whole
+    }
+}
