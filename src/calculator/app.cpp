@@ -31,15 +31,15 @@ QIcon AppIcon() {
 }  // namespace
 
 void ConfigureApplication(QApplication& app) {
-    // The windows are drawn in 宋体; on Linux a Song-style serif stands in for it,
-    // so that Latin and Chinese come from the same face.
-    QFont::insertSubstitution(QStringLiteral("宋体"), QStringLiteral("AR PL UMing CN"));
+    ui::SubstituteFonts();
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setFont(ui::SongFont(9));
     app.setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(AppIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tolvara.Tolvara"));
     QApplication::setApplicationDisplayName(QString());
+    // Where the list's autosave lives (~/.local/share/tolvara), whatever the program file is called.
+    QCoreApplication::setApplicationName(QStringLiteral("tolvara"));
     ui::InstallAccessibility();
 }
 

@@ -23,6 +23,7 @@ void FrmTools::Calculate() {
     if (const auto total = TotalWeight(PieceLong, PieceNum, DWeight)) {
         ZWeight = RoundTotal(*total);
         Lblzweight->SetCaption(NumberToText(ZWeight) + "千克");
+        computed_ = Computed{DWeight.Writes(), PieceLong, PieceNum};
     } else {
         // Beyond the double range there is no total to show, and the last one
         // would be wrong.

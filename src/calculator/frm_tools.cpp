@@ -4,6 +4,7 @@
 #include "calculator/switching.h"
 #include "core/number.h"
 #include "hbeam/frm_hsteel.h"
+#include "takeoff/list_session.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/colours.h"
 #include "toolkit/events.h"
@@ -40,11 +41,20 @@ FrmTools::FrmTools() {
     TxtNum->KeyUp = [this](int k) { TxtNum_KeyUp(k); };
     CmdOk->Click = [this] { CmdOk_Click(); };
     Command1->Click = [this] { Command1_Click(); };
-    families_.push_back(std::make_unique<SectionSwitch>(*this));
+    CmdAddToList->Click = [this] { CmdAddToList_Click(); };
+    CmdShowList->Click = [this] { CmdShowList_Click(); };
+    auto sectionSwitch = std::make_unique<SectionSwitch>(*this);
+    switch_ = sectionSwitch.get();
+    families_.push_back(std::move(sectionSwitch));
     for (auto& family : MakeFamilies(*this)) families_.push_back(std::move(family));
 }
 
 FrmTools::~FrmTools() { delete frmHsteel_.data(); }
+
+takeoff::ListSession& FrmTools::TheList() {
+    if (!list_) list_ = std::make_unique<takeoff::ListSession>(this);
+    return *list_;
+}
 
 void FrmTools::Layout() {
     resize(Tw(12015), Tw(6615));
@@ -135,6 +145,10 @@ void FrmTools::Layout() {
     ComboCaoG = list("ComboCaoG", prompts::kSize, r + 3000, row[2], 1260);
 
     Command1 = Put(new ui::CommandButton(sel, "Command1", "焊接H型钢"), 120, 4290, 1800, 450);
+    CmdAddToList = Put(new ui::CommandButton(sel, "CmdAddToList", "加入清单"), 2040, 4290, 1800, 450);
+    CmdShowList = Put(new ui::CommandButton(sel, "CmdShowList", "材料清单"), 3960, 4290, 1800, 450);
+    CmdAddToList->SetShortcut(QKeySequence(Qt::Key_F9));
+    CmdShowList->SetShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
 
     const QColor face = palette().color(QPalette::Button);
     for (ui::OptionButton* o : Options()) o->SetBackColor(o == OptGB || o == OptGG ? kLightGrey : face);
@@ -286,7 +300,7 @@ void FrmTools::closeEvent(QCloseEvent* e) {
 // Opens the H-beam worksheet without waiting for it; the calculator waits hidden,
 // everything in it kept, until the worksheet closes.
 void FrmTools::Command1_Click() {
-    if (!frmHsteel_) frmHsteel_ = new FrmHsteel(this);
+    if (!frmHsteel_) frmHsteel_ = new FrmHsteel(this, [this]() -> takeoff::ListSession& { return TheList(); });
     frmHsteel_->Start();
     hide();
 }

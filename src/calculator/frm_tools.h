@@ -19,6 +19,10 @@ namespace tolvara {
 
 class Family;
 class FrmHsteel;
+class SectionSwitch;
+namespace takeoff {
+class ListSession;
+}
 
 class FrmTools : public QWidget {
     Q_OBJECT
@@ -39,6 +43,8 @@ public:
     ui::ComboBox *ComboYG, *ComboHG, *ComboHGJM, *ComboCaoGLX, *ComboCaoG, *ComboDJG, *ComboDJGthick;
     ui::ComboBox *ComboBJG, *ComboBJGthick, *ComboHWB, *ComboHWBthick;
     ui::CommandButton *Command1, *CmdOk, *Command2;
+    // The bill of materials; they take no focus, so the tab order stays as designed.
+    ui::CommandButton *CmdAddToList, *CmdShowList;
     ui::Label *LblXH, *LblGG, *Lblnum, *LblDWeight, *Lblzweight, *LblOther;
     ui::StatusBar* StatusBar1;
 
@@ -68,6 +74,9 @@ public:
     std::vector<ui::ComboBox*> Lists() const;
     std::vector<ui::TextBox*> TypedFields() const;
 
+    // The bill of materials, made when first used.
+    takeoff::ListSession& TheList();
+
 protected:
     void closeEvent(QCloseEvent* e) override;  // QueryUnload
 
@@ -80,8 +89,19 @@ private:
     void CmdOk_Click();
     void TxtLong_KeyUp(int KeyCode);
     void TxtNum_KeyUp(int KeyCode);
+    void CmdAddToList_Click();
+    void CmdShowList_Click();
+    const Message* NotListable() const;
 
     std::vector<std::unique_ptr<Family>> families_;
+    SectionSwitch* switch_;
+    // What the total shown was computed from, while it is shown.
+    struct Computed {
+        unsigned long writes;
+        double pieceLong, pieceNum;
+    };
+    std::optional<Computed> computed_;
+    std::unique_ptr<takeoff::ListSession> list_;
     // The H-beam worksheet while it is open; it deletes itself on closing.
     QPointer<FrmHsteel> frmHsteel_;
 };
@@ -93,6 +113,9 @@ public:
     virtual ~Family() = default;
     Family(const Family&) = delete;
     Family& operator=(const Family&) = delete;
+
+    // A message when the result shown cannot go into the list as it stands.
+    virtual const Message* NotListable() const { return nullptr; }
 
 protected:
     FrmTools& f;

@@ -25,6 +25,13 @@ SectionSwitch::SectionSwitch(FrmTools& form) : Family(form) {
     f.Command2->Click = [this] { Switch(rows_.front()); };
 }
 
+std::string_view SectionSwitch::Standard() const {
+    for (const Row& row : rows_) {
+        if (row.option->Chosen()) return row.standard ? row.standard : "";
+    }
+    return {};
+}
+
 std::string_view SectionSwitch::Prompt(const ui::ComboBox* list) const {
     if (list == f.ComboYG) return prompts::kRoundBar;
     if (list == f.ComboHG) return prompts::kHSectionModel;

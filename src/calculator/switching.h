@@ -11,6 +11,8 @@ namespace tolvara {
 class SectionSwitch : public Family {
 public:
     explicit SectionSwitch(FrmTools& form);
+    // The standard of the kind chosen, as the panel names it; empty for a kind without one.
+    std::string_view Standard() const;
 
 private:
     // What one option (or the reset) puts in the panel and where it sends the focus.

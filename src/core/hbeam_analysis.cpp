@@ -167,6 +167,7 @@ HBeamAnalysis AnalyseHBeam(std::array<std::string, 4> texts, std::string_view le
     if (!label3 || !label5) return refuse();
 
     state = next;
+    result.unitWeight = *beam;
     result.label3 = *label3;
     result.label5 = *label5;
     result.outcome = HBeamAnalysis::Outcome::Done;

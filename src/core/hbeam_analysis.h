@@ -33,6 +33,8 @@ struct HBeamAnalysis {
     std::array<std::string, 4> texts;
     // The captions of the two report labels afterwards (unchanged unless Done).
     std::string label3, label5;
+    // With Done, the whole beam's kg/m as reported before its rounding to a whole number.
+    double unitWeight = 0;
 };
 
 // The message for an empty dimension field (0..3): "数据筐 3 未输入数据" for field 2.

@@ -6,8 +6,8 @@
 
 namespace tolvara {
 
-enum class MessageIcon { None, Error, Question, Information };
-enum class MessageButtons { Ok, OkCancel, YesNoCancel };
+enum class MessageIcon { None, Error, Question, Information, Warning };
+enum class MessageButtons { Ok, OkCancel, YesNoCancel, SaveDiscardCancel };
 
 struct Message {
     std::string_view text;
@@ -41,6 +41,19 @@ inline constexpr Message kNoSuchCheckeredThickness{"您选择的规格不存在"
 // The worksheet. The empty-field text names the field: HBeamMissingMessage.
 inline constexpr Message kHBeamFieldEmpty{"", kAppTitle, None, Ok};
 inline constexpr Message kHBeamLengthError{"H型钢长度输入错误", "错误的输入", Error, OkCancel};
+
+// The bill of materials. Texts left empty are composed where the box is shown.
+inline constexpr Message kNothingToAdd{"请先计算总重，再加入清单", "加入清单", Information, Ok};
+inline constexpr Message kEnterCheckeredWidth{"请先输入花纹板宽度", "加入清单", Information, Ok};
+inline constexpr Message kNoAnalysisToAdd{"请先进行数据分析，再加入清单", "加入清单", Information, Ok};
+inline constexpr Message kAutosaveUnreadable{"", "材料清单", Warning, Ok};
+inline constexpr Message kAskToSave{"", "材料清单", Question, SaveDiscardCancel};
+inline constexpr Message kOpenFailed{"", "打开材料清单", Error, Ok};
+inline constexpr Message kSaveFailed{"", "保存材料清单", Error, Ok};
+inline constexpr Message kExportFailed{"", "导出材料清单", Error, Ok};
+inline constexpr Message kCellRefused{"", "材料清单", Warning, Ok};
+inline constexpr Message kMaterialsRefused{"", "材料与单价", Warning, Ok};
+inline constexpr Message kConfirmClear{"清空材料清单中的全部构件吗？（可以撤销）", "材料清单", Question, OkCancel};
 
 }  // namespace messages
 }  // namespace tolvara

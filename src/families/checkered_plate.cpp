@@ -54,6 +54,11 @@ void CheckeredPlate::TxtWide_KeyUp(int KeyCode) {
     }
 }
 
+const Message* CheckeredPlate::NotListable() const {
+    if (!f.OptHWB->Chosen() || appliedAt_ == f.DWeight.Writes()) return nullptr;
+    return &messages::kEnterCheckeredWidth;
+}
+
 void CheckeredPlate::TxtWide_LostFocus() {
     HWBwide = TextToNumber(f.TxtWide->Text());
     // A DWeight set by any other step since the last application is the new base.

@@ -17,6 +17,9 @@ public:
     void ComboHWBthick_Click();
     void TxtWide_KeyUp(int KeyCode);
     void TxtWide_LostFocus();
+    // While the plate is chosen, its unit weight is per metre only once the width
+    // has been applied after the last step that set it.
+    const Message* NotListable() const override;
 
 private:
     double HWBwide = 0;

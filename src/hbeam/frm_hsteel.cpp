@@ -1,7 +1,9 @@
 #include "hbeam/frm_hsteel.h"
 
 #include "core/number.h"
+#include "core/takeoff/list.h"
 #include "hbeam/hbeam_drawing.h"
+#include "takeoff/list_session.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/colours.h"
 #include "toolkit/events.h"
@@ -12,6 +14,7 @@
 #include <QCloseEvent>
 #include <QPainter>
 
+#include <cmath>
 #include <string>
 
 namespace tolvara {
@@ -45,7 +48,8 @@ ui::Label* Static(QWidget* parent, std::string_view caption, int left, int top, 
 }
 }  // namespace
 
-FrmHsteel::FrmHsteel(QWidget* mainWindow) : mainWindow_(mainWindow) {
+FrmHsteel::FrmHsteel(QWidget* mainWindow, std::function<takeoff::ListSession&()> list)
+    : mainWindow_(mainWindow), list_(std::move(list)) {
     setObjectName(QStringLiteral("frmHsteel"));
     setWindowTitle(ui::Q("普通钢结构制作--试件设计"));
     setWindowIcon(HBeamIcon());
@@ -58,6 +62,7 @@ FrmHsteel::FrmHsteel(QWidget* mainWindow) : mainWindow_(mainWindow) {
     TxtHlength->KeyUp = [this](int k) { TxtHlength_KeyUp(k); };
     Command1->Click = [this] { Command1_Click(); };
     Command2->Click = [this] { Command2_Click(); };
+    CmdHAddToList->Click = [this] { CmdHAddToList_Click(); };
     OptBH->Click = [this] { OptBH_Click(); };
     OptH->Click = [this] { OptH_Click(); };
     // Load: the weld weight starts at 0, as do the other values of the state.
@@ -107,6 +112,9 @@ void FrmHsteel::Layout() {
     Command2 = Put(new ui::CommandButton(this, "Command2", "重新输入"), 6780, 4320, 1005, 285);
     Command1->SetBackColor(kRed);
     Command2->SetBackColor(kRed);
+    CmdHAddToList = Put(new ui::CommandButton(this, "CmdHAddToList", "加入清单"), 8040, 4320, 1005, 285);
+    CmdHAddToList->SetBackColor(kRed);
+    CmdHAddToList->SetShortcut(QKeySequence(Qt::Key_F9));
 
     // ---- reports, inside the red frames painted beneath them
     Static(this, " H 钢数据分析 ", 1050, 5400, 12, Qt::black);
@@ -191,11 +199,16 @@ void FrmHsteel::Analyse() {
         for (int k = 0; k < 4; ++k) Text[k]->SetText(result.texts[k]);
         ui::Refuse(Text[0], messages::kInputError);
         return;
-    case HBeamAnalysis::Outcome::Done:
+    case HBeamAnalysis::Outcome::Done: {
         for (int k = 0; k < 4; ++k) Text[k]->SetText(result.texts[k]);
         ShowReport(Label3, result.label3);
         ShowReport(Label5, result.label5);
+        std::string size = "H" + result.texts[0];
+        for (int k = 1; k < 4; ++k) size += "*" + result.texts[k];
+        if (OptBH->Chosen()) size += " 焊脚" + TxtHanJao->Text();
+        analysed_ = Analysed{std::move(size), result.unitWeight, TextToNumber(TxtHlength->Text()) * 1000};
         return;
+    }
     }
 }
 
@@ -217,6 +230,7 @@ void FrmHsteel::Command2_Click() {
         report->adjustSize();
     }
     state = HBeamState{};
+    analysed_.reset();
 }
 
 void FrmHsteel::OptBH_Click() {
@@ -231,6 +245,24 @@ void FrmHsteel::OptH_Click() {
     TxtHanJao->setEnabled(false);
     Label6->setEnabled(false);
     Command2_Click();
+}
+
+void FrmHsteel::CmdHAddToList_Click() {
+    if (!analysed_) {
+        ui::MsgBox(this, messages::kNoAnalysisToAdd);
+        return;
+    }
+    takeoff::Item item;
+    item.kind = "焊接H型钢";
+    item.size = analysed_->size;
+    item.unit_weight = analysed_->unitWeight;
+    item.length_mm = analysed_->lengthMm;
+    item.pieces = 1;
+    const std::string what = item.kind + " " + item.size;
+    const auto added = list_().Add(std::move(item), ui::Q("加入 " + what));
+    StatusBar1->showMessage(ui::Q("已加入清单第 " + std::to_string(added.number) + " 项：" + what + "，" +
+                                  NumberToText(std::round(added.weight * 1000) / 1000) + " kg"),
+                            5000);
 }
 
 void FrmHsteel::Text_KeyUp(int Index, int KeyCode) {

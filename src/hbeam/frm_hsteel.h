@@ -11,15 +11,21 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
+#include <optional>
 
 namespace tolvara {
+
+namespace takeoff {
+class ListSession;
+}
 
 class FrmHsteel : public QWidget {
     Q_OBJECT
 public:
-    // mainWindow is shown again when the worksheet closes. The worksheet deletes
-    // itself on closing.
-    explicit FrmHsteel(QWidget* mainWindow);
+    // mainWindow is shown again when the worksheet closes; list gives the bill of
+    // materials its beams go into. The worksheet deletes itself on closing.
+    FrmHsteel(QWidget* mainWindow, std::function<takeoff::ListSession&()> list);
 
     // Shows the worksheet centred and active, the focus in Text(0).
     void Start();
@@ -30,6 +36,7 @@ public:
     ui::OptionButton *OptH, *OptBH;
     ui::Label *Label3, *Label5, *Label6;
     ui::CommandButton *Command1, *Command2;
+    ui::CommandButton* CmdHAddToList;  // takes no focus: the tab order stays as designed
     ui::StatusBar* StatusBar1;
 
     // ---- window state
@@ -52,8 +59,16 @@ private:
     void OptH_Click();
     void Text_KeyUp(int Index, int KeyCode);
     void TxtHlength_KeyUp(int KeyCode);
+    void CmdHAddToList_Click();
 
     QPointer<QWidget> mainWindow_;
+    std::function<takeoff::ListSession&()> list_;
+    // The beam the reports show, as it goes into the list.
+    struct Analysed {
+        std::string size;
+        double unitWeight, lengthMm;
+    };
+    std::optional<Analysed> analysed_;
 };
 
 }  // namespace tolvara

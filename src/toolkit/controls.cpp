@@ -3,6 +3,7 @@
 #include "toolkit/events.h"
 
 #include <QAccessible>
+#include <QShortcut>
 #include <QStyleOptionGroupBox>
 #include <QStylePainter>
 
@@ -73,6 +74,17 @@ CommandButton::CommandButton(QWidget* parent, const char* name, std::string_view
 }
 
 void CommandButton::SetBackColor(const QColor& c) { SetBack(this, c); }
+
+void CommandButton::SetShortcut(const QKeySequence& keys) {
+    setFocusPolicy(Qt::NoFocus);
+    auto* shortcut = new QShortcut(keys, this);
+    shortcut->setContext(Qt::WindowShortcut);
+    connect(shortcut, &QShortcut::activated, this, [this] {
+        if (isVisible() && isEnabled()) Run(Click);
+    });
+    setToolTip(QStringLiteral("%1 (%2)").arg(text(), keys.toString(QKeySequence::NativeText)));
+    setAccessibleName(text());
+}
 
 // ---- Label
 

@@ -36,6 +36,9 @@ public:
     CommandButton(QWidget* parent, const char* name, std::string_view caption);
     Handler Click;
     void SetBackColor(const QColor& c);
+    // Clicked by keys from anywhere in its window, named in its tooltip. It takes
+    // no focus then: a click leaves the focus, and the tab order, where they were.
+    void SetShortcut(const QKeySequence& keys);
 };
 
 // Label whose caption breaks lines at the character 13.

@@ -14,6 +14,7 @@ QMessageBox::Icon IconOf(MessageIcon icon) {
     case MessageIcon::Error: return QMessageBox::Critical;
     case MessageIcon::Question: return QMessageBox::Question;
     case MessageIcon::Information: return QMessageBox::Information;
+    case MessageIcon::Warning: return QMessageBox::Warning;
     case MessageIcon::None: break;
     }
     return QMessageBox::NoIcon;
@@ -32,6 +33,11 @@ void SetButtons(QMessageBox& box, MessageButtons buttons) {
     case MessageButtons::YesNoCancel:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         box.setDefaultButton(QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::Cancel);
+        break;
+    case MessageButtons::SaveDiscardCancel:
+        box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Save);
         box.setEscapeButton(QMessageBox::Cancel);
         break;
     }
@@ -53,8 +59,10 @@ int MsgBox(QWidget* owner, const Message& message) {
     if (window && window->isVisible()) Activate(window);
     switch (pressed) {
     case QMessageBox::Ok: return vbOK;
-    case QMessageBox::Yes: return vbYes;
-    case QMessageBox::No: return vbNo;
+    case QMessageBox::Yes:
+    case QMessageBox::Save: return vbYes;
+    case QMessageBox::No:
+    case QMessageBox::Discard: return vbNo;
     default: return vbCancel;
     }
 }

@@ -47,6 +47,12 @@ void StatusBar::Refresh() {
     }
 }
 
+void StatusBar::SetText(const QString& text) {
+    for (auto& [kind, label] : panels_) {
+        if (kind == Panel::Text) label->setText(text);
+    }
+}
+
 bool StatusBar::event(QEvent* e) {
     if (e->type() == QEvent::Show) Refresh();
     return QStatusBar::event(e);

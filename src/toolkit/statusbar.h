@@ -20,6 +20,8 @@ public:
     StatusBar(QWidget* parent, const char* name, std::initializer_list<Panel> panels, int fixedWidth,
               Panel wide = Panel::Text);
     void Refresh();
+    // The plain text panel's text; nothing when there is no such panel.
+    void SetText(const QString& text);
 
 protected:
     bool event(QEvent* e) override;

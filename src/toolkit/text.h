@@ -12,7 +12,11 @@ namespace tolvara::ui {
 QString Q(std::string_view utf8);
 std::string S(const QString& text);
 
-// 宋体 at the given size; ConfigureApplication maps it to an installed Song face.
+// 宋体 at the given size, drawn in the Song face that SubstituteFonts names.
 QFont SongFont(double points, bool bold = false, bool underline = false);
+
+// The windows are drawn in 宋体; on Linux a Song-style serif stands in for it, so
+// that Latin and Chinese come from the same face. Once per program.
+void SubstituteFonts();
 
 }  // namespace tolvara::ui

@@ -50,8 +50,9 @@ private slots:
     void noFocusableControlIsNameless_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<int>("inputs");  // fields, lists, options and buttons
-        QTest::newRow("calculator") << QString("calculator") << 34;
-        QTest::newRow("worksheet") << QString("worksheet") << 10;
+        // With the buttons of the bill of materials: 加入清单 and 材料清单, 加入清单.
+        QTest::newRow("calculator") << QString("calculator") << 36;
+        QTest::newRow("worksheet") << QString("worksheet") << 11;
     }
     void noFocusableControlIsNameless() {
         QFETCH(QString, window);

@@ -75,6 +75,9 @@ bool IsSystemBox(const Box& box) {
         {"您选择的槽钢规格不存在。", "错误的选择", kError, okCancel},
         {"您输入的规格不存在。", "错误的输入", kError, okCancel},
         {"不存在此种规格的型钢", "错误的型号", kError, okCancel},
+        {"请先计算总重，再加入清单", "加入清单", QMessageBox::Information, QMessageBox::Ok},
+        {"请先输入花纹板宽度", "加入清单", QMessageBox::Information, QMessageBox::Ok},
+        {"请先进行数据分析，再加入清单", "加入清单", QMessageBox::Information, QMessageBox::Ok},
     };
     for (const Box& k : known) {
         if (box.text == k.text && box.title == k.title && box.icon == k.icon && box.buttons == k.buttons) return true;

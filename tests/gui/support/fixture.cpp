@@ -7,7 +7,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QDir>
 #include <QStyleHints>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace tolvara::test {
@@ -48,7 +50,14 @@ void BoxWatcher::Poll() {
     }
 }
 
+QString DataFolder() {
+    // The autosave and its locks go to a folder of the test run's own, never the user's.
+    static QTemporaryDir dir;
+    return dir.path();
+}
+
 void InitApplication() {
+    qputenv("XDG_DATA_HOME", DataFolder().toLocal8Bit());
     ConfigureApplication(*qApp);
     // A popup ignores a release that follows its opening within the double-click
     // interval; a test clicks at once.
@@ -58,6 +67,7 @@ void InitApplication() {
 void WindowTest::initTestCase() { InitApplication(); }
 
 void WindowTest::init() {
+    ForgetTheList();
     boxes = std::make_unique<BoxWatcher>();
     calc = StartCalculator();
 }
@@ -65,6 +75,11 @@ void WindowTest::init() {
 void WindowTest::cleanup() {
     calc.reset();
     boxes.reset();
+}
+
+void ForgetTheList() {
+    QDir(DataFolder()).removeRecursively();
+    QDir().mkpath(DataFolder());
 }
 
 std::unique_ptr<FrmTools> StartCalculator() {

@@ -40,8 +40,12 @@ private:
     QTimer timer_;
 };
 
-// Settings of main, once per test program.
+// Settings of main, once per test program; the program's data (the list's
+// autosave) go to a folder of the test program's own.
 void InitApplication();
+QString DataFolder();
+// Empties that folder: the next list starts empty.
+void ForgetTheList();
 
 // What every test class of the windows shares: the application set up as main
 // sets it up, then for each test function a box watcher and the calculator

@@ -1,0 +1,52 @@
+#include "takeoff/summary_model.h"
+
+#include "core/takeoff/format.h"
+#include "toolkit/text.h"
+
+namespace tolvara::takeoff {
+
+using ui::Q;
+
+namespace {
+const char* const kHeaders[SummaryModel::kColumnCount] = {"类型", "规格", "材质", "总长(m)", "数量", "总重(kg)",
+                                                           "金额(元)"};
+}  // namespace
+
+void SummaryModel::Recompute(const List& list) {
+    beginResetModel();
+    rows_ = Summarize(list);
+    endResetModel();
+}
+
+int SummaryModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+int SummaryModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kColumnCount; }
+
+QVariant SummaryModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || section < 0 || section >= kColumnCount) return {};
+    if (role == Qt::DisplayRole) return Q(kHeaders[section]);
+    if (role == Qt::TextAlignmentRole && section >= kLength) return int(Qt::AlignRight | Qt::AlignVCenter);
+    return {};
+}
+
+QVariant SummaryModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount()) return {};
+    const SummaryRow& row = rows_[static_cast<std::size_t>(index.row())];
+    if (role == Qt::TextAlignmentRole)
+        return index.column() >= kLength ? int(Qt::AlignRight | Qt::AlignVCenter) : int(Qt::AlignLeft | Qt::AlignVCenter);
+    if (role != Qt::DisplayRole && role != Qt::ToolTipRole) return {};
+    switch (index.column()) {
+    case kKind: return Q(row.kind);
+    case kSize: return Q(row.size);
+    case kMaterial: return Q(row.material);
+    case kLength: return Q(FormatKg(row.length_m));  // metres to 3 decimals, like the weights
+    case kPieces: return Q(FormatCount(row.pieces));
+    case kWeight: return Q(FormatKg(row.weight));
+    case kAmount: return Q(FormatYuan(row.amount));
+    default: return {};
+    }
+}
+
+}  // namespace tolvara::takeoff

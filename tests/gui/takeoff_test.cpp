@@ -1,0 +1,421 @@
+// The bill of materials through real events: items added from the calculator and
+// the worksheet with F9, the list window's cells, undo, the clipboard, the file and
+// its exports through the real file dialog.
+#include "support/fixture.h"
+
+#include "core/takeoff/list_file.h"
+#include "takeoff/frm_list.h"
+#include "takeoff/items_model.h"
+#include "takeoff/list_session.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QTableView>
+#include <QTest>
+#include <QUndoStack>
+
+using namespace tolvara;
+using namespace tolvara::test;
+using takeoff::ItemsModel;
+
+namespace {
+
+const QMessageBox::StandardButtons kOk = QMessageBox::Ok;
+
+QString Cell(const takeoff::FrmList* window, int row, int column) {
+    const QAbstractItemModel* model = window->GridList->model();
+    return model->data(model->index(row, column)).toString();
+}
+
+// Answers the next file dialog with a file name, typed into it as the user does.
+void AnswerFileDialog(const QString& path) {
+    auto* poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [poll, path] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible()) return;
+        poll->stop();
+        poll->deleteLater();
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!name) {
+            dialog->reject();
+            return;
+        }
+        // Without a window manager nothing activates the dialog; the user's click would.
+        QApplication::setActiveWindow(dialog);
+        name->setFocus();
+        name->selectAll();
+        QTest::keyClicks(name, path);
+        QTest::keyClick(name, Qt::Key_Return);
+
+    });
+    poll->start();
+}
+
+}  // namespace
+
+class TakeoffTest : public WindowTest {
+    Q_OBJECT
+
+    takeoff::ListSession& List() { return calc->TheList(); }
+    ItemsModel* Model() { return List().model(); }
+
+    void PressIn(QWidget* w, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(w, key, modifiers);
+        Settle();
+    }
+
+    // The calculator's road of the plate 6 × 1500, 6000 mm, 2 pieces, then F9.
+    void AddPlate() {
+        ClickOn(calc->OptGB);
+        EnterEach({"6", "1500", "6000", "2"});
+        PressIn(Focused(), Qt::Key_F9);
+    }
+
+    takeoff::FrmList* ShowList() {
+        PressIn(Focused(), Qt::Key_L, Qt::ControlModifier);
+        takeoff::FrmList* window = List().window();
+        if (window && !QTest::qWaitFor([window] { return window->isVisible() && window->windowHandle()->isExposed(); }))
+            qWarning("list window not exposed");
+        return window;
+    }
+
+    // Edits a cell of the 明细 tab with the keyboard: F2, the text, Enter.
+    void EditCell(takeoff::FrmList* window, int row, int column, const QString& text) {
+        QTableView* grid = window->GridList;
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(row, column));
+        PressIn(grid, Qt::Key_F2);
+        QWidget* editor = QApplication::focusWidget();
+        QVERIFY(editor && editor != grid);
+        if (auto* line = qobject_cast<QLineEdit*>(editor)) line->selectAll();
+        QTest::keyClicks(editor, text);
+        PressIn(editor, Qt::Key_Return);
+    }
+
+private slots:
+    void threeItemsRoadAndItsTotals() {
+        AddPlate();
+        QCOMPARE(calc->StatusBar1->findChildren<QLabel*>().at(1)->text(),
+                 QString("已加入清单第 1 项：钢板 6*1500 × 2，847.8 kg"));
+        QCOMPARE(Focused(), calc->TxtNum);  // the shortcut leaves the focus where it was
+
+        ClickOn(calc->OptDJG);
+        PickByMouse(calc->ComboDJG, " 5#");
+        PickByMouse(calc->ComboDJGthick, "50*4");
+        EnterEach({"6000", "10"});
+        ClickOn(calc->CmdAddToList);
+        QCOMPARE(Focused(), calc->TxtNum);
+
+        FrmHsteel* sheet = WorksheetAnalysedWithWelds(*calc);
+        QVERIFY(sheet);
+        PressIn(Focused(), Qt::Key_F9);
+        sheet->close();
+        Settle();
+        QVERIFY(boxes->seen.empty());
+
+        takeoff::FrmList* window = ShowList();
+        QVERIFY(window && window->isVisible());
+        QCOMPARE(window->objectName(), QString("FrmList"));
+        QCOMPARE(window->windowTitle(), QString("材料清单 - 未命名[*]"));
+        QVERIFY(window->isWindowModified());
+        QCOMPARE(Model()->rowCount(), 3);
+        const QStringList expected[] = {
+            {"1", "钢板", "6*1500", "", "碳钢", "6,000", "2", "70.650", "847.800"},
+            {"2", "等边角钢", "50*4", "GB 9787-88", "碳钢", "6,000", "10", "3.059", "183.540"},
+            // 40.82 + 23.4872 kg/m summed in single precision, then 1.0048 of welds.
+            {"3", "焊接H型钢", "H400*200*8*13 焊脚8", "", "碳钢", "6,000", "1", "65.312", "391.872"},
+        };
+        for (int row = 0; row < 3; ++row) {
+            for (int c = 0; c < expected[row].size(); ++c) QCOMPARE(Cell(window, row, c), expected[row][c]);
+        }
+        QCOMPARE(window->LblListTotal->text(), QString("共 3 项，13 件，总重 1,423.212 kg（1.423 t），金额 ¥ 0.00"));
+        const QStringList headers = {"序号", "类型", "规格", "标准", "材质", "长度(mm)", "数量", "单重(kg/m)",
+                                     "总重(kg)", "单价(元/t)", "金额(元)", "备注"};
+        for (int c = 0; c < headers.size(); ++c)
+            QCOMPARE(window->GridList->model()->headerData(c, Qt::Horizontal).toString(), headers[c]);
+    }
+
+    void addIsRefusedWithoutAWholeResult_data() {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("nothing computed") << "" << "请先计算总重，再加入清单";
+        QTest::newRow("plate without its total") << "plate" << "请先计算总重，再加入清单";
+        QTest::newRow("total, then a new section begun") << "plate, then angle" << "请先计算总重，再加入清单";
+        // A new thickness after the total: the unit weight is per square metre again.
+        QTest::newRow("checkered plate without its width") << "checkered" << "请先输入花纹板宽度";
+    }
+    void addIsRefusedWithoutAWholeResult() {
+        QFETCH(QString, road);
+        QFETCH(QString, message);
+        if (road.startsWith("plate")) {
+            EnterEach({"6", "1500"});
+            if (road.contains("angle")) {
+                EnterEach({"6000", "2"});
+                ClickOn(calc->ComboDJG);  // its GotFocus sets the unit weight to 0
+            }
+        } else if (road == "checkered") {
+            ClickOn(calc->OptHWB);
+            PickByMouse(calc->ComboHWB, "菱形");
+            PickByMouse(calc->ComboHWBthick, " 3.0mm ");
+            EnterEach({"1250", "6000", "2"});
+            QCOMPARE(Caption(calc->Lblzweight), QString("384千克"));
+            PickByMouse(calc->ComboHWBthick, " 4.0mm ");
+        }
+        QWidget* before = Focused();
+        const QStringList panel = Snapshot(*calc);
+        PressIn(before, Qt::Key_F9);
+        ExpectOneBox(*boxes, message, "加入清单", QMessageBox::Information, kOk);
+        QCOMPARE(Focused(), before);
+        QCOMPARE(Snapshot(*calc), panel);
+        QCOMPARE(Model()->rowCount(), 0);
+    }
+
+    void checkeredPlateGoesInPerMetreOnceItsWidthIsApplied() {
+        ClickOn(calc->OptHWB);
+        PickByMouse(calc->ComboHWB, "菱形");
+        PickByMouse(calc->ComboHWBthick, " 3.0mm ");
+        EnterEach({"1250", "6000", "2"});
+        PressIn(Focused(), Qt::Key_F9);
+        QVERIFY(boxes->seen.empty());
+        QCOMPARE(Model()->rowCount(), 1);
+        const takeoff::Item& item = Model()->list().items.front();
+        QCOMPARE(item.kind, std::string("菱形花纹板"));
+        QCOMPARE(item.size, std::string(" 3.0mm *1250mm"));
+        QCOMPARE(item.standard, std::string("GB 3277-91"));
+        QCOMPARE(item.unit_weight, 32.0);
+        QCOMPARE(item.length_mm, 6000.0);
+        QCOMPARE(item.pieces, 2.0);
+    }
+
+    void shortcutsWorkFromEveryFieldAndList() {
+        QList<QWidget*> controls;
+        for (QWidget* w : calc->TypedFields()) controls << w;
+        for (QWidget* w : calc->Lists()) controls << w;
+        for (QWidget* w : controls) {
+            w->setFocus(Qt::OtherFocusReason);
+            Settle();
+            boxes->Clear();  // some lists answer their entry with a box of their own
+            PressIn(Focused(), Qt::Key_F9);
+            QVERIFY2(boxes->seen.size() == 1 && boxes->seen.front().title == "加入清单", qPrintable(w->objectName()));
+            boxes->Clear();
+        }
+        for (auto* button : {calc->CmdAddToList, calc->CmdShowList}) {
+            QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+            QVERIFY(!button->accessibleName().isEmpty());
+        }
+        QCOMPARE(calc->CmdAddToList->toolTip(), QString("加入清单 (F9)"));
+        QCOMPARE(calc->CmdShowList->toolTip(), QString("材料清单 (Ctrl+L)"));
+        calc->ComboYG->setFocus(Qt::OtherFocusReason);
+        QVERIFY(ShowList());
+    }
+
+    void worksheetAddNeedsAnAnalysis() {
+        FrmHsteel* sheet = OpenWorksheet(*calc);
+        QVERIFY(sheet);
+        QCOMPARE(sheet->CmdHAddToList->focusPolicy(), Qt::NoFocus);
+        PressIn(Focused(), Qt::Key_F9);
+        ExpectOneBox(*boxes, "请先进行数据分析，再加入清单", "加入清单", QMessageBox::Information, kOk);
+        QCOMPARE(Focused(), sheet->Text[0]);
+        EnterEach({"400", "200", "8", "13"});
+        Retype("6.5");
+        PressEnter();
+        ClickOn(sheet->CmdHAddToList);
+        QVERIFY(boxes->seen.empty());
+        QCOMPARE(Model()->rowCount(), 1);
+        const takeoff::Item& item = Model()->list().items.front();
+        QCOMPARE(item.size, std::string("H400*200*8*13"));
+        QCOMPARE(item.length_mm, 6500.0);
+        QCOMPARE(item.pieces, 1.0);
+        // The reset empties the reports: nothing to add again.
+        ClickOn(sheet->Command2);
+        PressIn(Focused(), Qt::Key_F9);
+        QCOMPARE(boxes->seen.size(), size_t(1));
+    }
+
+    void cellsTakeGoodValuesAndRefuseBadOnes_data() {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");  // empty: refused, the cell as it was
+        QTest::newRow("length") << int(ItemsModel::kLength) << "3000" << "3,000";
+        QTest::newRow("fractional pieces") << int(ItemsModel::kPieces) << "2.5" << "2.5";
+        QTest::newRow("price") << int(ItemsModel::kPrice) << "4500" << "4,500.00";
+        QTest::newRow("note") << int(ItemsModel::kNote) << "=SUM(A1)" << "=SUM(A1)";
+        QTest::newRow("text for a length") << int(ItemsModel::kLength) << "abc" << "";
+        QTest::newRow("number and text") << int(ItemsModel::kLength) << "12abc" << "";
+        QTest::newRow("zero pieces") << int(ItemsModel::kPieces) << "0" << "";
+        QTest::newRow("negative length") << int(ItemsModel::kLength) << "-6000" << "";
+        QTest::newRow("negative price") << int(ItemsModel::kPrice) << "-1" << "";
+        QTest::newRow("infinite length") << int(ItemsModel::kLength) << "1e400" << "";
+    }
+    void cellsTakeGoodValuesAndRefuseBadOnes() {
+        QFETCH(int, column);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        AddPlate();
+        takeoff::FrmList* window = ShowList();
+        QVERIFY(window);
+        const QString before = Cell(window, 0, column);
+        const QString total = window->LblListTotal->text();
+        EditCell(window, 0, column, typed);
+        if (shown.isEmpty()) {
+            QCOMPARE(boxes->seen.size(), size_t(1));
+            QCOMPARE(boxes->seen.front().title, QString("材料清单"));
+            QVERIFY2(boxes->seen.front().text.startsWith("第 1 项的"), qPrintable(boxes->seen.front().text));
+            QCOMPARE(Cell(window, 0, column), before);
+            QCOMPARE(window->LblListTotal->text(), total);
+            QCOMPARE(List().undoStack()->count(), 1);  // only the add
+            return;
+        }
+        QVERIFY(boxes->seen.empty());
+        QCOMPARE(Cell(window, 0, column), shown);
+        // Undo and redo through the keyboard.
+        PressIn(window->GridList, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(Cell(window, 0, column), before);
+        QCOMPARE(window->LblListTotal->text(), total);
+        PressIn(window->GridList, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(Cell(window, 0, column), shown);
+    }
+
+    void weightsFollowTheMaterialAndThePrice() {
+        AddPlate();
+        takeoff::FrmList* window = ShowList();
+        QVERIFY(window);
+        EditCell(window, 0, ItemsModel::kPrice, "5000");
+        Model()->setData(Model()->index(0, ItemsModel::kMaterial), "不锈钢 304");
+        // 70.65 × 7.93 / 7.85 × 6 × 2 = 856.44 kg; at 5,000 元/t 4,282.20 元.
+        QCOMPARE(Cell(window, 0, ItemsModel::kWeight), QString("856.440"));
+        QCOMPARE(Cell(window, 0, ItemsModel::kAmount), QString("4,282.20"));
+        QCOMPARE(window->LblListTotal->text(), QString("共 1 项，2 件，总重 856.440 kg（0.856 t），金额 ¥ 4,282.20"));
+    }
+
+    void deleteMoveAndUndo() {
+        AddPlate();
+        Retype("1");  // the focus is in the quantity: the same plate once more, one piece
+        PressEnter();
+        PressIn(Focused(), Qt::Key_F9);
+        takeoff::FrmList* window = ShowList();
+        QVERIFY(window);
+        QCOMPARE(Model()->rowCount(), 2);
+        QTableView* grid = window->GridList;
+        grid->setFocus();
+        grid->selectRow(1);
+        PressIn(grid, Qt::Key_Up, Qt::AltModifier);
+        QCOMPARE(Cell(window, 0, ItemsModel::kPieces), QString("1"));
+        QCOMPARE(Cell(window, 0, ItemsModel::kNumber), QString("1"));
+        grid->selectRow(0);
+        PressIn(grid, Qt::Key_Delete);
+        QCOMPARE(Model()->rowCount(), 1);
+        QCOMPARE(window->LblListTotal->text(), QString("共 1 项，2 件，总重 847.800 kg（0.848 t），金额 ¥ 0.00"));
+        PressIn(grid, Qt::Key_Z, Qt::ControlModifier);
+        PressIn(grid, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(Cell(window, 0, ItemsModel::kPieces), QString("2"));
+        QCOMPARE(Model()->rowCount(), 2);
+    }
+
+    void copyGivesCellsWithTheirHeaderAndPasteAddsThem() {
+        AddPlate();
+        takeoff::FrmList* window = ShowList();
+        QVERIFY(window);
+        Model()->setData(Model()->index(0, ItemsModel::kNote), "板\t\"甲\"");
+        window->GridList->setFocus();
+        window->GridList->clearSelection();
+        PressIn(window->GridList, Qt::Key_C, Qt::ControlModifier);
+        const QMimeData* data = QApplication::clipboard()->mimeData();
+        QVERIFY(data);
+        const QStringList lines = data->text().split("\r\n");
+        QCOMPARE(lines.size(), 3);  // the header, the row, and the end of the last line
+        QVERIFY(lines[0].startsWith("序号\t类型\t规格\t标准\t材质\t长度(mm)"));
+        QCOMPARE(lines[1].section('\t', 0, 2), QString("1\t钢板\t6*1500"));
+        QVERIFY2(lines[1].endsWith("\t\"板\t\"\"甲\"\"\""), qPrintable(lines[1]));
+        QVERIFY(data->html().contains("<td>钢板</td>"));
+        PressIn(window->GridList, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(Model()->rowCount(), 2);
+        QCOMPARE(Model()->list().items[1], Model()->list().items[0]);
+        PressIn(window->GridList, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(Model()->rowCount(), 1);
+    }
+
+    void saveAndExportThroughTheFileDialog() {
+        AddPlate();
+        takeoff::FrmList* window = ShowList();
+        QVERIFY(window);
+        const QString folder = DataFolder() + "/out";
+        QDir().mkpath(folder);
+        AnswerFileDialog(folder + "/list");
+        PressIn(window->GridList, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(List().path(), folder + "/list.tolvara");
+        QCOMPARE(window->windowTitle(), QString("材料清单 - list.tolvara[*]"));
+        QVERIFY(!window->isWindowModified());
+        QFile saved(List().path());
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QByteArray bytes = saved.readAll();
+        const auto read = takeoff::ReadList(std::string_view(bytes.constData(), size_t(bytes.size())), "list.tolvara");
+        QVERIFY(read.list);
+        QCOMPARE(*read.list, Model()->list());
+
+        AnswerFileDialog(folder + "/list.csv");
+        window->ExportCsv();
+        QFile csv(folder + "/list.csv");
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        const QByteArray text = csv.readAll();
+        QVERIFY(text.startsWith("\xEF\xBB\xBF序号,类型,"));
+        QVERIFY(text.contains("1,钢板,6*1500,,碳钢,6000,2,70.650,847.800,0.00,0.00,\r\n"));
+
+        AnswerFileDialog(folder + "/list.pdf");
+        window->ExportPdf();
+        QFile pdf(folder + "/list.pdf");
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.read(5) == "%PDF-");
+        QVERIFY(boxes->seen.empty());
+    }
+
+    void aFailedSaveSaysSoAndKeepsTheList() {
+        AddPlate();
+        takeoff::FrmList* window = ShowList();
+        QVERIFY(window);
+        QVERIFY(!window->SaveAs(DataFolder() + "/no such folder/清单.tolvara"));
+        QCOMPARE(boxes->seen.size(), size_t(1));
+        QCOMPARE(boxes->seen.front().title, QString("保存材料清单"));
+        QVERIFY(window->isWindowModified());
+        QCOMPARE(List().path(), QString());
+    }
+
+    void openingABadFileLeavesTheListAsItWas() {
+        AddPlate();
+        takeoff::FrmList* window = ShowList();
+        QVERIFY(window);
+        QVERIFY(window->SaveAs(DataFolder() + "/good.tolvara"));
+        const QString bad = DataFolder() + "/bad.tolvara";
+        QFile file(bad);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(R"({"format": "tolvara-list", "version": 2, "project": "", "materials": [], "items": []})");
+        file.close();
+        QVERIFY(!window->Open(bad));
+        QCOMPARE(boxes->seen.size(), size_t(1));
+        QVERIFY2(boxes->seen.front().text.contains("需要更新版本的 Tolvara"), qPrintable(boxes->seen.front().text));
+        QVERIFY2(boxes->seen.front().text.contains("bad.tolvara"), qPrintable(boxes->seen.front().text));
+        QCOMPARE(Model()->rowCount(), 1);
+        QCOMPARE(List().path(), DataFolder() + "/good.tolvara");
+    }
+
+    void closingTheWindowOnlyHidesIt() {
+        AddPlate();
+        takeoff::FrmList* window = ShowList();
+        QVERIFY(window);
+        window->close();
+        Settle();
+        QVERIFY(!window->isVisible());
+        QVERIFY(calc->isVisible());
+        QCOMPARE(ShowList(), window);
+        QCOMPARE(Model()->rowCount(), 1);
+    }
+};
+
+QTEST_MAIN(TakeoffTest)
+#include "takeoff_test.moc"
