@@ -47,6 +47,10 @@ void FrmTools::CmdAddToList_Click() {
     item.pieces = PieceNum;
     const std::string what = item.kind + " " + item.size + " × " + NumberToText(PieceNum);
     const auto added = TheList().Add(std::move(item), ui::Q("加入 " + what));
+    if (!added.refused.empty()) {
+        ui::MsgBox(this, messages::kCannotAdd.With("不能加入清单：" + added.refused));
+        return;
+    }
     // The weight as the panel writes numbers, to the gram.
     const std::string kg = NumberToText(std::round(added.weight * 1000) / 1000);
     StatusBar1->SetText(ui::Q("已加入清单第 " + std::to_string(added.number) + " 项：" + what + "，" + kg + " kg"));

@@ -76,6 +76,7 @@ public:
 
     // The bill of materials, made when first used.
     takeoff::ListSession& TheList();
+    takeoff::ListSession* ListIfMade() const { return list_.get(); }
 
 protected:
     void closeEvent(QCloseEvent* e) override;  // QueryUnload

@@ -46,6 +46,7 @@ inline constexpr Message kHBeamLengthError{"H型钢长度输入错误", "错误�
 inline constexpr Message kNothingToAdd{"请先计算总重，再加入清单", "加入清单", Information, Ok};
 inline constexpr Message kEnterCheckeredWidth{"请先输入花纹板宽度", "加入清单", Information, Ok};
 inline constexpr Message kNoAnalysisToAdd{"请先进行数据分析，再加入清单", "加入清单", Information, Ok};
+inline constexpr Message kCannotAdd{"", "加入清单", Warning, Ok};
 inline constexpr Message kAutosaveUnreadable{"", "材料清单", Warning, Ok};
 inline constexpr Message kAskToSave{"", "材料清单", Question, SaveDiscardCancel};
 inline constexpr Message kOpenFailed{"", "打开材料清单", Error, Ok};

@@ -260,6 +260,10 @@ void FrmHsteel::CmdHAddToList_Click() {
     item.pieces = 1;
     const std::string what = item.kind + " " + item.size;
     const auto added = list_().Add(std::move(item), ui::Q("加入 " + what));
+    if (!added.refused.empty()) {
+        ui::MsgBox(this, messages::kCannotAdd.With("不能加入清单：" + added.refused));
+        return;
+    }
     StatusBar1->showMessage(ui::Q("已加入清单第 " + std::to_string(added.number) + " 项：" + what + "，" +
                                   NumberToText(std::round(added.weight * 1000) / 1000) + " kg"),
                             5000);

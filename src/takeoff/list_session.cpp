@@ -102,6 +102,7 @@ void ListSession::ScheduleAutosave() {
 }
 
 ListSession::Added ListSession::Add(Item item, const QString& undoText) {
+    if (auto problem = CheckFigures(item)) return {0, 0, std::move(*problem)};
     const List& list = model_->list();
     if (item.material.empty() && !list.materials.empty()) {
         item.material = list.materials.front().name;
@@ -109,7 +110,7 @@ ListSession::Added ListSession::Add(Item item, const QString& undoText) {
     }
     const int row = model_->rowCount();
     undo_->push(new AddItems(model_, row, {std::move(item)}, undoText));
-    return {row + 1, model_->Weight(row)};
+    return {row + 1, model_->Weight(row), {}};
 }
 
 FrmList* ListSession::ShowWindow() {
@@ -140,5 +141,14 @@ void ListSession::Reset(List list, const QString& path) {
 }
 
 QString ListSession::AutosavePath() const { return autosavePath_; }
+
+void ListSession::FlushAutosave() {
+    if (!autosaver_) return;
+    if (autosavePending_) {
+        autosavePending_ = false;
+        autosaver_->Save(model_->list(), {ui::S(path_), IsModified()});
+    }
+    autosaver_->Flush();
+}
 
 }  // namespace tolvara::takeoff

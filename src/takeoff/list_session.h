@@ -33,8 +33,9 @@ public:
     QUndoStack* undoStack() const { return undo_; }
 
     struct Added {
-        int number;     // 1-based, as 序号 shows it
-        double weight;  // kg, of the row's material
+        int number = 0;       // 1-based, as 序号 shows it
+        double weight = 0;    // kg, of the row's material
+        std::string refused;  // why nothing was added (a figure beyond what a list holds)
     };
     // Appends item with the default material (the table's first) and its price.
     Added Add(Item item, const QString& undoText);
@@ -49,6 +50,8 @@ public:
     void SetClean(const QString& path);       // after a save to path
     void Reset(List list, const QString& path);  // 新建 or 打开: a new undo history
     QString AutosavePath() const;             // empty when no slot could be taken
+    // Waits until the autosave holds the list as it is now.
+    void FlushAutosave();
 
 signals:
     void documentChanged();  // the path or the modified state

@@ -1,12 +1,19 @@
-// A long random walk of real events over both windows: typed texts from a pool of
+// A long random walk of real events over the windows: typed texts from a pool of
 // good, bad, huge, blank and non-ASCII ones, Enter, Tab, arrows, clicks, list picks,
-// the worksheet opened and closed, the exit question refused, and every message box
-// answered in every way. After each event the invariants a user relies on are
-// checked. The walk is reproducible from its seed:
+// the worksheet opened and closed, the exit question refused, rows added to the
+// bill of materials and its window walked (cells typed into, undo, redo, delete,
+// move, copy, paste, exports), and every message box answered in every way. After
+// each event the invariants a user relies on are checked. The walk is
+// reproducible from its seed:
 //   TOLVARA_SOAK_SEED=N TOLVARA_SOAK_EVENTS=M soak_test
 #include "support/fixture.h"
 
 #include "core/number.h"
+#include "core/takeoff/autosave.h"
+#include "core/takeoff/format.h"
+#include "takeoff/frm_list.h"
+#include "takeoff/items_model.h"
+#include "takeoff/list_session.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -15,9 +22,12 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QTableView>
+#include <QTabWidget>
 #include <QTest>
 
 #include <deque>
@@ -82,6 +92,16 @@ bool IsSystemBox(const Box& box) {
     for (const Box& k : known) {
         if (box.text == k.text && box.title == k.title && box.icon == k.icon && box.buttons == k.buttons) return true;
     }
+    // A cell refused in the list window names the row and the column.
+    static const QRegularExpression refusedCell("^第 [0-9]+ 项的“[^”]+”：.+，未作修改。$");
+    if (box.title == "材料清单" && box.icon == QMessageBox::Warning && box.buttons == QMessageBox::Ok &&
+        refusedCell.match(box.text).hasMatch())
+        return true;
+    if (box.title == "加入清单" && box.icon == QMessageBox::Warning && box.text.startsWith("不能加入清单："))
+        return true;
+    if (box.text == "清空材料清单中的全部构件吗？（可以撤销）" && box.title == "材料清单" &&
+        box.icon == QMessageBox::Question)
+        return true;
     static const QRegularExpression missing("^数据筐 [1-6] 未输入数据$");
     return box.title == "Tolvara" && box.icon == QMessageBox::NoIcon && box.buttons == QMessageBox::Ok &&
            missing.match(box.text).hasMatch();
@@ -114,8 +134,8 @@ class SoakTest : public WindowTest {
     std::deque<QString> trail;  // the last actions, for the failure report
     std::deque<std::function<void()>> plan;  // the rest of a road under way
     // How deep the walk went: boxes answered, worksheets opened, totals and reports shown.
-    long boxCount = 0, sheetCount = 0, totalCount = 0, reportCount = 0;
-    QString lastTotal, lastReport;
+    long boxCount = 0, sheetCount = 0, totalCount = 0, reportCount = 0, listEvents = 0;
+    QString lastTotal, lastReport, exportFailed;
 
     int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); }
     bool Chance(int percent) { return Below(100) < percent; }
@@ -310,6 +330,76 @@ class SoakTest : public WindowTest {
         }
     }
 
+    takeoff::FrmList* ListWindow() {
+        takeoff::ListSession* session = calc->ListIfMade();
+        takeoff::FrmList* window = session ? session->window() : nullptr;
+        return window && window->isVisible() ? window : nullptr;
+    }
+
+    // The bill of materials: a row added from the window in front, the list
+    // window brought up, or one thing done in it.
+    void ListEvent() {
+        ++listEvents;
+        takeoff::FrmList* window = ListWindow();
+        if (!window || Chance(35)) {
+            QWidget* target = Focused() ? Focused() : Front();
+            const bool add = Chance(70);
+            Note(QString("%1 in %2").arg(add ? "F9" : "Ctrl+L", target->objectName()));
+            QTest::keyClick(target, add ? Qt::Key_F9 : Qt::Key_L, add ? Qt::NoModifier : Qt::ControlModifier);
+            Settle();
+            return;
+        }
+        QTableView* grid = window->GridList;
+        const int rows = grid->model()->rowCount();
+        const int roll = Below(100);
+        if (roll < 30 && rows > 0) {
+            const int row = Below(rows), column = Below(takeoff::ItemsModel::kColumnCount);
+            const QString text = AnyOf(AnyOf(Kinds()));
+            Note(QString("edit row %1 column %2 to \"%3\"").arg(row).arg(column).arg(text.left(20)));
+            grid->setFocus();
+            grid->setCurrentIndex(grid->model()->index(row, column));
+            QTest::keyClick(grid, Qt::Key_F2);
+            QWidget* editor = QApplication::focusWidget();
+            if (editor && editor != grid) {
+                if (auto* line = qobject_cast<QLineEdit*>(editor)) line->selectAll();
+                SendText(editor, text);
+                QTest::keyClick(editor, Chance(80) ? Qt::Key_Return : Qt::Key_Escape);
+            }
+        } else if (roll < 70) {
+            static const QList<QPair<Qt::Key, Qt::KeyboardModifiers>> keys = {
+                {Qt::Key_Z, Qt::ControlModifier}, {Qt::Key_Y, Qt::ControlModifier},
+                {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier}, {Qt::Key_Delete, {}},
+                {Qt::Key_Insert, Qt::ControlModifier}, {Qt::Key_Up, Qt::AltModifier}, {Qt::Key_Down, Qt::AltModifier},
+                {Qt::Key_C, Qt::ControlModifier}, {Qt::Key_V, Qt::ControlModifier}, {Qt::Key_Down, {}},
+                {Qt::Key_Up, {}}, {Qt::Key_Escape, {}}};
+            const auto [key, modifiers] = AnyOf(keys);
+            if (rows > 0 && Chance(50)) grid->selectRow(Below(rows));
+            Note(QString("key %1 in the list").arg(QKeySequence(key | modifiers).toString()));
+            grid->setFocus();
+            QTest::keyClick(grid, key, modifiers);
+        } else if (roll < 80) {
+            const int column = Below(takeoff::ItemsModel::kColumnCount);
+            Note(QString("sort the list by column %1").arg(column));
+            grid->sortByColumn(column, Chance(50) ? Qt::AscendingOrder : Qt::DescendingOrder);
+            if (Chance(50)) grid->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+        } else if (roll < 88) {
+            Note("switch the list's tab");
+            window->Tabs->setCurrentIndex(1 - window->Tabs->currentIndex());
+        } else if (roll < 95) {
+            static const QStringList kinds = {"csv", "xlsx", "pdf"};
+            const QString kind = rows <= 200 ? AnyOf(kinds) : "csv";
+            const QString path = DataFolder() + "/soak-export." + kind;
+            Note("export " + kind);
+            const bool done = kind == "csv" ? window->ExportCsv(path) : kind == "xlsx" ? window->ExportXlsx(path)
+                                                                                      : window->ExportPdf(path);
+            if (!done) exportFailed = path;
+        } else {
+            Note("close the list window");
+            window->close();
+        }
+        Settle();
+    }
+
     // Enter mostly; sometimes the field is left with Tab, its text unchecked.
     void LeaveField() {
         if (Chance(80)) return PressEnter();
@@ -331,6 +421,7 @@ class SoakTest : public WindowTest {
         }
         const int roll = Below(1000);
         if (roll < 60) return PlanRoad();
+        if (roll < 120) return ListEvent();
         if (roll < 330) TypeSomething();
         else if (roll < 640) PressSomeKey();
         else if (roll < 880) ClickSomething();
@@ -349,6 +440,24 @@ class SoakTest : public WindowTest {
         FrmHsteel* sheet = ShownWorksheet();
         if (!sheet && !calc->isVisible()) return "neither window is visible";
         if (sheet && calc->isVisible()) return "both windows are visible";
+        if (!exportFailed.isEmpty()) return "the export to " + exportFailed + " failed";
+        if (takeoff::ListSession* session = calc->ListIfMade()) {
+            const takeoff::List& list = session->model()->list();
+            const QString totals = ui::Q(takeoff::TotalsLine(takeoff::ComputeTotals(list)));
+            if (takeoff::FrmList* window = session->window(); window && window->LblListTotal->text() != totals)
+                return QString("the totals line says \"%1\" where the rows make \"%2\"")
+                    .arg(window->LblListTotal->text(), totals);
+            // What a crash now would bring back is the list as shown.
+            session->FlushAutosave();
+            QFile file(session->AutosavePath());
+            // Before the first change there is nothing to keep: the next start begins empty too.
+            if (!file.exists() && list == takeoff::NewList()) return {};
+            if (!file.open(QIODevice::ReadOnly)) return "no autosave of the list";
+            const QByteArray bytes = file.readAll();
+            const auto read = takeoff::ReadAutosave(std::string_view(bytes.constData(), size_t(bytes.size())), "autosave");
+            if (!read.list) return "the autosave does not read: " + ui::Q(read.error);
+            if (*read.list != list) return "the autosave holds another list than the one shown";
+        }
         for (QWidget* window : {static_cast<QWidget*>(calc.get()), static_cast<QWidget*>(sheet)}) {
             if (!window) continue;
             for (auto* label : window->findChildren<QLabel*>()) {
@@ -396,9 +505,11 @@ private slots:
             if (step % 10000 == 0)
                 qInfo("soak: %ld events, %.0f s, %s", step, clock.elapsed() / 1000.0, qPrintable(Resident()));
         }
+        const takeoff::ListSession* session = calc->ListIfMade();
         qInfo("soak: %ld events in %.1f s, no failure; %ld boxes answered, the worksheet opened %ld times, "
-              "%ld new totals and %ld new reports shown",
-              events, clock.elapsed() / 1000.0, boxCount, sheetCount, totalCount, reportCount);
+              "%ld new totals and %ld new reports shown, %ld events of the list, %d rows at the end",
+              events, clock.elapsed() / 1000.0, boxCount, sheetCount, totalCount, reportCount, listEvents,
+              session ? session->model()->rowCount() : 0);
         if (FrmHsteel* sheet = ShownWorksheet()) sheet->close();
         Settle();
     }

@@ -217,4 +217,11 @@ std::optional<std::string> CheckMaterialName(std::string_view name) {
     return std::nullopt;
 }
 
+std::optional<std::string> CheckFigures(const Item& item) {
+    if (auto problem = CheckUnitWeight(item.unit_weight)) return problem;
+    if (auto problem = CheckLength(item.length_mm)) return problem;
+    if (auto problem = CheckPieces(item.pieces)) return problem;
+    return CheckPrice(item.price);
+}
+
 }  // namespace tolvara::takeoff

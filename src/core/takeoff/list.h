@@ -107,6 +107,9 @@ std::optional<std::string> CheckPrice(double yuanPerTonne);     // 0 … kMaxPri
 std::optional<std::string> CheckDensity(double gramsPerCm3);    // (0 … kMaxDensity]
 // A material name must not be empty (nor only blanks).
 std::optional<std::string> CheckMaterialName(std::string_view name);
+// The first of a row's figures that it may not hold, so that no row enters the list
+// that its own file could not take back.
+std::optional<std::string> CheckFigures(const Item& item);
 
 // The problem alone, without the field's label ("必须大于 0"), for messages that
 // name the field themselves, such as the file reader's.
