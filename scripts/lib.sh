@@ -2,7 +2,7 @@
 # shellcheck shell=bash
 
 BUILD_PACKAGES=(g++ make cmake pkg-config qt6-base-dev libx11-dev fonts-arphic-uming nlohmann-json3-dev libxlsxwriter-dev)
-TEST_PACKAGES=(libgtest-dev xvfb xauth unzip)
+TEST_PACKAGES=(libgtest-dev xvfb xauth unzip poppler-utils)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

@@ -19,9 +19,10 @@ using ui::Q;
 
 namespace {
 
-// Shares of the line's width; the figures right-aligned.
-constexpr std::array<double, 12> kWidths = {4.5, 10, 11, 10, 8, 8, 6, 8, 9.5, 8, 9.5, 7.5};
+// The figures right-aligned; the texts that may be long give way first when the
+// table is wider than the page.
 constexpr std::array<bool, 12> kRight = {true, false, false, false, false, true, true, true, true, true, true, false};
+constexpr std::array<bool, 12> kYields = {false, true, true, true, false, false, false, false, false, false, false, true};
 
 std::array<QString, 12> Cells(const List& list, std::size_t i) {
     const Item& item = list.items[i];
@@ -41,11 +42,33 @@ public:
         line_ = p_.fontMetrics().height() * 3 / 2;
         titleHeight_ = line_ * 4;
         footerHeight_ = line_ * 2;
+    }
+
+    // Each column as wide as its widest cell; where that is wider than the page,
+    // the long texts share what the figures leave.
+    void FitColumns(const std::vector<std::array<QString, 12>>& rows) {
+        const QFontMetrics metrics = p_.fontMetrics();
+        const int pad = line_ / 2;
+        std::array<double, 12> natural{};
+        for (const auto& cells : rows) {
+            for (std::size_t c = 0; c < cells.size(); ++c)
+                natural[c] = std::max(natural[c], double(metrics.horizontalAdvance(cells[c]) + pad));
+        }
+        double fixed = 0, yielding = 0;
+        for (std::size_t c = 0; c < natural.size(); ++c) (kYields[c] ? yielding : fixed) += natural[c];
+        const double room = area_.width();
+        std::array<double, 12> widths = natural;
+        if (fixed + yielding > room) {
+            const double share = std::max(0.0, room - fixed) / std::max(yielding, 1.0);
+            for (std::size_t c = 0; c < widths.size(); ++c) {
+                if (kYields[c]) widths[c] *= share;
+            }
+        }
+        double sum = 0;
+        for (double w : widths) sum += w;
         double x = area_.left();
-        double total = 0;
-        for (double w : kWidths) total += w;
-        for (std::size_t c = 0; c < kWidths.size(); ++c) {
-            const double width = area_.width() * kWidths[c] / total;
+        for (std::size_t c = 0; c < widths.size(); ++c) {
+            const double width = widths[c] * room / sum;  // the page's width, no more and no less
             columns_[c] = QRectF(x, 0, width, line_).toRect();
             x += width;
         }
@@ -132,6 +155,11 @@ bool PaintList(QPagedPaintDevice& device, const List& list, const QString& date)
     for (std::size_t c = 0; c < header.size(); ++c) header[c] = Q(columns[c]);
 
     const std::size_t count = list.items.size();
+    std::vector<std::array<QString, 12>> rows;
+    rows.reserve(count + 1);
+    rows.push_back(header);
+    for (std::size_t i = 0; i < count; ++i) rows.push_back(Cells(list, i));
+    pages.FitColumns(rows);
     const int pageCount = pages.PageCount(count);
     std::size_t next = 0;
     for (int page = 1; page <= pageCount; ++page) {
@@ -140,7 +168,7 @@ bool PaintList(QPagedPaintDevice& device, const List& list, const QString& date)
         if (page == 1) pages.Title(list, date);
         pages.Row(header, true);
         const std::size_t end = std::min(count, next + static_cast<std::size_t>(pages.RowsOn(page == 1)));
-        for (; next < end; ++next) pages.Row(Cells(list, next), false);
+        for (; next < end; ++next) pages.Row(rows[next + 1], false);
         if (page == pageCount) pages.Text(Q(TotalsLine(ComputeTotals(list))));
         pages.Footer(page, pageCount);
     }

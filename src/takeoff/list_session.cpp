@@ -38,6 +38,9 @@ ListSession::ListSession(QWidget* messageParent)
             if (lock->tryLock(0)) {
                 lock_ = std::move(lock);
                 autosavePath_ = folder + '/' + SlotName(slot) + ".tolvara";
+                // A write cut short by a kill leaves its temporary file; the slot is ours now.
+                for (const QString& left : QDir(folder).entryList({SlotName(slot) + ".tolvara.*"}, QDir::Files))
+                    QFile::remove(folder + '/' + left);
             }
         }
     }

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# tolvara on the command line, with no display at all: the example list of
+# docs/list-format.md exported to each format, and the exit codes of the errors.
+# Usage: cli_test.sh TOLVARA SOURCE_DIR
+set -u
+tolvara=$1
+source_dir=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+failures=0
+
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+expect() {  # expect CODE DESCRIPTION COMMAND...
+    local want=$1 what=$2
+    shift 2
+    "$@" >"$work/out" 2>"$work/err"
+    local got=$?
+    [ "$got" -eq "$want" ] || fail "$what: exit $got, expected $want; stderr: $(cat "$work/err")"
+}
+
+# The first JSON block of the format's page: a list written by hand.
+sed -n '/^```json$/,/^```$/{/^```/d;p}' "$source_dir/docs/list-format.md" | awk 'BEGIN{n=0} /^\{$/{n++} n==1' >"$work/example.tolvara"
+[ -s "$work/example.tolvara" ] || fail "no example in docs/list-format.md"
+
+expect 0 "csv" "$tolvara" export "$work/example.tolvara" "$work/list.csv"
+grep -q $'^1,等边角钢,50\\*4,GB 9787-88,碳钢,6000,10,3.059,183.540,4500.00,825.93,屋面支撑\r$' "$work/list.csv" ||
+    fail "csv row 1: $(sed -n 2p "$work/list.csv")"
+grep -q $'^合计,.*,480.915,' "$work/list.csv" || fail "csv total: $(tail -1 "$work/list.csv")"
+
+expect 0 "xlsx" "$tolvara" export "$work/example.tolvara" "$work/list.xlsx"
+unzip -p "$work/list.xlsx" xl/worksheets/sheet1.xml | grep -q '183.54' || fail "xlsx holds no 183.54"
+
+expect 0 "pdf" "$tolvara" export "$work/example.tolvara" "$work/list.pdf"
+head -c 5 "$work/list.pdf" | grep -q '%PDF-' || fail "pdf is not a PDF"
+if command -v pdftotext >/dev/null; then
+    pdftotext -layout "$work/list.pdf" - | grep -q '183.540' || fail "pdf text lacks 183.540"
+    pdftotext -layout "$work/list.pdf" - | grep -q '第 1 页 / 共 1 页' || fail "pdf lacks its page number"
+fi
+
+printf '{"format": "tolvara-list", "version": 1, "project": "", "materials": [], "items": [{}]}' >"$work/bad.tolvara"
+expect 1 "bad file" "$tolvara" export "$work/bad.tolvara" "$work/bad.csv"
+grep -q 'bad.tolvara' "$work/err" || fail "the message does not name the file: $(cat "$work/err")"
+[ ! -e "$work/bad.csv" ] || fail "a bad file still wrote its export"
+expect 1 "missing file" "$tolvara" export "$work/none.tolvara" "$work/none.csv"
+expect 1 "unwritable output" "$tolvara" export "$work/example.tolvara" "$work/no/such/folder/x.csv"
+expect 2 "unknown extension" "$tolvara" export "$work/example.tolvara" "$work/list.txt"
+expect 2 "missing output" "$tolvara" export "$work/example.tolvara"
+expect 2 "unknown command" "$tolvara" frobnicate
+expect 0 "help" "$tolvara" --help
+grep -q 'tolvara export' "$work/out" || fail "--help does not show export"
+expect 0 "version" "$tolvara" --version
+grep -qE '^tolvara [0-9]+\.[0-9]+\.[0-9]+$' "$work/out" || fail "--version: $(cat "$work/out")"
+
+[ "$failures" -eq 0 ] && echo "cli: all passed"
+exit $((failures > 0))
