@@ -1,8 +1,8 @@
 // The list window's work on a list of 100,000 rows, as the user meets it: one
 // add and one edit through the model and its undo stack (totals included), the
 // copy the autosave takes on the user's thread, a PDF of 5,000 and of 100,000
-// rows, and the summary. With --rss FILE: the calculator started, the list FILE
-// brought in through the autosave and its window shown; prints the peak RSS.
+// rows. With --rss: the calculator started, a list of 100,000 rows brought back
+// from the autosave and its window shown; prints the resident set before and after.
 #include "calculator/app.h"
 #include "calculator/frm_tools.h"
 #include "core/takeoff/autosave.h"
@@ -14,7 +14,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUndoStack>
@@ -88,18 +87,12 @@ long StatusKb(const char* key) {
     return 0;
 }
 
-int PeakRss(const char* file) {
+int PeakRss() {
     QTemporaryDir data;
     qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
-    QFile in(QString::fromLocal8Bit(file));
-    if (!in.open(QIODevice::ReadOnly)) return 2;
-    const QByteArray bytes = in.readAll();
-    auto read = ReadList(std::string_view(bytes.constData(), std::size_t(bytes.size())), file);
-    if (!read.list) return 2;
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QDir().mkpath(folder);
-    std::ofstream(QString(folder + "/autosave.tolvara").toStdString()) << WriteAutosave(*read.list, {"", true});
-    read.list.reset();
+    std::ofstream(QString(folder + "/autosave.tolvara").toStdString()) << WriteAutosave(Rows(100'000), {"", true});
     FrmTools window;
     window.Load();
     window.Start();
@@ -119,7 +112,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ConfigureApplication(app);
-    if (argc == 3 && std::strcmp(argv[1], "--rss") == 0) return PeakRss(argv[2]);
+    if (argc == 2 && std::strcmp(argv[1], "--rss") == 0) return PeakRss();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;
