@@ -28,6 +28,8 @@
 #include <QMimeData>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QRegularExpression>
+#include <QStyle>
 #include <QSaveFile>
 #include <QScreen>
 #include <QSortFilterProxyModel>
@@ -126,8 +128,7 @@ FrmList::FrmList(ListSession* session) : session_(session) {
     connect(GridList->selectionModel(), &QItemSelectionModel::selectionChanged, this, &FrmList::UpdateActions);
     connect(GridList->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this, &FrmList::UpdateActions);
 
-    for (int c : {int(ItemsModel::kNumber), int(ItemsModel::kLength), int(ItemsModel::kPieces)})
-        GridList->setColumnWidth(c, GridList->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")));
+    connect(model, &QAbstractItemModel::modelReset, this, &FrmList::FitColumns);
     GridList->horizontalHeader()->setStretchLastSection(true);
     GridSummary->horizontalHeader()->setStretchLastSection(true);
 
@@ -143,7 +144,12 @@ void FrmList::BuildActions() {
     auto action = [this](QMenu* menu, const QString& text, auto slot, const QList<QKeySequence>& keys = {}) {
         QAction* a = menu->addAction(text);
         a->setShortcuts(keys);
-        if (!keys.isEmpty()) a->setToolTip(QStringLiteral("%1 (%2)").arg(text, keys.front().toString(QKeySequence::NativeText)));
+        // The toolbar shows the bare name: no mnemonic, no dots.
+        QString bare = text;
+        bare.remove(QRegularExpression(QStringLiteral("\\(&.\\)|\\.\\.\\.$")));
+        a->setIconText(bare);
+        a->setToolTip(keys.isEmpty() ? bare
+                                     : QStringLiteral("%1 (%2)").arg(bare, keys.front().toString(QKeySequence::NativeText)));
         connect(a, &QAction::triggered, this, slot);
         addAction(a);  // shortcuts work from the whole window
         return a;
@@ -164,8 +170,10 @@ void FrmList::BuildActions() {
     QMenu* edit = menuBar()->addMenu(QStringLiteral("编辑(&E)"));
     actUndo_ = undo->createUndoAction(this, QStringLiteral("撤销"));
     actUndo_->setShortcuts(QKeySequence::Undo);
+    actUndo_->setIconText(QStringLiteral("撤销"));
     actRedo_ = undo->createRedoAction(this, QStringLiteral("重做"));
     actRedo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    actRedo_->setIconText(QStringLiteral("重做"));
     edit->addAction(actUndo_);
     edit->addAction(actRedo_);
     addAction(actUndo_);
@@ -194,6 +202,20 @@ void FrmList::BuildActions() {
     QToolBar* bar = addToolBar(QStringLiteral("工具栏"));
     bar->setObjectName(QStringLiteral("ToolBar"));
     bar->setMovable(false);
+    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    const auto icon = [this](QAction* a, const char* theme, QStyle::StandardPixmap fallback) {
+        a->setIcon(QIcon::fromTheme(QString::fromLatin1(theme), style()->standardIcon(fallback)));
+    };
+    icon(actNew, "document-new", QStyle::SP_FileIcon);
+    icon(actOpen, "document-open", QStyle::SP_DialogOpenButton);
+    icon(actSave_, "document-save", QStyle::SP_DialogSaveButton);
+    icon(actUndo_, "edit-undo", QStyle::SP_ArrowBack);
+    icon(actRedo_, "edit-redo", QStyle::SP_ArrowForward);
+    icon(actAdd, "list-add", QStyle::SP_FileDialogNewFolder);
+    icon(actDelete_, "edit-delete", QStyle::SP_TrashIcon);
+    icon(actUp_, "go-up", QStyle::SP_ArrowUp);
+    icon(actDown_, "go-down", QStyle::SP_ArrowDown);
+    icon(actPrint, "document-print", QStyle::SP_FileDialogDetailedView);
     for (QAction* a : {actNew, actOpen, actSave_}) bar->addAction(a);
     bar->addSeparator();
     for (QAction* a : {actUndo_, actRedo_}) bar->addAction(a);
@@ -204,9 +226,18 @@ void FrmList::BuildActions() {
 }
 
 void FrmList::ShowAndRaise() {
+    FitColumns();
     show();
     raise();
     activateWindow();
+}
+
+void FrmList::FitColumns() {
+    // Measured on the first rows only, so that a list of 100,000 opens at once.
+    for (QTableView* grid : {GridList, GridSummary}) {
+        grid->horizontalHeader()->setResizeContentsPrecision(200);
+        grid->resizeColumnsToContents();
+    }
 }
 
 void FrmList::ShowAutosaveProblem(const QString& error) {
@@ -227,6 +258,7 @@ void FrmList::RefreshSummary() {
     if (!summaryStale_ || Tabs->currentWidget() != GridSummary) return;
     summary_->Recompute(session_->model()->list());
     summaryStale_ = false;
+    GridSummary->resizeColumnsToContents();
 }
 
 void FrmList::UpdateTotals() { LblListTotal->setText(Q(TotalsLine(session_->model()->totals()))); }

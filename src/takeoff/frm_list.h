@@ -61,6 +61,7 @@ private:
     void UpdateTitle();
     void UpdateTotals();
     void RefreshSummary();
+    void FitColumns();
     void UpdateActions();
     bool AskToSave();
     QString ChooseFile(const QString& title, const QString& filter, const QString& suffix, bool save);

@@ -4,6 +4,11 @@
 // files named for the scale (calculator@2x.png).
 #include "support/fixture.h"
 
+#include "takeoff/commands.h"
+#include "takeoff/frm_list.h"
+#include "takeoff/items_model.h"
+#include "takeoff/list_session.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QProcess>
@@ -76,12 +81,74 @@ int main(int argc, char* argv[]) {
              return &w;
          }},
         // The worksheet after an analysis with welds.
+        {"equal_angle", false, [](FrmTools& w) -> QWidget* {
+             ClickOn(w.OptDJG);
+             PickByMouse(w.ComboDJG, " 5#");
+             PickByMouse(w.ComboDJGthick, "50*4");
+             EnterEach({"6000", "10"});
+             return &w;
+         }},
+        {"unequal_angle", false, [](FrmTools& w) -> QWidget* {
+             ClickOn(w.OptBJG);
+             PickByMouse(w.ComboBJG, "5/3.2");
+             PickByMouse(w.ComboBJGthick, "50*32*4");
+             EnterEach({"6000", "10"});
+             return &w;
+         }},
+        {"channel", false, [](FrmTools& w) -> QWidget* {
+             ClickOn(w.OptCaoG);
+             PickByMouse(w.ComboCaoGLX, "槽钢");
+             PickByMouse(w.ComboCaoG, "14a");
+             EnterEach({"6000", "10"});
+             return &w;
+         }},
+        {"h_section", false, [](FrmTools& w) -> QWidget* {
+             ClickOn(w.OptHG);
+             PickByMouse(w.ComboHG, "200*100");
+             PickByMouse(w.ComboHGJM, "200*100");
+             EnterEach({"6000", "10"});
+             return &w;
+         }},
         {"hbeam", true, [](FrmTools& w) -> QWidget* { return WorksheetAnalysedWithWelds(w); }},
+        // The bill of materials after a plate, an angle and a welded beam, priced;
+        // its PDF beside it (list.pdf, turned into a picture by scripts/screenshots).
+        {"list", false, [&dir](FrmTools& w) -> QWidget* {
+             auto f9 = [] { QTest::keyClick(Focused(), Qt::Key_F9); Settle(); };
+             EnterEach({"6", "1500", "6000", "2"});
+             f9();
+             ClickOn(w.OptDJG);
+             PickByMouse(w.ComboDJG, " 5#");
+             PickByMouse(w.ComboDJGthick, "50*4");
+             EnterEach({"6000", "10"});
+             f9();
+             ClickOn(w.OptCaoG);
+             PickByMouse(w.ComboCaoGLX, "槽钢");
+             PickByMouse(w.ComboCaoG, "14a");
+             EnterEach({"4500", "6"});
+             f9();
+             FrmHsteel* sheet = WorksheetAnalysedWithWelds(w);
+             if (!sheet) return nullptr;
+             f9();
+             sheet->close();
+             Settle();
+             takeoff::ListSession& list = w.TheList();
+             takeoff::ItemsModel* model = list.model();
+             list.undoStack()->push(new takeoff::EditProject(model, "二号厂房 钢平台"));
+             for (int row = 0; row < model->rowCount(); ++row)
+                 model->setData(model->index(row, takeoff::ItemsModel::kPrice), "4650");
+             model->setData(model->index(1, takeoff::ItemsModel::kMaterial), "不锈钢 304");
+             model->setData(model->index(3, takeoff::ItemsModel::kNote), "柱 GZ-1");
+             takeoff::FrmList* window = list.ShowWindow();
+             window->resize(1060, 330);
+             window->ExportPdf(dir + "/list.pdf");
+             return window;
+         }},
     };
     const QString suffix = ScaleSuffix();
     int failures = 0;
     for (const auto& [name, atEveryScale, drive] : shots) {
         if (!suffix.isEmpty() && !atEveryScale) continue;
+        ForgetTheList();
         auto calculator = StartCalculator();
         QWidget* window = drive(*calculator);
         if (!window || !Capture(window, dir + "/" + name + suffix + ".png")) ++failures;

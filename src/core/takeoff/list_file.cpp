@@ -18,34 +18,16 @@ namespace tolvara::takeoff {
 // ---- writing ---------------------------------------------------------------------
 namespace {
 
+// Texts are encoded by nlohmann-json, numbers by the standard library's shortest
+// form; only the layout around them is written here.
 void AppendString(std::string& out, std::string_view raw) {
-    const std::string valid = ValidUtf8(raw);
-    out += '"';
-    for (const char c : valid) {
-        switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\b': out += "\\b"; break;
-        case '\f': out += "\\f"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                static constexpr char kHex[] = "0123456789abcdef";
-                out += "\\u00";
-                out += kHex[(c >> 4) & 0xF];
-                out += kHex[c & 0xF];
-            } else {
-                out += c;
-            }
-        }
-    }
-    out += '"';
+    // Bytes that are not UTF-8 become U+FFFD rather than an exception.
+    out += nlohmann::json(std::string(raw)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-// The shortest text that reads back as the same double; JSON has no inf or nan,
-// and no value of a valid list is either.
+// The shortest text that reads back as the same double ("6000", "3.059"), which
+// is JSON's number grammar too; JSON has no inf or nan, and no value of a valid
+// list is either.
 void AppendNumber(std::string& out, double value) {
     if (std::isnan(value)) value = 0;
     if (std::isinf(value)) value = std::copysign(std::numeric_limits<double>::max(), value);

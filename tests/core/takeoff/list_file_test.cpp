@@ -135,7 +135,8 @@ TEST(ListFile, NegativeZeroReadsAsZero) {
 TEST(ListFile, WriterReplacesBrokenUtf8) {
     List list = NewList();
     list.project = "a\xff" "b\xe4\xb8";
-    EXPECT_EQ(ReadOk(WriteList(list)).project, "a\xEF\xBF\xBD" "b\xEF\xBF\xBD\xEF\xBF\xBD");
+    // A lone byte, and a sequence cut short, each become one U+FFFD.
+    EXPECT_EQ(ReadOk(WriteList(list)).project, "a\xEF\xBF\xBD" "b\xEF\xBF\xBD");
 }
 
 TEST(ListFile, AcceptsWhatAPersonMightWrite) {
