@@ -3,9 +3,12 @@
 // its exports through the real file dialog.
 #include "support/fixture.h"
 
+#include "toolkit/events.h"
+
 #include "core/takeoff/list_file.h"
 #include "takeoff/frm_list.h"
 #include "takeoff/items_model.h"
+#include "takeoff/list_printer.h"
 #include "takeoff/list_session.h"
 
 #include <QClipboard>
@@ -15,6 +18,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QTableView>
 #include <QTest>
 #include <QUndoStack>
@@ -404,6 +409,56 @@ private slots:
         QCOMPARE(List().path(), DataFolder() + "/good.tolvara");
     }
 
+    void summaryTabSumsByTypeSizeAndMaterial() {
+        AddPlate();
+        Retype("3");
+        PressEnter();
+        PressIn(Focused(), Qt::Key_F9);  // the same plate, 3 pieces
+        takeoff::FrmList* window = ShowList();
+        QVERIFY(window);
+        window->Tabs->setCurrentWidget(window->GridSummary);
+        Settle();
+        const QAbstractItemModel* summary = window->GridSummary->model();
+        QCOMPARE(summary->rowCount(), 1);
+        const QStringList row = {"钢板", "6*1500", "碳钢", "30.000", "5", "2,119.500", "0.00"};
+        for (int c = 0; c < row.size(); ++c) QCOMPARE(summary->data(summary->index(0, c)).toString(), row[c]);
+        // A change while the tab is shown is summed again.
+        Model()->setData(Model()->index(1, ItemsModel::kMaterial), "铝");
+        Settle();
+        QCOMPARE(summary->rowCount(), 2);
+    }
+
+    void printPreviewShowsThePages() {
+        AddPlate();
+        takeoff::FrmList* window = ShowList();
+        QVERIFY(window);
+        int pages = -1;
+        auto* poll = new QTimer(this);
+        connect(poll, &QTimer::timeout, this, [&pages, poll] {
+            auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+            if (!preview) return;
+            poll->stop();
+            if (auto* widget = preview->findChild<QPrintPreviewWidget*>()) pages = widget->pageCount();
+            preview->reject();
+        });
+        poll->start(20);
+        PressIn(window->GridList, Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(pages, 1);
+    }
+
+    void aLongListPrintsItsPages() {
+        takeoff::List list = takeoff::NewList();
+        for (int i = 0; i < 5000; ++i)
+            list.items.push_back({"等边角钢", "50*4", "GB 9787-88", 3.059, 6000, 10, "碳钢", 4500, std::to_string(i)});
+        const QString path = DataFolder() + "/long.pdf";
+        QCOMPARE(takeoff::WritePdf(list, path, "2026-12-16"), QString());
+        QFile pdf(path);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        // One page object per page, and 5,000 rows take about a hundred.
+        const int pages = int(pdf.readAll().count("/Type /Page\n")) ;
+        QVERIFY2(pages > 50 && pages < 200, qPrintable(QString::number(pages)));
+    }
+
     void closingTheWindowOnlyHidesIt() {
         AddPlate();
         takeoff::FrmList* window = ShowList();
@@ -412,7 +467,12 @@ private slots:
         Settle();
         QVERIFY(!window->isVisible());
         QVERIFY(calc->isVisible());
+        // The user goes back to the calculator (the window manager activates it) and
+        // calls the list up again.
+        ui::Activate(calc.get());
+        calc->TxtLong->setFocus();
         QCOMPARE(ShowList(), window);
+        QVERIFY(window->isVisible());
         QCOMPARE(Model()->rowCount(), 1);
     }
 };
