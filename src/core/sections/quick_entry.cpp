@@ -725,7 +725,7 @@ std::vector<Designation> BuildIndex() {
     for (const auto& r : kHBeamRows) {
         const std::string text = FromHBeam(r).size;
         add(text, text);
-        add(text, "H" + text.substr(2));  // "H400*200*8*13" is the same row
+        add(text, std::string("H").append(text, 2));  // "H400*200*8*13" is the same row
         ++ordinal;
     }
     for (const auto& r : kHollowRows) offer(FromHollow(r).size);

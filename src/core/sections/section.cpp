@@ -27,6 +27,13 @@ std::optional<Section> Make(Family family, std::string size, std::string_view st
     return Section{family, std::string(KindName(family)), std::move(size), std::string(standard), weight};
 }
 
+// Concatenation without operator+ on a literal: GCC 12 warns falsely (-Wrestrict) on it.
+std::string Cat(std::initializer_list<std::string_view> parts) {
+    std::string text;
+    for (std::string_view p : parts) text += p;
+    return text;
+}
+
 std::string Dims(std::initializer_list<double> values) {
     std::string text;
     for (double v : values) {
@@ -76,34 +83,34 @@ std::string_view SeriesName(HSeries series) {
 }
 
 Section FromIBeam(const TaperedRow& row) {
-    return *Make(Family::IBeam, "I" + std::string(row.number), kGB706, row.weight);
+    return *Make(Family::IBeam, Cat({"I", std::string(row.number)}), kGB706, row.weight);
 }
 
 Section FromChannel(const TaperedRow& row) {
-    return *Make(Family::Channel, "[" + std::string(row.number), kGB706, row.weight);
+    return *Make(Family::Channel, Cat({"[", std::string(row.number)}), kGB706, row.weight);
 }
 
 Section FromEqualAngle(const EqualAngleRow& row) {
-    return *Make(Family::EqualAngle, "L" + Dims({row.b, row.d}), kGB706, row.weight);
+    return *Make(Family::EqualAngle, Cat({"L", Dims({row.b, row.d})}), kGB706, row.weight);
 }
 
 Section FromUnequalAngle(const UnequalAngleRow& row) {
-    return *Make(Family::UnequalAngle, "L" + Dims({row.B, row.b, row.d}), kGB706, row.weight);
+    return *Make(Family::UnequalAngle, Cat({"L", Dims({row.B, row.b, row.d})}), kGB706, row.weight);
 }
 
 Section FromHBeam(const HBeamRow& row) {
-    return *Make(Family::HBeam, std::string(SeriesName(row.series)) + Dims({row.h, row.b, row.t1, row.t2}),
+    return *Make(Family::HBeam, Cat({SeriesName(row.series), Dims({row.h, row.b, row.t1, row.t2})}),
                  kGB11263, row.weight);
 }
 
 Section FromHollow(const HollowRow& row) {
-    if (row.h == row.b) return *Make(Family::SquareTube, "□" + Dims({row.h, row.t}), kGB6728, row.weight);
-    return *Make(Family::RectTube, "□" + Dims({row.h, row.b, row.t}), kGB6728, row.weight);
+    if (row.h == row.b) return *Make(Family::SquareTube, Cat({"□", Dims({row.h, row.t})}), kGB6728, row.weight);
+    return *Make(Family::RectTube, Cat({"□", Dims({row.h, row.b, row.t})}), kGB6728, row.weight);
 }
 
 Section FromRebar(const RebarRow& row, std::string_view grade) {
     const std::string prefix = grade.empty() ? std::string("钢筋") : std::string(grade);
-    return *Make(Family::Rebar, prefix + "Φ" + Num(row.d), kGB1499, row.weight);
+    return *Make(Family::Rebar, prefix + Cat({"Φ", Num(row.d)}), kGB1499, row.weight);
 }
 
 bool IsStandardFlatBar(double thick, double wide) {
@@ -113,44 +120,44 @@ bool IsStandardFlatBar(double thick, double wide) {
 
 std::optional<Section> WeighFlatBar(double thick, double wide) {
     if (!Valid(thick) || !Valid(wide)) return std::nullopt;
-    return Make(Family::FlatBar, "扁" + Dims({wide, thick}), kGB702, PlateUnitWeight(thick, wide));
+    return Make(Family::FlatBar, Cat({"扁", Dims({wide, thick})}), kGB702, PlateUnitWeight(thick, wide));
 }
 
 std::optional<Section> WeighPlate(double thick, double wide) {
     if (!Valid(thick) || !Valid(wide)) return std::nullopt;
-    return Make(Family::Plate, "-" + Dims({thick, wide}), kByDimensions, PlateUnitWeight(thick, wide));
+    return Make(Family::Plate, Cat({"-", Dims({thick, wide})}), kByDimensions, PlateUnitWeight(thick, wide));
 }
 
 std::optional<Section> WeighRoundBar(double d) {
     if (!Valid(d)) return std::nullopt;
-    return Make(Family::RoundBar, "Φ" + Num(d), kGB702, KgPerMetre(std::numbers::pi / 4 * d * d));
+    return Make(Family::RoundBar, Cat({"Φ", Num(d)}), kGB702, KgPerMetre(std::numbers::pi / 4 * d * d));
 }
 
 std::optional<Section> WeighSquareBar(double a) {
     if (!Valid(a)) return std::nullopt;
-    return Make(Family::SquareBar, "方钢" + Num(a), kGB702, PlateUnitWeight(a, a));
+    return Make(Family::SquareBar, Cat({"方钢", Num(a)}), kGB702, PlateUnitWeight(a, a));
 }
 
 std::optional<Section> WeighHexBar(double s) {
     if (!Valid(s)) return std::nullopt;
-    return Make(Family::HexBar, "六角" + Num(s), kGB702, KgPerMetre(std::numbers::sqrt3 / 2 * s * s));
+    return Make(Family::HexBar, Cat({"六角", Num(s)}), kGB702, KgPerMetre(std::numbers::sqrt3 / 2 * s * s));
 }
 
 std::optional<Section> WeighOctBar(double s) {
     if (!Valid(s)) return std::nullopt;
-    return Make(Family::OctBar, "八角" + Num(s), kGB702, KgPerMetre(2 * (std::numbers::sqrt2 - 1) * s * s));
+    return Make(Family::OctBar, Cat({"八角", Num(s)}), kGB702, KgPerMetre(2 * (std::numbers::sqrt2 - 1) * s * s));
 }
 
 std::optional<Section> WeighSeamlessPipe(double d, double t) {
     if (!Valid(d) || !Valid(t) || 2 * t > d) return std::nullopt;
-    return Make(Family::SeamlessPipe, "无缝Φ" + Dims({d, t}), "GB/T 17395-2008", 0.0246615 * (d - t) * t);
+    return Make(Family::SeamlessPipe, Cat({"无缝Φ", Dims({d, t})}), "GB/T 17395-2008", 0.0246615 * (d - t) * t);
 }
 
 std::optional<Section> WeighWeldedPipe(double d, double t) {
     if (!Valid(d) || !Valid(t) || 2 * t > d) return std::nullopt;
     const auto w = PipeUnitWeight(d, t);
     if (!w) return std::nullopt;
-    return Make(Family::WeldedPipe, "Φ" + Dims({d, t}), kByDimensions, *w);
+    return Make(Family::WeldedPipe, Cat({"Φ", Dims({d, t})}), kByDimensions, *w);
 }
 
 std::optional<Section> WeighWeldedH(double h, double b, double tw, double tf) {
@@ -158,14 +165,14 @@ std::optional<Section> WeighWeldedH(double h, double b, double tw, double tf) {
     const double web = h - 2 * tf;
     if (web <= 0) return std::nullopt;
     const double weight = KgPerMetre(2 * tf * b) + KgPerMetre(tw * web);
-    return Make(Family::WeldedH, "BH" + Dims({h, b, tw, tf}), kWeldedFromPlates, weight);
+    return Make(Family::WeldedH, Cat({"BH", Dims({h, b, tw, tf})}), kWeldedFromPlates, weight);
 }
 
 std::optional<Section> WeighCSection(double h, double b, double c, double t) {
     if (!Valid(h) || !Valid(b) || !Valid(c) || !Valid(t)) return std::nullopt;
     const auto w = CSectionUnitWeight(h, b, c, t);
     if (!w) return std::nullopt;
-    return Make(Family::CSection, "C" + Dims({h, b, c, t}), kByDimensions, *w);
+    return Make(Family::CSection, Cat({"C", Dims({h, b, c, t})}), kByDimensions, *w);
 }
 
 std::array<double, 10> CheckeredThicknessValues() {
@@ -180,7 +187,7 @@ std::optional<Section> WeighCheckeredPlate(double thick, double wide) {
     for (const CheckeredRow& row : kCheckeredRows) {
         if (TextToNumber(row.thickness) != thick) continue;
         const double perSquareMetre = CheckeredAreaWeight(kCheckeredPattern, row.thickness);
-        return Make(Family::CheckeredPlate, "花纹板" + Dims({thick, wide}), kCheckeredTable,
+        return Make(Family::CheckeredPlate, Cat({"花纹板", Dims({thick, wide})}), kCheckeredTable,
                     CheckeredMetreWeight(perSquareMetre, wide));
     }
     return std::nullopt;
