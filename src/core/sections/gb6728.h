@@ -3,7 +3,9 @@
 // area in cm² and theoretical weight in kg/m to three decimals, in the standard's
 // order (square sections first). The area is the standard's formula
 // 2t(H + B − 2t) − (4 − π)(R² − (R − t)²) with R = 2t up to 6 mm, 2.5t up to 10 mm,
-// 3t above; the published rows it was checked against are listed in the tests.
+// 3t above; the published rows it was checked against are listed in the tests. Two
+// published figures disagree with it and with rows of the same perimeter and wall
+// (160*80*4: 18.117, 200*100*8: 43.791); the formula's value is kept for both.
 #pragma once
 
 #include <array>

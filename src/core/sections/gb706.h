@@ -1,6 +1,8 @@
 // Hot-rolled sections of GB/T 706-2016: I-beams, channels, equal and unequal angles.
 // Dimensions in mm, sectional area in cm², theoretical weight in kg/m, each row as
-// the standard's table gives it and in its order.
+// the standard's table gives it and in its order. The areas follow the standard's
+// formulas with fillet coefficients 0.577 (I, flange slope 1:6) and 0.339 (channel,
+// 1:10); the angles' with 0.215 and a toe radius of d/3. The tests hold every row to them.
 #pragma once
 
 #include <array>
