@@ -8,6 +8,7 @@
 #include "core/number.h"
 #include "core/pipe.h"
 #include "core/round_bar.h"
+#include "core/sections/quick_entry.h"
 #include "core/unequal_angle.h"
 #include "core/takeoff/export.h"
 #include "core/takeoff/format.h"
@@ -142,5 +143,23 @@ static void ListSummary100k(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(Summarize(LargeList()));
 }
 BENCHMARK(ListSummary100k)->Unit(benchmark::kMillisecond);
+
+// One typed list line read and weighed; a catalogue lookup and a formula.
+static void QuickEntryLine(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(sections::ParseQuickEntry("HN400*200*8*13 12000 2 Q235 主梁"));
+        benchmark::DoNotOptimize(sections::ParseQuickEntry("Φ114*4 6000 8"));
+    }
+}
+BENCHMARK(QuickEntryLine);
+
+// What the completion popup asks on each key press.
+static void CompletePrefix(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(sections::CompleteSpec("L5"));
+        benchmark::DoNotOptimize(sections::CompleteSpec("HN40"));
+    }
+}
+BENCHMARK(CompletePrefix);
 
 BENCHMARK_MAIN();

@@ -15,6 +15,8 @@ set(TOLVARA_CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/../src/core/round_bar.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../src/core/unequal_angle.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../src/core/weight.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../src/core/sections/quick_entry.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../src/core/sections/section.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../src/core/takeoff/autosave.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../src/core/takeoff/export.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../src/core/takeoff/format.cpp

@@ -1,0 +1,59 @@
+// Quick entry: one typed line becomes one list row.
+//   SPEC [LENGTH] [PIECES] [MATERIAL] [NOTE]      e.g. "L50*4 6000 10", "[20a 6m 4 Q235"
+// The grammar, the separators and the messages are described in docs/quick-entry.md.
+#pragma once
+
+#include "core/sections/section.h"
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tolvara::sections {
+
+// The material table a line is read against when the caller passes none.
+inline constexpr std::array<std::string_view, 6> kDefaultMaterials{
+    "碳钢", "不锈钢 304", "不锈钢 316", "铝", "紫铜", "黄铜"};
+
+struct QuickEntry {
+    Section section;
+    std::optional<double> length;           // mm; absent when the line gives none
+    std::optional<double> pieces;           // absent when the line gives none
+    std::optional<std::string> material;    // a name of the material table
+    std::string materialAsTyped;            // the material word as typed ("Q235"), or empty
+    std::string note;                       // the rest of the line, as typed
+
+    bool operator==(const QuickEntry&) const = default;
+};
+
+struct QuickEntryError {
+    std::string message;               // Simplified Chinese, names what was not understood
+    std::size_t offset = 0;            // byte offset into the line
+    std::size_t column = 1;            // character column, 1-based
+    std::vector<std::string> nearest;  // catalogue sizes close to what was typed, if any
+};
+
+struct QuickEntryResult {
+    std::optional<QuickEntry> entry;
+    QuickEntryError error;  // meaningful only without an entry
+
+    explicit operator bool() const { return entry.has_value(); }
+};
+
+// A pure function of the text and the tables. Never throws for any input.
+QuickEntryResult ParseQuickEntry(std::string_view line,
+                                 std::span<const std::string_view> materials = kDefaultMaterials);
+
+// The line an entry writes back to: canonical size, length in mm, pieces, material
+// name, note, separated by single blanks. It parses to the same section.
+std::string CanonicalText(const QuickEntry& entry);
+
+// Catalogue designations that continue a typed prefix (aliases, full-width
+// characters and separators read as in a line), in catalogue order, at most limit.
+std::vector<std::string> CompleteSpec(std::string_view prefix, std::size_t limit = 20);
+
+}  // namespace tolvara::sections

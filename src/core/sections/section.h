@@ -1,0 +1,96 @@
+// A weighed section: what a list row needs to know about the steel it holds.
+#pragma once
+
+#include "core/sections/bars.h"
+#include "core/sections/gb11263.h"
+#include "core/sections/gb6728.h"
+#include "core/sections/gb706.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tolvara::sections {
+
+enum class Family {
+    IBeam,           // 热轧工字钢      I20a
+    Channel,         // 热轧槽钢        [20a
+    EqualAngle,      // 热轧等边角钢    L50*4
+    UnequalAngle,    // 热轧不等边角钢  L100*63*6
+    HBeam,           // 热轧H型钢       HN400*200*8*13
+    WeldedH,         // 焊接H型钢       BH400*210*8*13
+    SquareTube,      // 冷弯方管        □100*4
+    RectTube,        // 冷弯矩形管      □200*100*6
+    FlatBar,         // 扁钢            扁50*5
+    Plate,           // 钢板            -10*1500
+    CheckeredPlate,  // 花纹板          花纹板4.5*1500
+    RoundBar,        // 圆钢            Φ20
+    SquareBar,       // 方钢            方钢20
+    HexBar,          // 六角钢          六角20
+    OctBar,          // 八角钢          八角20
+    SeamlessPipe,    // 无缝钢管        无缝Φ114*4
+    WeldedPipe,      // 焊管            Φ114*4
+    Rebar,           // 钢筋            钢筋Φ20, HRB400Φ20
+    CSection,        // C型钢           C160*60*20*2.5
+};
+
+struct Section {
+    Family family = Family::Plate;
+    std::string kind;        // the family's Chinese name: "热轧工字钢"
+    std::string size;        // canonical size text, also the quick-entry spelling: "I20a"
+    std::string standard;    // "GB/T 706-2016", or how the weight was worked out
+    double unitWeight = 0;   // kg/m at 7.85 g/cm³ (the standard's own mass for tables)
+
+    bool operator==(const Section&) const = default;
+};
+
+std::string_view KindName(Family family);
+
+// How a weight that no standard table gives was worked out; the section's standard.
+inline constexpr std::string_view kByDimensions = "按尺寸计算";
+inline constexpr std::string_view kWeldedFromPlates = "焊接（按板件计算）";
+inline constexpr std::string_view kCheckeredTable = "花纹板表（菱形）";
+inline constexpr std::string_view kCheckeredPattern = "菱形";
+
+// ---- catalogue rows -------------------------------------------------------
+Section FromIBeam(const TaperedRow& row);
+Section FromChannel(const TaperedRow& row);
+Section FromEqualAngle(const EqualAngleRow& row);
+Section FromUnequalAngle(const UnequalAngleRow& row);
+Section FromHBeam(const HBeamRow& row);
+Section FromHollow(const HollowRow& row);
+// grade: "HRB400" and the like, or empty for a plain 钢筋.
+Section FromRebar(const RebarRow& row, std::string_view grade);
+
+std::string_view SeriesName(HSeries series);
+
+// ---- formulas: nothing for a size that cannot exist or cannot be weighed --
+// Every dimension in mm must be above 0 and finite.
+std::optional<Section> WeighFlatBar(double thick, double wide);
+std::optional<Section> WeighPlate(double thick, double wide);
+std::optional<Section> WeighRoundBar(double d);
+std::optional<Section> WeighSquareBar(double a);
+std::optional<Section> WeighHexBar(double s);
+std::optional<Section> WeighOctBar(double s);
+// 0.0246615 × (D − t) × t; the wall at most half the diameter.
+std::optional<Section> WeighSeamlessPipe(double d, double t);
+// The calculator's welded pipe (PipeUnitWeight).
+std::optional<Section> WeighWeldedPipe(double d, double t);
+// Flanges and web at 7.85: (2·B·tf + (H − 2tf)·tw) mm² × 0.00785, in double.
+std::optional<Section> WeighWeldedH(double h, double b, double tw, double tf);
+// The calculator's lipped C (CSectionUnitWeight).
+std::optional<Section> WeighCSection(double h, double b, double c, double t);
+// The calculator's checkered plate table, pattern 菱形, thickness one of its rows.
+std::optional<Section> WeighCheckeredPlate(double thick, double wide);
+
+// Thicknesses of the checkered plate table, mm, in its order.
+std::array<double, 10> CheckeredThicknessValues();
+
+// A GB/T 702 flat bar: the width one of its sizes, the thickness in its range and
+// below the width. A line written "-t*b" is a flat bar when this holds, else a plate.
+bool IsStandardFlatBar(double thick, double wide);
+
+// The shortest text of a number, as the windows write it ("6.5", "6000").
+std::string Num(double value);
+
+}  // namespace tolvara::sections

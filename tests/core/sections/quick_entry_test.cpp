@@ -1,0 +1,297 @@
+// Quick entry: every form, every separator, every error, and the canonical text.
+#include "core/sections/quick_entry.h"
+
+#include "core/c_section.h"
+#include "core/pipe.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+using namespace tolvara::sections;
+
+namespace {
+
+struct Accepted {
+    const char* line;
+    const char* kind;
+    const char* size;
+    const char* standard;
+    double weight;  // kg/m
+    std::optional<double> length;
+    std::optional<double> pieces;
+    std::optional<std::string> material;
+    const char* note;
+};
+
+const std::optional<double> kNone;
+
+// One line per form of the grammar.
+const Accepted kForms[] = {
+    {"L50*4 6000 10", "热轧等边角钢", "L50*4", "GB/T 706-2016", 3.06, 6000, 10, std::nullopt, ""},
+    {"L100*63*6 6000 2", "热轧不等边角钢", "L100*63*6", "GB/T 706-2016", 7.55, 6000, 2, std::nullopt, ""},
+    {"L63*100*6", "热轧不等边角钢", "L100*63*6", "GB/T 706-2016", 7.55, kNone, kNone, std::nullopt, ""},
+    {"L50*50*4", "热轧等边角钢", "L50*4", "GB/T 706-2016", 3.06, kNone, kNone, std::nullopt, ""},
+    {"∠50*4", "热轧等边角钢", "L50*4", "GB/T 706-2016", 3.06, kNone, kNone, std::nullopt, ""},
+    {"[20a 6m 4 Q235", "热轧槽钢", "[20a", "GB/T 706-2016", 22.6, 6000, 4, "碳钢", ""},
+    {"槽12.6 3000", "热轧槽钢", "[12.6", "GB/T 706-2016", 12.3, 3000, kNone, std::nullopt, ""},
+    {"I20a 9000 3", "热轧工字钢", "I20a", "GB/T 706-2016", 27.9, 9000, 3, std::nullopt, ""},
+    {"工63C", "热轧工字钢", "I63c", "GB/T 706-2016", 141, kNone, kNone, std::nullopt, ""},
+    {"HN400*200*8*13 12000 2", "热轧H型钢", "HN400*200*8*13", "GB/T 11263-2017", 65.4, 12000, 2, std::nullopt, ""},
+    {"HN400*200", "热轧H型钢", "HN400*200*8*13", "GB/T 11263-2017", 65.4, kNone, kNone, std::nullopt, ""},
+    {"HW300*300", "热轧H型钢", "HW300*300*10*15", "GB/T 11263-2017", 93, kNone, kNone, std::nullopt, ""},
+    {"HM244*175", "热轧H型钢", "HM244*175*7*11", "GB/T 11263-2017", 43.6, kNone, kNone, std::nullopt, ""},
+    {"HM250*175", "热轧H型钢", "HM244*175*7*11", "GB/T 11263-2017", 43.6, kNone, kNone, std::nullopt, ""},
+    {"HT200*100*4*6", "热轧H型钢", "HT196*99*4*6", "GB/T 11263-2017", 15.5, kNone, kNone, std::nullopt, ""},
+    {"H400*200*8*13 6000", "热轧H型钢", "HN400*200*8*13", "GB/T 11263-2017", 65.4, 6000, kNone, std::nullopt, ""},
+    {"H400*210*8*13 6000", "焊接H型钢", "BH400*210*8*13", "焊接（按板件计算）", (2 * 13 * 210 + 8 * 374) * 0.00785,
+     6000, kNone, std::nullopt, ""},
+    {"BH400*200*8*13", "焊接H型钢", "BH400*200*8*13", "焊接（按板件计算）", (2 * 13 * 200 + 8 * 374) * 0.00785, kNone,
+     kNone, std::nullopt, ""},
+    {"□100*4 6000 8 304", "冷弯方管", "□100*4", "GB/T 6728-2017", 11.734, 6000, 8, "不锈钢 304", ""},
+    {"SHS100*4", "冷弯方管", "□100*4", "GB/T 6728-2017", 11.734, kNone, kNone, std::nullopt, ""},
+    {"方管 100*4", "冷弯方管", "□100*4", "GB/T 6728-2017", 11.734, kNone, kNone, std::nullopt, ""},
+    {"RHS200*100*6", "冷弯矩形管", "□200*100*6", "GB/T 6728-2017", 26.402, kNone, kNone, std::nullopt, ""},
+    {"矩管100*200*6", "冷弯矩形管", "□200*100*6", "GB/T 6728-2017", 26.402, kNone, kNone, std::nullopt, ""},
+    {"口100*100*4", "冷弯方管", "□100*4", "GB/T 6728-2017", 11.734, kNone, kNone, std::nullopt, ""},
+    {"-10*1500 1500 4", "钢板", "-10*1500", "按尺寸计算", 117.75, 1500, 4, std::nullopt, ""},
+    {"-10*200 1500 4", "扁钢", "扁200*10", "GB/T 702-2017", 15.7, 1500, 4, std::nullopt, ""},
+    {"PL20*2000", "钢板", "-20*2000", "按尺寸计算", 314, kNone, kNone, std::nullopt, ""},
+    {"扁50*5", "扁钢", "扁50*5", "GB/T 702-2017", 1.9625, kNone, kNone, std::nullopt, ""},
+    {"扁钢 33*5", "扁钢", "扁33*5", "GB/T 702-2017", 1.29525, kNone, kNone, std::nullopt, ""},
+    {"Φ20 9000 100", "圆钢", "Φ20", "GB/T 702-2017", 3.14159265358979 * 100 * 0.00785, 9000, 100, std::nullopt, ""},
+    {"圆钢20", "圆钢", "Φ20", "GB/T 702-2017", 3.14159265358979 * 100 * 0.00785, kNone, kNone, std::nullopt, ""},
+    {"Φ114*4 6000", "焊管", "Φ114*4", "按尺寸计算", *tolvara::PipeUnitWeight(114, 4), 6000, kNone, std::nullopt, ""},
+    {"D114*4", "焊管", "Φ114*4", "按尺寸计算", *tolvara::PipeUnitWeight(114, 4), kNone, kNone, std::nullopt, ""},
+    {"焊管Φ114*4", "焊管", "Φ114*4", "按尺寸计算", *tolvara::PipeUnitWeight(114, 4), kNone, kNone, std::nullopt, ""},
+    {"无缝Φ114*4 6000", "无缝钢管", "无缝Φ114*4", "GB/T 17395-2008", 0.0246615 * 110 * 4, 6000, kNone, std::nullopt, ""},
+    {"无缝钢管 D89*5", "无缝钢管", "无缝Φ89*5", "GB/T 17395-2008", 0.0246615 * 84 * 5, kNone, kNone, std::nullopt, ""},
+    {"钢筋20 9000 50", "钢筋", "钢筋Φ20", "GB/T 1499.2-2018", 2.47, 9000, 50, std::nullopt, ""},
+    {"HRB400 Φ25", "钢筋", "HRB400Φ25", "GB/T 1499.2-2018", 3.85, kNone, kNone, std::nullopt, ""},
+    {"hrbf500e12", "钢筋", "HRBF500EΦ12", "GB/T 1499.2-2018", 0.888, kNone, kNone, std::nullopt, ""},
+    {"方钢20", "方钢", "方钢20", "GB/T 702-2017", 3.14, kNone, kNone, std::nullopt, ""},
+    {"六角钢 20", "六角钢", "六角20", "GB/T 702-2017", 346.410161513775 * 0.00785, kNone, kNone, std::nullopt, ""},
+    {"八角20", "八角钢", "八角20", "GB/T 702-2017", 331.370849898476 * 0.00785, kNone, kNone, std::nullopt, ""},
+    {"C160*60*20*2.5 6000 20", "C型钢", "C160*60*20*2.5", "按尺寸计算", *tolvara::CSectionUnitWeight(160, 60, 20, 2.5),
+     6000, 20, std::nullopt, ""},
+    {"花纹板4.5*1500 3000", "花纹板", "花纹板4.5*1500", "花纹板表（菱形）", 37.3 * 1.5, 3000, kNone, std::nullopt, ""},
+};
+
+// Fields after the specification.
+const Accepted kFields[] = {
+    {"L50*4 6.5m 10件", "热轧等边角钢", "L50*4", "GB/T 706-2016", 3.06, 6500, 10, std::nullopt, ""},
+    {"L50*4 6000mm 10根", "热轧等边角钢", "L50*4", "GB/T 706-2016", 3.06, 6000, 10, std::nullopt, ""},
+    {"L50*4 10支", "热轧等边角钢", "L50*4", "GB/T 706-2016", 3.06, kNone, 10, std::nullopt, ""},
+    {"L50*4 10件 6000", "热轧等边角钢", "L50*4", "GB/T 706-2016", 3.06, 6000, 10, std::nullopt, ""},
+    {"L50*4 6米", "热轧等边角钢", "L50*4", "GB/T 706-2016", 3.06, 6000, kNone, std::nullopt, ""},
+    {"L50*4 6000 10 不锈钢 316 屋面檩条", "热轧等边角钢", "L50*4", "GB/T 706-2016", 3.06, 6000, 10, "不锈钢 316", "屋面檩条"},
+    {"L50*4 6000 10 不锈钢316", "热轧等边角钢", "L50*4", "GB/T 706-2016", 3.06, 6000, 10, "不锈钢 316", ""},
+    {"L50*4 6000 10 ss304", "热轧等边角钢", "L50*4", "GB/T 706-2016", 3.06, 6000, 10, "不锈钢 304", ""},
+    {"L50*4 6000 Q355B 10", "热轧等边角钢", "L50*4", "GB/T 706-2016", 3.06, 6000, 10, "碳钢", ""},
+    {"L50*4 6000 10 铝 备注 20", "热轧等边角钢", "L50*4", "GB/T 706-2016", 3.06, 6000, 10, "铝", "备注 20"},
+    {"L50*4 6000 10 20", "热轧等边角钢", "L50*4", "GB/T 706-2016", 3.06, 6000, 10, std::nullopt, "20"},
+    {"L50*4 立柱 6000", "热轧等边角钢", "L50*4", "GB/T 706-2016", 3.06, kNone, kNone, std::nullopt, "立柱 6000"},
+    {"L50*4 6000abc", "热轧等边角钢", "L50*4", "GB/T 706-2016", 3.06, kNone, kNone, std::nullopt, "6000abc"},
+    {"  L50*4   6000   10   ", "热轧等边角钢", "L50*4", "GB/T 706-2016", 3.06, 6000, 10, std::nullopt, ""},
+    {"L50*4，6000，10", "热轧等边角钢", "L50*4", "GB/T 706-2016", 3.06, 6000, 10, std::nullopt, ""},
+};
+
+void ExpectAccepted(const Accepted& c) {
+    const QuickEntryResult r = ParseQuickEntry(c.line);
+    ASSERT_TRUE(r) << c.line << ": " << r.error.message;
+    const QuickEntry& e = *r.entry;
+    EXPECT_EQ(e.section.kind, c.kind) << c.line;
+    EXPECT_EQ(e.section.size, c.size) << c.line;
+    EXPECT_EQ(e.section.standard, c.standard) << c.line;
+    EXPECT_NEAR(e.section.unitWeight, c.weight, 1e-9 * c.weight) << c.line;
+    EXPECT_EQ(e.length, c.length) << c.line;
+    EXPECT_EQ(e.pieces, c.pieces) << c.line;
+    EXPECT_EQ(e.material, c.material) << c.line;
+    EXPECT_EQ(e.note, c.note) << c.line;
+}
+
+// The canonical text of an accepted line parses to the same entry.
+void ExpectRoundTrip(std::string_view line) {
+    const QuickEntryResult first = ParseQuickEntry(line);
+    ASSERT_TRUE(first) << line;
+    const std::string canonical = CanonicalText(*first.entry);
+    const QuickEntryResult again = ParseQuickEntry(canonical);
+    ASSERT_TRUE(again) << line << " → " << canonical << ": " << again.error.message;
+    EXPECT_EQ(again.entry->section, first.entry->section) << line << " → " << canonical;
+    EXPECT_EQ(again.entry->length, first.entry->length) << canonical;
+    EXPECT_EQ(again.entry->pieces, first.entry->pieces) << canonical;
+    EXPECT_EQ(again.entry->material, first.entry->material) << canonical;
+    EXPECT_EQ(again.entry->note, first.entry->note) << canonical;
+    EXPECT_EQ(CanonicalText(*again.entry), canonical);
+}
+
+}  // namespace
+
+TEST(QuickEntry, EveryForm) {
+    for (const Accepted& c : kForms) ExpectAccepted(c);
+}
+
+TEST(QuickEntry, Fields) {
+    for (const Accepted& c : kFields) ExpectAccepted(c);
+}
+
+// The same angle written with every separator, full-width characters and blanks.
+TEST(QuickEntry, SeparatorsAndFullWidth) {
+    const char* spellings[] = {
+        "L50*4 6000 10",   "L50x4 6000 10",    "L50X4 6000 10",  "L50×4 6000 10",  "L50＊4 6000 10",
+        "Ｌ５０＊４　６０００　１０", "L 50 * 4 6000 10", "l50x4\t6000\t10", "L50 x 4 6000 10", "∠50×4 6000 10",
+    };
+    for (const char* line : spellings) {
+        const QuickEntryResult r = ParseQuickEntry(line);
+        ASSERT_TRUE(r) << line << ": " << r.error.message;
+        EXPECT_EQ(r.entry->section.size, "L50*4") << line;
+        EXPECT_EQ(r.entry->length, 6000) << line;
+        EXPECT_EQ(r.entry->pieces, 10) << line;
+    }
+    for (const char* line : {"Φ20", "φ20", "Ø20", "ø20", "∅20", "D20", "Φ 20", "ɸ20"}) {
+        const QuickEntryResult r = ParseQuickEntry(line);
+        ASSERT_TRUE(r) << line;
+        EXPECT_EQ(r.entry->section.size, "Φ20") << line;
+    }
+    // A full-width bracket and minus sign are the channel and plate marks.
+    EXPECT_EQ(ParseQuickEntry("［２０ａ").entry->section.size, "[20a");
+    EXPECT_EQ(ParseQuickEntry("－10*1500").entry->section.size, "-10*1500");
+    EXPECT_EQ(ParseQuickEntry("—10*1500").entry->section.size, "-10*1500");
+}
+
+// The material table is the caller's; short forms map only onto names it has.
+TEST(QuickEntry, MaterialTable) {
+    const std::string_view table[] = {"Q235B", "镀锌钢", "不锈钢 304"};
+    const QuickEntryResult own = ParseQuickEntry("L50*4 6000 10 镀锌钢", table);
+    ASSERT_TRUE(own);
+    EXPECT_EQ(own.entry->material, "镀锌钢");
+    const QuickEntryResult exact = ParseQuickEntry("L50*4 6000 10 q235b", table);
+    EXPECT_EQ(exact.entry->material, "Q235B");
+    EXPECT_EQ(exact.entry->materialAsTyped, "q235b");
+    // 碳钢 is not in this table: Q345 stays in the note.
+    const QuickEntryResult missing = ParseQuickEntry("L50*4 6000 10 Q345", table);
+    EXPECT_FALSE(missing.entry->material);
+    EXPECT_EQ(missing.entry->note, "Q345");
+    const QuickEntryResult typed = ParseQuickEntry("L50*4 6000 10 Q235");
+    EXPECT_EQ(typed.entry->material, "碳钢");
+    EXPECT_EQ(typed.entry->materialAsTyped, "Q235");
+}
+
+struct Rejected {
+    const char* line;
+    const char* message;             // the whole message
+    std::size_t column;              // 1-based
+    std::vector<std::string> nearest;
+};
+
+TEST(QuickEntry, Errors) {
+    const Rejected cases[] = {
+        {"", "空行：请输入规格，例如 L50*4 6000 10", 1, {}},
+        {"   ", "空行：请输入规格，例如 L50*4 6000 10", 4, {}},
+        {"I21", "I21 不存在；相近：I20a, I20b, I22a", 1, {"I20a", "I20b", "I22a"}},
+        {"I20 6000", "I20 不存在；相近：I18, I20a, I20b", 1, {"I18", "I20a", "I20b"}},
+        {"[19a", "[19a 不存在；相近：[18a, [18b, [20a", 1, {"[18a", "[18b", "[20a"}},
+        {"L51*4", "L51*4 不在 GB/T 706 等边角钢中；相近：L50*3, L50*4, L50*5", 1, {"L50*3", "L50*4", "L50*5"}},
+        {"L100*70*6", "L100*70*6 不在 GB/T 706 不等边角钢中；相近：L100*63*6, L100*63*7, L100*63*8", 1,
+         {"L100*63*6", "L100*63*7", "L100*63*8"}},
+        {"HN401*200*8*13", "HN401*200*8*13 不在 GB/T 11263 中；相近：HN396*199*7*11, HN400*200*8*13, HN446*199*8*12", 1,
+         {"HN396*199*7*11", "HN400*200*8*13", "HN446*199*8*12"}},
+        {"HM500*300", "HM500*300 有多个规格，请写全：HM482*300*11*15, HM488*300*11*18", 1,
+         {"HM482*300*11*15", "HM488*300*11*18"}},
+        {"□100*3", "□100*3 不在 GB/T 6728 中；相近：□90*3, □100*4, □100*5", 1, {"□90*3", "□100*4", "□100*5"}},
+        {"钢筋21", "钢筋直径 21 不在 GB/T 1499.2 中；相近：钢筋Φ18, 钢筋Φ20, 钢筋Φ22", 1,
+         {"钢筋Φ18", "钢筋Φ20", "钢筋Φ22"}},
+        {"花纹板4.2*1000", "花纹板厚度 4.2 不在花纹板表中；可选：2.5, 3, 3.5, 4, 4.5, 5, 5.5, 6, 7, 8", 1, {}},
+        {"XYZ 6000", "无法识别的规格“XYZ”：规格以 L、[、I、H、HN、□、-、Φ、钢筋 等开头", 1, {}},
+        {"L", "“L”后缺少尺寸", 2, {}},
+        {"钢筋 ", "“钢筋”后缺少尺寸", 4, {}},
+        {"L50*", "“*”后缺少数字", 5, {}},
+        {"L50**4", "“*”后缺少数字", 5, {}},
+        {"L50*4kg 6000", "规格后有无法识别的字符“kg”", 6, {}},
+        {"L50*4*3*2", "角钢写作 L边宽*边厚 或 L长边*短边*边厚，如 L50*4、L100*63*6", 1, {}},
+        {"I20a*3", "工字钢写作 I 加型号，如 I20a", 1, {}},
+        {"Φ20*12", "壁厚不能大于外径的一半", 1, {}},
+        {"BH30*200*8*16", "翼缘太厚：高度减去两块翼缘后腹板高度不大于 0", 1, {}},
+        {"C10*2*2*5", "C型钢尺寸不成立：折弯后展开面积不大于 0", 1, {}},
+        {"-0*1500", "尺寸必须大于 0", 2, {}},
+        {"Φ0.001", "尺寸过小（小于 0.01 mm）", 2, {}},
+        {"-10*200000", "尺寸过大（超过 100000 mm）", 5, {}},
+        {"L50*4 0 10", "长度必须大于 0", 7, {}},
+        {"L50*4 6000 0件", "件数必须大于 0", 12, {}},
+        {"L50*4 99999999", "长度过大（超过 10 km）", 7, {}},
+        {"槽钢 5*3", "槽钢写作 [ 加型号，如 [20a", 1, {}},
+        {"HN400", "H型钢写作 HN高*宽 或 HN高*宽*腹板厚*翼缘厚，如 HN400*200*8*13", 1, {}},
+    };
+    for (const Rejected& c : cases) {
+        const QuickEntryResult r = ParseQuickEntry(c.line);
+        ASSERT_FALSE(r) << c.line;
+        EXPECT_EQ(r.error.message, c.message) << c.line;
+        EXPECT_EQ(r.error.column, c.column) << c.line;
+        if (!c.nearest.empty()) {
+            std::vector<std::string> expected = c.nearest, got = r.error.nearest;
+            std::sort(expected.begin(), expected.end());
+            std::sort(got.begin(), got.end());
+            EXPECT_EQ(got, expected) << c.line;
+        }
+    }
+}
+
+// Offsets count bytes, columns count characters.
+TEST(QuickEntry, ErrorPositionInMultiByteText) {
+    const QuickEntryResult r = ParseQuickEntry("槽钢２１ｋ");
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.error.message, "规格后有无法识别的字符“k”");
+    EXPECT_EQ(r.error.column, 5u);
+    EXPECT_EQ(r.error.offset, 12u);
+}
+
+TEST(QuickEntry, CanonicalTextRoundTrips) {
+    for (const Accepted& c : kForms) ExpectRoundTrip(c.line);
+    for (const Accepted& c : kFields) ExpectRoundTrip(c.line);
+    EXPECT_EQ(CanonicalText(*ParseQuickEntry("[20a 6m 4 Q235 立柱").entry), "[20a 6000 4 碳钢 立柱");
+    EXPECT_EQ(CanonicalText(*ParseQuickEntry("l50x4 10件").entry), "L50*4 10件");
+    EXPECT_EQ(CanonicalText(*ParseQuickEntry("□100*4 6000 8 304").entry), "□100*4 6000 8 不锈钢 304");
+}
+
+// Every catalogue designation is itself an accepted line naming its own row.
+TEST(QuickEntry, EveryDesignationParses) {
+    std::vector<Section> all;
+    for (const auto& r : kIBeamRows) all.push_back(FromIBeam(r));
+    for (const auto& r : kChannelRows) all.push_back(FromChannel(r));
+    for (const auto& r : kEqualAngleRows) all.push_back(FromEqualAngle(r));
+    for (const auto& r : kUnequalAngleRows) all.push_back(FromUnequalAngle(r));
+    for (const auto& r : kHBeamRows) all.push_back(FromHBeam(r));
+    for (const auto& r : kHollowRows) all.push_back(FromHollow(r));
+    for (const auto& r : kRebarRows) all.push_back(FromRebar(r, "HRB400"));
+    for (const Section& s : all) {
+        const QuickEntryResult r = ParseQuickEntry(s.size);
+        ASSERT_TRUE(r) << s.size << ": " << r.error.message;
+        EXPECT_EQ(r.entry->section, s);
+    }
+}
+
+TEST(QuickEntry, Completion) {
+    struct Case { const char* prefix; std::vector<std::string> first; };
+    const Case cases[] = {
+        {"I2", {"I20a", "I20b", "I22a", "I22b", "I24a"}},
+        {"工2", {"I20a", "I20b", "I22a", "I22b", "I24a"}},
+        {"[1", {"[10", "[12", "[12.6", "[14a", "[14b"}},
+        {"L50", {"L50*3", "L50*4", "L50*5", "L50*6", "L50*32*3"}},
+        {"l50x", {"L50*3", "L50*4", "L50*5", "L50*6", "L50*32*3"}},
+        {"HN40", {"HN400*150*8*13", "HN400*200*8*13"}},
+        {"H400*2", {"HN400*200*8*13"}},
+        {"□10", {"□100*4", "□100*5"}},
+        {"SHS 20", {"□20*1.2", "□20*1.5"}},
+        {"钢筋2", {"钢筋Φ20", "钢筋Φ22", "钢筋Φ25", "钢筋Φ28"}},
+        {"Φ5", {"Φ5.5", "Φ50", "Φ53"}},
+    };
+    for (const Case& c : cases) {
+        const auto got = CompleteSpec(c.prefix, c.first.size());
+        EXPECT_EQ(got, c.first) << c.prefix;
+    }
+    EXPECT_TRUE(CompleteSpec("Q").empty());
+    EXPECT_EQ(CompleteSpec("I", 1000).size(), kIBeamRows.size());
+    for (const std::string& d : CompleteSpec("", 100000)) EXPECT_TRUE(ParseQuickEntry(d)) << d;
+}
