@@ -18,6 +18,7 @@ set(TOLVARA_CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/../src/core/sections/quick_entry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../src/core/sections/section.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../src/core/takeoff/autosave.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../src/core/takeoff/entry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../src/core/takeoff/export.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../src/core/takeoff/format.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../src/core/takeoff/list.cpp

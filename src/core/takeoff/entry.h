@@ -1,0 +1,31 @@
+// Typed lines into list rows: one quick-entry line, or the lines of a schedule
+// pasted from a spreadsheet or a drawing.
+#pragma once
+
+#include "core/sections/quick_entry.h"
+#include "core/takeoff/list.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tolvara::takeoff {
+
+struct LineRow {
+    std::optional<Item> item;  // the row, when the line gives one
+    std::string error;         // else what was not understood, and where
+    std::size_t column = 0;    // 1-based character column of the problem; 0 when none
+};
+
+// A line read against the list's materials: the section weighed, the length
+// required, one piece when none is given, the first material of the table (at its
+// price) when none is named.
+LineRow RowFromLine(std::string_view line, const List& list);
+
+// The lines of pasted text as quick-entry lines. A line of cells (tab-separated,
+// as spreadsheets copy) is spec, length, pieces, material, note: the cells are
+// joined with blanks, the blanks inside the spec dropped. Blank lines are skipped.
+std::vector<std::string> PastedLines(std::string_view text);
+
+}  // namespace tolvara::takeoff
