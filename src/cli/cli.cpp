@@ -1,5 +1,7 @@
 #include "cli/cli.h"
 
+#include "core/number.h"
+#include "core/sections/quick_entry.h"
 #include "core/takeoff/export.h"
 #include "core/takeoff/list_file.h"
 #include "core/takeoff/xlsx.h"
@@ -12,8 +14,11 @@
 #include <QGuiApplication>
 #include <QSaveFile>
 
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <iostream>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,10 +35,14 @@ constexpr std::string_view kUsageText =
     "  tolvara                          启动计算器\n"
     "  tolvara export 输入.tolvara 输出.csv|输出.xlsx|输出.pdf\n"
     "                                   把材料清单导出为 CSV、Excel 工作簿或 PDF（按扩展名）\n"
+    "  tolvara weigh 规格 [--length 毫米] [--pieces 件数] [--material 材质] [--json]\n"
+    "                                   一个规格的单重，给出长度时还有总重；规格按快速录入的写法，\n"
+    "                                   如 \"L50*4\"、\"[20a\"、\"HN400*200*8*13\"、\"Φ114*4\"\n"
+    "  tolvara weigh - [--json]         从标准输入逐行读取快速录入行，每行输出一行结果\n"
     "  tolvara --help                   显示本说明\n"
     "  tolvara --version                显示版本\n"
     "\n"
-    "退出码：0 成功；1 文件无法读取或写入；2 用法错误。\n";
+    "退出码：0 成功；1 文件无法读取或写入，或有一行无法识别；2 用法错误。\n";
 
 int Usage(std::string_view problem) {
     std::cerr << "tolvara: " << problem << "\n\n" << kUsageText;
@@ -100,6 +109,179 @@ int Export(const std::vector<std::string>& args) {
     return kDone;
 }
 
+// ---- weigh
+
+// The default material table, as a list starts with it.
+const takeoff::List& Materials() {
+    static const takeoff::List list = takeoff::NewList();
+    return list;
+}
+
+std::vector<std::string_view> MaterialNames() {
+    std::vector<std::string_view> names;
+    for (const takeoff::Material& m : Materials().materials) names.push_back(m.name);
+    return names;
+}
+
+struct Weighed {
+    sections::QuickEntry entry;
+    const takeoff::Material* material = nullptr;  // named, or nullptr for steel
+    std::optional<double> total;                  // kg, with a length
+};
+
+// kg to the gram, as the list shows it, written shortest.
+double Grams(double kg) { return std::round(kg * 1000) / 1000; }
+
+Weighed Weigh(sections::QuickEntry entry) {
+    Weighed w{std::move(entry), nullptr, std::nullopt};
+    if (w.entry.material) w.material = takeoff::FindMaterial(Materials(), *w.entry.material);
+    if (w.entry.length) {
+        const double density = w.material ? w.material->density : takeoff::kSteelDensity;
+        takeoff::Item item;
+        item.unit_weight = w.entry.section.unitWeight;
+        item.length_mm = *w.entry.length;
+        item.pieces = w.entry.pieces.value_or(1);
+        w.total = Grams(takeoff::ItemWeight(item, density));
+    }
+    return w;
+}
+
+// A whole number as JSON writes integers ("6000"), any other as its shortest double.
+nlohmann::ordered_json Number(double value) {
+    if (value == std::trunc(value) && std::fabs(value) < 9007199254740992.0) return static_cast<std::int64_t>(value);
+    return value;
+}
+
+std::string Json(const Weighed& w) {
+    nlohmann::ordered_json out;
+    out["kind"] = w.entry.section.kind;
+    out["size"] = w.entry.section.size;
+    out["standard"] = w.entry.section.standard;
+    out["unit_weight"] = Number(w.entry.section.unitWeight);
+    if (w.entry.length) {
+        out["length_mm"] = Number(*w.entry.length);
+        out["pieces"] = Number(w.entry.pieces.value_or(1));
+    }
+    if (w.material) {
+        out["material"] = w.material->name;
+        out["density"] = Number(w.material->density);
+    }
+    if (w.total) out["total_kg"] = Number(*w.total);
+    return out.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+std::string Text(const Weighed& w) {
+    const sections::Section& s = w.entry.section;
+    std::string out = "类型：" + s.kind + "\n规格：" + s.size + "\n标准：" + s.standard + "\n单重：" +
+                      NumberToText(s.unitWeight) + " kg/m\n";
+    if (w.entry.length) {
+        out += "长度：" + NumberToText(*w.entry.length) + " mm\n数量：" + NumberToText(w.entry.pieces.value_or(1)) + "\n";
+    }
+    if (w.material) out += "材质：" + w.material->name + "（" + NumberToText(w.material->density) + " g/cm³）\n";
+    if (w.total) out += "总重：" + NumberToText(*w.total) + " kg\n";
+    return out;
+}
+
+// One line of a schedule: spec, kind, size, standard, unit weight, length, pieces, total.
+std::string Row(std::string_view line, const Weighed& w) {
+    const sections::Section& s = w.entry.section;
+    std::string out(line);
+    for (const std::string& cell : {s.kind, s.size, s.standard, NumberToText(s.unitWeight),
+                                    w.entry.length ? NumberToText(*w.entry.length) : std::string(),
+                                    w.entry.length ? NumberToText(w.entry.pieces.value_or(1)) : std::string(),
+                                    w.total ? NumberToText(*w.total) : std::string()}) {
+        out += '\t';
+        out += cell;
+    }
+    return out;
+}
+
+int WeighLines(bool json) {
+    std::ios::sync_with_stdio(false);
+    const std::vector<std::string_view> names = MaterialNames();
+    bool failed = false;
+    std::string line;
+    std::string out;
+    while (std::getline(std::cin, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.find_first_not_of(" \t") == std::string::npos) continue;
+        const sections::QuickEntryResult read = sections::ParseQuickEntry(line, names);
+        if (!read) {
+            failed = true;
+            if (json) {
+                out += nlohmann::ordered_json{{"line", line}, {"error", read.error.message}}.dump(
+                    -1, ' ', false, nlohmann::json::error_handler_t::replace);
+            } else {
+                out += line + "\t错误：" + read.error.message;
+            }
+        } else {
+            const Weighed w = Weigh(*read.entry);
+            out += json ? Json(w) : Row(line, w);
+        }
+        out += '\n';
+        if (out.size() > (1 << 16)) {
+            std::cout << out;
+            out.clear();
+        }
+    }
+    std::cout << out << std::flush;
+    return failed ? kFailed : kDone;
+}
+
+int WeighCommand(const std::vector<std::string>& args) {
+    std::optional<std::string> spec, length, pieces, material;
+    bool json = false;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        const auto value = [&](std::optional<std::string>& into) {
+            if (i + 1 >= args.size()) return false;
+            into = args[++i];
+            return true;
+        };
+        if (a == "--json") json = true;
+        else if (a == "--length") { if (!value(length)) return Usage("--length 需要一个长度（毫米）"); }
+        else if (a == "--pieces") { if (!value(pieces)) return Usage("--pieces 需要一个件数"); }
+        else if (a == "--material") { if (!value(material)) return Usage("--material 需要一个材质名称"); }
+        else if (a.starts_with("--")) return Usage("未知的选项“" + a + "”");
+        else if (!spec) spec = a;
+        else return Usage("weigh 只接受一个规格；多个规格请每行一个，用 weigh - 从标准输入读取");
+    }
+    if (!spec) return Usage("weigh 需要一个规格，如 tolvara weigh \"L50*4\" --length 6000");
+    if (*spec == "-") {
+        if (length || pieces || material) return Usage("weigh - 的长度、件数、材质写在每一行里");
+        return WeighLines(json);
+    }
+    const std::vector<std::string_view> names = MaterialNames();
+    const sections::QuickEntryResult read = sections::ParseQuickEntry(*spec, names);
+    if (!read) return Usage(read.error.message);
+    sections::QuickEntry entry = *read.entry;
+    // The options are read as the words of a typed line would be.
+    const auto option = [&](const std::string& word) -> std::optional<sections::QuickEntry> {
+        const auto more = sections::ParseQuickEntry(entry.section.size + " " + word, names);
+        if (!more) return std::nullopt;
+        return *more.entry;
+    };
+    if (length) {
+        const auto more = option(*length + "mm");
+        if (!more || !more->length) return Usage("无法识别的长度“" + *length + "”");
+        entry.length = more->length;
+    }
+    if (pieces) {
+        const auto more = option(*pieces + "件");
+        if (!more || !more->pieces) return Usage("无法识别的件数“" + *pieces + "”");
+        entry.pieces = more->pieces;
+    }
+    if (material) {
+        // After a length and a count, so that a number ("304") is read as the material.
+        const auto more = option("1mm 1件 " + *material);
+        if (!more || !more->material || !more->note.empty()) return Usage("材质表中没有“" + *material + "”");
+        entry.material = more->material;
+    }
+    const Weighed w = Weigh(std::move(entry));
+    std::cout << (json ? Json(w) + "\n" : Text(w));
+    return kDone;
+}
+
 }  // namespace
 
 bool IsCommandLine(int argc, char** argv) {
@@ -121,6 +303,7 @@ int Run(int argc, char** argv) {
         return kDone;
     }
     if (command == "export") return Export(args);
+    if (command == "weigh") return WeighCommand(args);
     return Usage("未知的命令“" + command + "”");
 }
 

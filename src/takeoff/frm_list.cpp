@@ -5,12 +5,16 @@
 #include "core/takeoff/format.h"
 #include "core/takeoff/list_file.h"
 #include "core/takeoff/xlsx.h"
+#include "core/takeoff/entry.h"
+#include "takeoff/add_section_dialog.h"
 #include "takeoff/commands.h"
 #include "takeoff/items_model.h"
 #include "takeoff/list_printer.h"
 #include "takeoff/list_session.h"
 #include "takeoff/material_delegate.h"
 #include "takeoff/materials_dialog.h"
+#include "takeoff/paste_preview.h"
+#include "takeoff/quick_entry_line.h"
 #include "takeoff/summary_model.h"
 #include "toolkit/msgbox.h"
 #include "toolkit/text.h"
@@ -23,6 +27,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QInputDialog>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
@@ -80,6 +85,25 @@ FrmList::FrmList(ListSession* session) : session_(session) {
 
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
+    auto* entryRow = new QHBoxLayout;
+    auto* entryLabel = new QLabel(QStringLiteral("快速录入(&Q)："), central);
+    TxtQuickEntry = new QuickEntryLine(central);
+    TxtQuickEntry->setPlaceholderText(QStringLiteral("按图纸写法输入一行，回车加入：L50*4 6000 10、[20a 6m 4 Q235、"
+                                                     "HN400*200*8*13 12000 2、-10*200 1500 4"));
+    TxtQuickEntry->setAccessibleName(QStringLiteral("快速录入"));
+    entryLabel->setBuddy(TxtQuickEntry);
+    TxtQuickEntry->Entered = [this](const QString& line) { return EnterLine(line); };
+    TxtQuickEntry->PastedSchedule = [this] { PasteLines(QApplication::clipboard()->text()); };
+    entryRow->addWidget(entryLabel);
+    entryRow->addWidget(TxtQuickEntry, 1);
+    layout->addLayout(entryRow);
+    LblQuickEntryError = new QLabel(central);
+    LblQuickEntryError->setObjectName(QStringLiteral("LblQuickEntryError"));
+    LblQuickEntryError->setWordWrap(true);
+    LblQuickEntryError->setStyleSheet(QStringLiteral("color: #b41414"));
+    LblQuickEntryError->hide();
+    layout->addWidget(LblQuickEntryError);
+    connect(TxtQuickEntry, &QLineEdit::textEdited, LblQuickEntryError, &QWidget::hide);
     Tabs = new QTabWidget(central);
     Tabs->setObjectName(QStringLiteral("Tabs"));
 
@@ -186,6 +210,8 @@ void FrmList::BuildActions() {
         if (GridList->currentIndex().isValid()) GridList->edit(GridList->currentIndex());
     }, {QKeySequence(Qt::Key_F2)});
     edit->addSeparator();
+    QAction* actSection = action(edit, QStringLiteral("添加构件(&G)..."), [this] { ShowAddSection(); },
+                                 {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A)});
     QAction* actAdd = action(edit, QStringLiteral("手工添加一行(&I)"), [this] { AddHandMadeRow(); },
                              {QKeySequence(Qt::CTRL | Qt::Key_Insert)});
     actUp_ = action(edit, QStringLiteral("上移(&U)"), [this] { MoveCurrent(-1); }, {QKeySequence(Qt::ALT | Qt::Key_Up)});
@@ -211,7 +237,8 @@ void FrmList::BuildActions() {
     icon(actSave_, "document-save", QStyle::SP_DialogSaveButton);
     icon(actUndo_, "edit-undo", QStyle::SP_ArrowBack);
     icon(actRedo_, "edit-redo", QStyle::SP_ArrowForward);
-    icon(actAdd, "list-add", QStyle::SP_FileDialogNewFolder);
+    icon(actSection, "list-add", QStyle::SP_FileDialogNewFolder);
+    icon(actAdd, "document-edit", QStyle::SP_FileDialogContentsView);
     icon(actDelete_, "edit-delete", QStyle::SP_TrashIcon);
     icon(actUp_, "go-up", QStyle::SP_ArrowUp);
     icon(actDown_, "go-down", QStyle::SP_ArrowDown);
@@ -220,7 +247,7 @@ void FrmList::BuildActions() {
     bar->addSeparator();
     for (QAction* a : {actUndo_, actRedo_}) bar->addAction(a);
     bar->addSeparator();
-    for (QAction* a : {actAdd, actDelete_, actUp_, actDown_}) bar->addAction(a);
+    for (QAction* a : {actSection, actAdd, actDelete_, actUp_, actDown_}) bar->addAction(a);
     bar->addSeparator();
     for (QAction* a : {actCsv, actXlsx, actPdf, actPrint}) bar->addAction(a);
 }
@@ -230,6 +257,8 @@ void FrmList::ShowAndRaise() {
     show();
     raise();
     activateWindow();
+    // Ready for the first line of the schedule.
+    TxtQuickEntry->setFocus(Qt::OtherFocusReason);
 }
 
 void FrmList::FitColumns() {
@@ -448,6 +477,10 @@ void FrmList::Copy() {
 
 void FrmList::Paste() {
     const QMimeData* data = QApplication::clipboard()->mimeData();
+    if (data && !data->hasFormat(QString::fromLatin1(kItemsMime)) && data->hasText()) {
+        PasteLines(data->text());
+        return;
+    }
     if (!data || !data->hasFormat(QString::fromLatin1(kItemsMime))) {
         statusBar()->showMessage(QStringLiteral("剪贴板中没有可粘贴的构件"), 5000);
         return;
@@ -466,6 +499,48 @@ void FrmList::Paste() {
     session_->undoStack()->push(
         new AddItems(model, model->rowCount(), std::move(items), QStringLiteral("粘贴 %1 项").arg(count)));
     statusBar()->showMessage(QStringLiteral("已粘贴 %1 项").arg(count), 5000);
+}
+
+bool FrmList::EnterLine(const QString& line) {
+    ItemsModel* model = session_->model();
+    const LineRow row = RowFromLine(S(line), model->list());
+    if (!row.item) {
+        LblQuickEntryError->setText(Q(row.error));
+        LblQuickEntryError->show();
+        if (row.column > 0) TxtQuickEntry->setCursorPosition(static_cast<int>(row.column) - 1);
+        return false;
+    }
+    LblQuickEntryError->hide();
+    const QString what = Q(row.item->kind + " " + row.item->size);
+    const double weight = ItemWeight(model->list(), *row.item);
+    session_->undoStack()->push(new AddItems(model, model->rowCount(), {*row.item}, QStringLiteral("加入 ") + what));
+    Tabs->setCurrentWidget(GridList);
+    GridList->scrollToBottom();
+    statusBar()->showMessage(QStringLiteral("已加入第 %1 项：%2，%3 kg")
+                                 .arg(model->rowCount())
+                                 .arg(what, Q(FormatKg(weight))),
+                             8000);
+    return true;
+}
+
+void FrmList::PasteLines(const QString& text) {
+    const std::vector<std::string> lines = PastedLines(S(text));
+    if (lines.empty()) return;
+    PastePreview preview(lines, session_->model()->list(), this);
+    if (preview.exec() != QDialog::Accepted || preview.Items().empty()) return;
+    ItemsModel* model = session_->model();
+    const int count = static_cast<int>(preview.Items().size());
+    session_->undoStack()->push(
+        new AddItems(model, model->rowCount(), preview.Items(), QStringLiteral("粘贴 %1 项").arg(count)));
+    statusBar()->showMessage(QStringLiteral("已粘贴 %1 项，%2 行未加入").arg(count).arg(preview.Refused()), 8000);
+}
+
+FrmAddSection* FrmList::ShowAddSection() {
+    if (!addSection_) addSection_ = new FrmAddSection(session_, this);
+    addSection_->show();
+    addSection_->raise();
+    addSection_->activateWindow();
+    return addSection_;
 }
 
 // ---- rows

@@ -8,6 +8,7 @@
 #include <vector>
 
 class QAction;
+class QLineEdit;
 class QLabel;
 class QSortFilterProxyModel;
 class QTabWidget;
@@ -15,7 +16,9 @@ class QTableView;
 
 namespace tolvara::takeoff {
 
+class FrmAddSection;
 class ListSession;
+class QuickEntryLine;
 class SummaryModel;
 
 class FrmList : public QMainWindow {
@@ -27,6 +30,8 @@ public:
     // A line in the status bar after an autosave failed (or worked again: empty).
     void ShowAutosaveProblem(const QString& error);
 
+    QuickEntryLine* TxtQuickEntry;
+    QLabel* LblQuickEntryError;
     QTableView* GridList;
     QTableView* GridSummary;
     QLabel* LblListTotal;
@@ -49,6 +54,11 @@ public:
     void ClearList();
     void EditMaterials();
     void EditProject();
+    // A typed line as a row; false, and why under the line, when it gives none.
+    bool EnterLine(const QString& line);
+    // Lines of text (a schedule from a spreadsheet or a drawing) through the preview.
+    void PasteLines(const QString& text);
+    FrmAddSection* ShowAddSection();
 
     // Source rows of the selection, ascending; the current row when nothing is selected.
     std::vector<int> SelectedRows() const;
@@ -74,6 +84,7 @@ private:
     QSortFilterProxyModel* proxy_;
     SummaryModel* summary_;
     bool summaryStale_ = true;
+    FrmAddSection* addSection_ = nullptr;
     QAction *actSave_, *actUndo_, *actRedo_, *actDelete_, *actUp_, *actDown_, *actCopy_;
 };
 

@@ -52,5 +52,24 @@ grep -q 'tolvara export' "$work/out" || fail "--help does not show export"
 expect 0 "version" "$tolvara" --version
 grep -qE '^tolvara [0-9]+\.[0-9]+\.[0-9]+$' "$work/out" || fail "--version: $(cat "$work/out")"
 
+# weigh: one specification, with its options, and lines from standard input.
+expect 0 "weigh" "$tolvara" weigh "L50*4" --length 6000 --pieces 10 --json
+grep -qE '^\{"kind":"热轧等边角钢","size":"L50\*4","standard":"GB/T 706-2016","unit_weight":[0-9.]+,"length_mm":6000,"pieces":10,"total_kg":[0-9.]+\}$' "$work/out" ||
+    fail "weigh --json: $(cat "$work/out")"
+expect 0 "weigh with a material" "$tolvara" weigh "[20a" --length 6000 --material 304 --json
+grep -q '"material":"不锈钢 304","density":7.93' "$work/out" || fail "weigh --material: $(cat "$work/out")"
+expect 0 "weigh without a length" "$tolvara" weigh "HN400*200*8*13"
+grep -q '^单重：' "$work/out" && ! grep -q '^总重' "$work/out" || fail "weigh without a length: $(cat "$work/out")"
+printf 'L50*4 6000 10\nI21 6000\n[20a 6m 4 Q235\n\n' >"$work/lines"
+expect 1 "weigh - with a bad line" "$tolvara" weigh - <"$work/lines"
+[ "$(wc -l <"$work/out")" -eq 3 ] || fail "weigh -: $(cat "$work/out")"
+grep -q $'^I21 6000\t错误：I21 不存在；相近：I20a, I20b, I22a$' "$work/out" || fail "weigh - error line: $(sed -n 2p "$work/out")"
+grep -q $'^\[20a 6m 4 Q235\t热轧槽钢\t\[20a\tGB/T 706-2016\t[0-9.]*\t6000\t4\t' "$work/out" || fail "weigh - row: $(sed -n 3p "$work/out")"
+printf 'L50*4 6000 10\n' | "$tolvara" weigh - >/dev/null || fail "weigh - of good lines did not exit 0"
+expect 2 "weigh without a spec" "$tolvara" weigh
+expect 2 "weigh with an unknown material" "$tolvara" weigh "L50*4" --material 木头
+expect 2 "weigh with an unknown option" "$tolvara" weigh "L50*4" --colour red
+expect 2 "weigh of an unknown size" "$tolvara" weigh "I21"
+
 [ "$failures" -eq 0 ] && echo "cli: all passed"
 exit $((failures > 0))

@@ -1,0 +1,53 @@
+// 添加构件: a section chosen by its family and size (the standard's sizes in a
+// list that follows what is typed), drawn with its dimensions, weighed as it is
+// chosen, and added with its length, pieces and material.
+#pragma once
+
+#include "core/sections/section.h"
+
+#include <QDialog>
+
+#include <optional>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace tolvara::takeoff {
+
+class ListSession;
+class SectionDrawing;
+
+class FrmAddSection : public QDialog {
+    Q_OBJECT
+public:
+    FrmAddSection(ListSession* session, QWidget* parent);
+
+    QComboBox* ComboFamily;
+    QLineEdit* TxtSize;
+    QListWidget* ListSizes;
+    QLineEdit *TxtLength, *TxtPieces;
+    QComboBox* ComboMaterial;
+    QLabel *LblUnitWeight, *LblResult;
+    SectionDrawing* Drawing;
+    QPushButton* CmdAdd;
+
+    // Adds the row as chosen; false (and why, in LblResult) when it cannot.
+    bool Add();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void FamilyChosen();
+    void SizeEdited();
+    void ShowChosen();
+    void FillMaterials();
+    std::optional<sections::Section> Chosen() const;
+
+    ListSession* session_;
+};
+
+}  // namespace tolvara::takeoff

@@ -1,0 +1,220 @@
+// Sections typed as drawings write them, through the list window's real widgets:
+// the quick-entry line with its history and completion, a schedule pasted from a
+// spreadsheet through its preview, and the 添加构件 dialog.
+#include "support/fixture.h"
+
+#include "core/sections/quick_entry.h"
+#include "takeoff/add_section_dialog.h"
+#include "takeoff/frm_list.h"
+#include "takeoff/items_model.h"
+#include "takeoff/list_session.h"
+#include "takeoff/paste_preview.h"
+#include "takeoff/quick_entry_line.h"
+#include "takeoff/section_drawing.h"
+
+#include <QAbstractItemView>
+#include <QClipboard>
+#include <QComboBox>
+#include <QCompleter>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QUndoStack>
+
+using namespace tolvara;
+using namespace tolvara::test;
+using takeoff::ItemsModel;
+
+class QuickEntryTest : public WindowTest {
+    Q_OBJECT
+
+    takeoff::FrmList* window = nullptr;
+    ItemsModel* Model() { return calc->TheList().model(); }
+
+    void Enter(const QString& line) {
+        QWidget* at = Focused();
+        QTest::keyClicks(at, line);
+        QTest::keyClick(at, Qt::Key_Return);
+        Settle();
+    }
+
+    // The unit weight the catalogue gives, for the expected figures.
+    static double UnitWeight(const char* spec) {
+        const auto read = sections::ParseQuickEntry(spec);
+        return read ? read.entry->section.unitWeight : -1;
+    }
+
+private slots:
+    void init() {
+        WindowTest::init();
+        QTest::keyClick(Focused(), Qt::Key_L, Qt::ControlModifier);
+        Settle();
+        window = calc->TheList().window();
+    }
+
+    void typedLinesBecomeRowsAndMistakesStay() {
+        QVERIFY(window);
+        QCOMPARE(Focused(), window->TxtQuickEntry);  // ready as the window opens
+        Enter("L50*4 6000 10");
+        QCOMPARE(Model()->rowCount(), 1);
+        const takeoff::Item& item = Model()->list().items.front();
+        QCOMPARE(item.kind, std::string("热轧等边角钢"));
+        QCOMPARE(item.size, std::string("L50*4"));
+        QCOMPARE(item.standard, std::string("GB/T 706-2016"));
+        QCOMPARE(item.unit_weight, UnitWeight("L50*4"));
+        QCOMPARE(item.length_mm, 6000.0);
+        QCOMPARE(item.pieces, 10.0);
+        QCOMPARE(window->TxtQuickEntry->text(), QString());
+
+        Enter("I21 6000");
+        QCOMPARE(Model()->rowCount(), 1);
+        QCOMPARE(window->TxtQuickEntry->text(), QString("I21 6000"));
+        QVERIFY(window->LblQuickEntryError->isVisible());
+        QCOMPARE(window->LblQuickEntryError->text(), QString("I21 不存在；相近：I20a, I20b, I22a"));
+        QVERIFY(boxes->seen.empty());
+
+        // The line corrected: the mistake's message goes as the line is typed into.
+        QTest::keyClick(window->TxtQuickEntry, Qt::Key_A, Qt::ControlModifier);
+        Enter("[20a 6m 4 Q235");
+        QCOMPARE(Model()->rowCount(), 2);
+        QVERIFY(!window->LblQuickEntryError->isVisible());
+        QCOMPARE(Model()->list().items[1].size, std::string("[20a"));
+        QCOMPARE(Model()->list().items[1].material, std::string("碳钢"));
+
+        // Up walks back through what was entered, Down forward again.
+        QTest::keyClick(window->TxtQuickEntry, Qt::Key_Up);
+        QCOMPARE(window->TxtQuickEntry->text(), QString("[20a 6m 4 Q235"));
+        QTest::keyClick(window->TxtQuickEntry, Qt::Key_Up);
+        QCOMPARE(window->TxtQuickEntry->text(), QString("L50*4 6000 10"));
+        QTest::keyClick(window->TxtQuickEntry, Qt::Key_Down);
+        QTest::keyClick(window->TxtQuickEntry, Qt::Key_Down);
+        QCOMPARE(window->TxtQuickEntry->text(), QString());
+        // One add, one undo.
+        QVERIFY(calc->TheList().undoStack()->canUndo());
+        calc->TheList().undoStack()->undo();
+        QCOMPARE(Model()->rowCount(), 1);
+    }
+
+    void completionOffersTheCatalogueSizes() {
+        QVERIFY(window);
+        QTest::keyClicks(window->TxtQuickEntry, "HN40");
+        Settle();
+        QAbstractItemView* popup = window->TxtQuickEntry->completer()->popup();
+        QVERIFY(popup->isVisible());
+        const QAbstractItemModel* offered = popup->model();
+        QVERIFY(offered->rowCount() > 0);
+        for (int row = 0; row < offered->rowCount(); ++row)
+            QVERIFY2(offered->index(row, 0).data().toString().startsWith("HN40"),
+                     qPrintable(offered->index(row, 0).data().toString()));
+        const QString first = offered->index(0, 0).data().toString();
+        QTest::keyClick(popup, Qt::Key_Down);
+        QTest::keyClick(popup, Qt::Key_Return);
+        Settle();
+        QCOMPARE(window->TxtQuickEntry->text(), first + " ");
+        Enter("12000 2");
+        QCOMPARE(Model()->rowCount(), 1);
+        QCOMPARE(Model()->list().items.front().size, first.toStdString());
+    }
+
+    void aPastedScheduleIsPreviewedAndAddedInOneStep() {
+        QVERIFY(window);
+        // 30 lines as a spreadsheet copies them, and 3 that no catalogue has.
+        const QStringList good = {"L50*4", "L63*5", "L75*6", "L100*63*6", "[10", "[20a", "[28b", "I20a",
+                                  "I32b", "I56c", "HN400*200", "HW200*200*8*12", "HM294*200", "□100*4",
+                                  "□200*100*6", "-10*200", "-20*1500", "扁50*5", "Φ20", "Φ114*4", "无缝Φ89*6",
+                                  "钢筋Φ25", "HRB400Φ16", "方钢20", "六角20", "八角20", "C160*60*20*2.5",
+                                  "BH600*300*10*16", "H400*200*8*13", "花纹板4.5*1500"};
+        QStringList lines;
+        for (int i = 0; i < good.size(); ++i) lines << QString("%1\t%2\t%3\t\t第 %4 行").arg(good[i]).arg(6000 + i).arg(i + 1).arg(i);
+        lines.insert(5, "I21\t6000\t2");
+        lines.insert(12, "L49*4\t6000\t2");
+        lines.insert(20, "XYZ\t6000\t1");
+        QApplication::clipboard()->setText(lines.join("\r\n") + "\r\n");
+
+        int shown = -1, refused = -1;
+        QString refusedText;
+        auto* poll = new QTimer(this);
+        connect(poll, &QTimer::timeout, this, [&, poll] {
+            auto* preview = qobject_cast<takeoff::PastePreview*>(QApplication::activeModalWidget());
+            if (!preview) return;
+            poll->stop();
+            shown = preview->Table->rowCount();
+            refused = preview->Refused();
+            refusedText = preview->Table->item(5, 1)->text();
+            QTest::mouseClick(preview->CmdAdd, Qt::LeftButton);
+        });
+        poll->start(20);
+        window->GridList->setFocus();
+        QTest::keyClick(window->GridList, Qt::Key_V, Qt::ControlModifier);
+        Settle();
+        QCOMPARE(shown, 33);
+        QCOMPARE(refused, 3);
+        QVERIFY2(refusedText.contains("I21 不存在"), qPrintable(refusedText));
+        QCOMPARE(Model()->rowCount(), 30);
+        for (int i = 0; i < good.size(); ++i) {
+            const takeoff::Item& item = Model()->list().items[size_t(i)];
+            QCOMPARE(item.length_mm, 6000.0 + i);
+            QCOMPARE(item.pieces, double(i + 1));
+            QCOMPARE(item.note, QString("第 %1 行").arg(i).toStdString());
+            const double weight = UnitWeight(good[i].toUtf8().constData()) * (6000.0 + i) / 1000 * (i + 1);
+            QVERIFY2(qAbs(Model()->Weight(i) - weight) < 1e-9 * weight, qPrintable(good[i]));
+        }
+        calc->TheList().undoStack()->undo();  // the whole paste at once
+        QCOMPARE(Model()->rowCount(), 0);
+    }
+
+    void aCancelledPasteAddsNothing() {
+        QVERIFY(window);
+        QApplication::clipboard()->setText("L50*4 6000 10\nI20a 6000 2\n");
+        auto* poll = new QTimer(this);
+        connect(poll, &QTimer::timeout, this, [poll] {
+            if (auto* preview = qobject_cast<takeoff::PastePreview*>(QApplication::activeModalWidget())) {
+                poll->stop();
+                preview->reject();
+            }
+        });
+        poll->start(20);
+        // Pasted into the quick-entry line, several lines go through the preview too.
+        QTest::keyClick(window->TxtQuickEntry, Qt::Key_V, Qt::ControlModifier);
+        Settle();
+        QCOMPARE(Model()->rowCount(), 0);
+        QCOMPARE(window->TxtQuickEntry->text(), QString());
+    }
+
+    void theAddDialogDrawsWeighsAndAdds() {
+        QVERIFY(window);
+        QTest::keyClick(window->TxtQuickEntry, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+        Settle();
+        auto* dialog = window->findChild<takeoff::FrmAddSection*>("FrmAddSection");
+        QVERIFY(dialog && dialog->isVisible());
+        dialog->ComboFamily->setCurrentText("热轧工字钢");
+        QCOMPARE(dialog->TxtSize->text(), QString("I"));
+        const QList<QListWidgetItem*> found = dialog->ListSizes->findItems("I20a", Qt::MatchExactly);
+        QCOMPARE(found.size(), 1);
+        QTest::mouseClick(dialog->ListSizes->viewport(), Qt::LeftButton, {},
+                          dialog->ListSizes->visualItemRect(found.front()).center());
+        QCOMPARE(dialog->TxtSize->text(), QString("I20a"));
+        QVERIFY(dialog->ListSizes->count() > 1);  // a pick does not narrow the list
+        QVERIFY2(dialog->LblUnitWeight->text().contains("GB/T 706-2016"), qPrintable(dialog->LblUnitWeight->text()));
+        QCOMPARE(dialog->Drawing->accessibleDescription(), QString("热轧工字钢 I20a"));
+        // The drawing labels the table's dimensions of I20a: 200, 100, 7, 11.4.
+        QCOMPARE(takeoff::DimensionsOf(sections::ParseQuickEntry("I20a").entry->section),
+                 (std::vector<double>{200, 100, 7, 11.4}));
+        dialog->TxtLength->setText("6000");
+        dialog->TxtPieces->setText("2");
+        QTest::mouseClick(dialog->CmdAdd, Qt::LeftButton);
+        QCOMPARE(Model()->rowCount(), 1);
+        QCOMPARE(Model()->list().items.front().size, std::string("I20a"));
+        QCOMPARE(Model()->list().items.front().pieces, 2.0);
+        QVERIFY(dialog->isVisible());  // open for the next one
+        dialog->TxtPieces->setText("0");
+        QVERIFY(!dialog->Add());
+        QVERIFY(dialog->LblResult->text().startsWith("未加入："));
+        QCOMPARE(Model()->rowCount(), 1);
+    }
+};
+
+QTEST_MAIN(QuickEntryTest)
+#include "quick_entry_test.moc"
