@@ -4,12 +4,15 @@
 // files named for the scale (calculator@2x.png).
 #include "support/fixture.h"
 
+#include "takeoff/add_section_dialog.h"
 #include "takeoff/commands.h"
 #include "takeoff/frm_list.h"
 #include "takeoff/items_model.h"
 #include "takeoff/list_session.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QDir>
 #include <QProcess>
 #include <QScreen>
@@ -110,6 +113,17 @@ int main(int argc, char* argv[]) {
              return &w;
          }},
         {"hbeam", true, [](FrmTools& w) -> QWidget* { return WorksheetAnalysedWithWelds(w); }},
+        // 添加构件 with an H-section chosen and drawn.
+        {"add_section", false, [](FrmTools& w) -> QWidget* {
+             takeoff::FrmList* list = w.TheList().ShowWindow();
+             takeoff::FrmAddSection* dialog = list->ShowAddSection();
+             dialog->ComboFamily->setCurrentText("热轧H型钢");
+             dialog->TxtSize->setText("HN400*200");
+             dialog->TxtLength->setText("12000");
+             dialog->TxtPieces->setText("2");
+             Settle();
+             return dialog;
+         }},
         // The bill of materials after a plate, an angle and a welded beam, priced;
         // its PDF beside it (list.pdf, turned into a picture by scripts/screenshots).
         {"list", false, [&dir](FrmTools& w) -> QWidget* {
