@@ -42,14 +42,16 @@ void ExpectWeightFromArea(double area, double weight, const std::string& row) {
 
 }  // namespace
 
-// The fillet terms: 0.577 (I, flange slope 1:6) and 0.339 (channel, 1:10) are the
-// coefficients the published areas follow; 0.615 and 0.349 miss most I and channel
-// rows by several units in the last figure.
+// Areas to four figures exactly by the standard's formulas. The fillet terms: 0.577
+// (I, flange slope 1:6) and 0.339 (channel, 1:10) are the coefficients the published
+// areas follow; 0.615 and 0.349 miss most I and channel rows by several units in the
+// last figure. Weights are allowed one unit: the standard prints some that are not
+// 0.785 × its own area ([16b: 25.15 cm², 19.8 kg/m).
 TEST(GB706, IBeamRows) {
     for (const TaperedRow& r : kIBeamRows) {
         const std::string row = "I" + std::string(r.number);
         const double area = (r.h * r.d + 2 * r.t * (r.b - r.d) + 0.577 * (r.r * r.r - r.r1 * r.r1)) / 100;
-        EXPECT_TRUE(AgreesWithin(area, r.area, DecimalsFor(r.area, 4))) << row;
+        EXPECT_NEAR(Round(area, DecimalsFor(area, 4)), r.area, 1e-9) << row;
         ExpectWeightFromArea(r.area, r.weight, row);
     }
 }
@@ -58,7 +60,7 @@ TEST(GB706, ChannelRows) {
     for (const TaperedRow& r : kChannelRows) {
         const std::string row = "[" + std::string(r.number);
         const double area = (r.h * r.d + 2 * r.t * (r.b - r.d) + 0.339 * (r.r * r.r - r.r1 * r.r1)) / 100;
-        EXPECT_TRUE(AgreesWithin(area, r.area, DecimalsFor(r.area, 4))) << row;
+        EXPECT_NEAR(Round(area, DecimalsFor(area, 4)), r.area, 1e-9) << row;
         ExpectWeightFromArea(r.area, r.weight, row);
     }
 }
@@ -68,7 +70,7 @@ TEST(GB706, EqualAngleRows) {
         const std::string row = FromEqualAngle(r).size;
         const double r1 = AngleToeRadius(r.d);
         const double area = (r.d * (2 * r.b - r.d) + 0.215 * (r.r * r.r - 2 * r1 * r1)) / 100;
-        EXPECT_TRUE(AgreesWithin(area, r.area, DecimalsFor(r.area, 4))) << row;
+        EXPECT_NEAR(Round(area, DecimalsFor(area, 4)), r.area, 1e-9) << row;
         ExpectWeightFromArea(r.area, r.weight, row);
     }
 }
@@ -78,7 +80,7 @@ TEST(GB706, UnequalAngleRows) {
         const std::string row = FromUnequalAngle(r).size;
         const double r1 = AngleToeRadius(r.d);
         const double area = (r.d * (r.B + r.b - r.d) + 0.215 * (r.r * r.r - 2 * r1 * r1)) / 100;
-        EXPECT_TRUE(AgreesWithin(area, r.area, DecimalsFor(r.area, 4))) << row;
+        EXPECT_NEAR(Round(area, DecimalsFor(area, 4)), r.area, 1e-9) << row;
         ExpectWeightFromArea(r.area, r.weight, row);
         EXPECT_GT(r.B, r.b) << row;
     }
