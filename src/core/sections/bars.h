@@ -1,5 +1,7 @@
 // Hot-rolled bars of GB/T 702-2017 (sizes offered; any size is weighed by its area)
-// and ribbed reinforcing bars of GB/T 1499.2-2018 (the standard's nominal masses).
+// and ribbed reinforcing bars of GB/T 1499.2-2018. The rebar nominal masses 6..50 agree
+// with several published copies; the nominal areas are π/4·d² to four figures as the
+// standard prints them. The bar size lists are unconfirmed against a copy of the 2017 edition.
 #pragma once
 
 #include <array>

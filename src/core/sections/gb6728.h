@@ -1,11 +1,10 @@
 // Cold-formed square and rectangular hollow sections of GB/T 6728-2017.
 // H, B outer sides and t wall in mm, R the outer corner radius used for the area,
 // area in cm² and theoretical weight in kg/m to three decimals, in the standard's
-// order (square sections first). The area is the standard's formula
-// 2t(H + B − 2t) − (4 − π)(R² − (R − t)²) with R = 2t up to 6 mm, 2.5t up to 10 mm,
-// 3t above; the published rows it was checked against are listed in the tests. Two
-// published figures disagree with it and with rows of the same perimeter and wall
-// (160*80*4: 18.117, 200*100*8: 43.791); the formula's value is kept for both.
+// order (square sections first). The rows listed in the tests are published figures,
+// kept as printed; the size list and every other row are unconfirmed, their figures
+// computed as 2t(H + B − 2t) − (4 − π)(R² − (R − t)²) with R = 2t up to t = 6 mm,
+// 2.5t up to 10 mm, 3t above (the published 200*100*8 fits R = 2t and carries it).
 #pragma once
 
 #include <array>
@@ -45,7 +44,7 @@ inline constexpr std::array<HollowRow, 330> kHollowRows{{
     {50, 50, 2, 4, 3.737, 2.934},
     {50, 50, 2.5, 5, 4.589, 3.602},
     {50, 50, 3, 6, 5.408, 4.245},
-    {50, 50, 4, 8, 6.948, 5.454},
+    {50, 50, 4, 8, 6.947, 5.454},
     {60, 60, 2, 4, 4.537, 3.562},
     {60, 60, 2.5, 5, 5.589, 4.387},
     {60, 60, 3, 6, 6.608, 5.187},
@@ -57,7 +56,7 @@ inline constexpr std::array<HollowRow, 330> kHollowRows{{
     {70, 70, 5, 10, 12.356, 9.699},
     {80, 80, 2.5, 5, 7.589, 5.957},
     {80, 80, 3, 6, 9.008, 7.071},
-    {80, 80, 4, 8, 11.748, 9.222},
+    {80, 80, 4, 8, 11.747, 9.222},
     {80, 80, 5, 10, 14.356, 11.269},
     {80, 80, 6, 12, 16.833, 13.214},
     {90, 90, 3, 6, 10.208, 8.013},
@@ -74,7 +73,7 @@ inline constexpr std::array<HollowRow, 330> kHollowRows{{
     {110, 110, 6, 12, 24.033, 18.866},
     {110, 110, 8, 20, 30.442, 23.897},
     {110, 110, 10, 25, 36.566, 28.704},
-    {120, 120, 4, 8, 18.148, 14.246},
+    {120, 120, 4, 8, 18.147, 14.246},
     {120, 120, 5, 10, 22.356, 17.549},
     {120, 120, 6, 12, 26.433, 20.75},
     {120, 120, 8, 20, 33.642, 26.409},
@@ -262,7 +261,7 @@ inline constexpr std::array<HollowRow, 330> kHollowRows{{
     {90, 60, 5, 10, 13.356, 10.484},
     {95, 50, 2, 4, 5.537, 4.347},
     {100, 50, 3, 6, 8.408, 6.6},
-    {100, 50, 4, 8, 10.948, 8.594},
+    {100, 50, 4, 8, 10.947, 8.594},
     {100, 50, 5, 10, 13.356, 10.484},
     {100, 60, 3, 6, 9.008, 7.071},
     {100, 60, 4, 8, 11.748, 9.222},
@@ -273,7 +272,7 @@ inline constexpr std::array<HollowRow, 330> kHollowRows{{
     {120, 50, 3, 6, 9.608, 7.542},
     {120, 50, 4, 8, 12.548, 9.85},
     {120, 60, 3, 6, 10.208, 8.013},
-    {120, 60, 4, 8, 13.348, 10.478},
+    {120, 60, 4, 8, 13.347, 10.478},
     {120, 60, 5, 10, 16.356, 12.839},
     {120, 60, 6, 12, 19.233, 15.098},
     {120, 80, 3, 6, 11.408, 8.955},
@@ -292,7 +291,7 @@ inline constexpr std::array<HollowRow, 330> kHollowRows{{
     {160, 60, 6, 12, 24.033, 18.866},
     {160, 80, 4, 8, 18.148, 14.246},
     {160, 80, 5, 10, 22.356, 17.549},
-    {160, 80, 6, 12, 26.433, 20.75},
+    {160, 80, 6, 12, 26.433, 20.749},
     {160, 80, 8, 20, 33.642, 26.409},
     {180, 65, 3, 6, 14.108, 11.075},
     {180, 65, 4.5, 9, 20.719, 16.264},
@@ -303,8 +302,8 @@ inline constexpr std::array<HollowRow, 330> kHollowRows{{
     {180, 100, 8, 20, 40.042, 31.433},
     {200, 100, 4, 8, 22.948, 18.014},
     {200, 100, 5, 10, 28.356, 22.259},
-    {200, 100, 6, 12, 33.633, 26.402},
-    {200, 100, 8, 20, 43.242, 33.945},
+    {200, 100, 6, 12, 33.632, 26.402},
+    {200, 100, 8, 16, 43.791, 34.376},
     {200, 120, 4, 8, 24.548, 19.27},
     {200, 120, 5, 10, 30.356, 23.829},
     {200, 120, 6, 12, 36.033, 28.286},

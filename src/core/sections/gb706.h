@@ -1,8 +1,9 @@
 // Hot-rolled sections of GB/T 706-2016: I-beams, channels, equal and unequal angles.
 // Dimensions in mm, sectional area in cm², theoretical weight in kg/m, each row as
-// the standard's table gives it and in its order. The areas follow the standard's
-// formulas with fillet coefficients 0.577 (I, flange slope 1:6) and 0.339 (channel,
-// 1:10); the angles' with 0.215 and a toe radius of d/3. The tests hold every row to them.
+// the standard's table gives it and in its order. Dimensions, radii, areas and weights
+// were confirmed against a published copy for 18 I-beams, 16 channels and 20 angles;
+// the other rows are unconfirmed, their areas following the standard's formulas to four
+// figures (fillet coefficients 0.577 for I, 0.339 for channels, 0.215 with r1 = d/3 for angles).
 #pragma once
 
 #include <array>

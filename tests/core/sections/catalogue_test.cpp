@@ -42,14 +42,16 @@ void ExpectWeightFromArea(double area, double weight, const std::string& row) {
 
 }  // namespace
 
-// The fillet terms: 0.577 (I, flange slope 1:6) and 0.339 (channel, 1:10) are the
-// coefficients the published areas follow; 0.615 and 0.349 miss most I and channel
-// rows by several units in the last figure.
+// Areas to four figures exactly by the standard's formulas. The fillet terms: 0.577
+// (I, flange slope 1:6) and 0.339 (channel, 1:10) are the coefficients the published
+// areas follow; 0.615 and 0.349 miss most I and channel rows by several units in the
+// last figure. Weights are allowed one unit: the standard prints some that are not
+// 0.785 × its own area ([16b: 25.15 cm², 19.8 kg/m).
 TEST(GB706, IBeamRows) {
     for (const TaperedRow& r : kIBeamRows) {
         const std::string row = "I" + std::string(r.number);
         const double area = (r.h * r.d + 2 * r.t * (r.b - r.d) + 0.577 * (r.r * r.r - r.r1 * r.r1)) / 100;
-        EXPECT_TRUE(AgreesWithin(area, r.area, DecimalsFor(r.area, 4))) << row;
+        EXPECT_NEAR(Round(area, DecimalsFor(area, 4)), r.area, 1e-9) << row;
         ExpectWeightFromArea(r.area, r.weight, row);
     }
 }
@@ -58,7 +60,7 @@ TEST(GB706, ChannelRows) {
     for (const TaperedRow& r : kChannelRows) {
         const std::string row = "[" + std::string(r.number);
         const double area = (r.h * r.d + 2 * r.t * (r.b - r.d) + 0.339 * (r.r * r.r - r.r1 * r.r1)) / 100;
-        EXPECT_TRUE(AgreesWithin(area, r.area, DecimalsFor(r.area, 4))) << row;
+        EXPECT_NEAR(Round(area, DecimalsFor(area, 4)), r.area, 1e-9) << row;
         ExpectWeightFromArea(r.area, r.weight, row);
     }
 }
@@ -68,7 +70,7 @@ TEST(GB706, EqualAngleRows) {
         const std::string row = FromEqualAngle(r).size;
         const double r1 = AngleToeRadius(r.d);
         const double area = (r.d * (2 * r.b - r.d) + 0.215 * (r.r * r.r - 2 * r1 * r1)) / 100;
-        EXPECT_TRUE(AgreesWithin(area, r.area, DecimalsFor(r.area, 4))) << row;
+        EXPECT_NEAR(Round(area, DecimalsFor(area, 4)), r.area, 1e-9) << row;
         ExpectWeightFromArea(r.area, r.weight, row);
     }
 }
@@ -78,20 +80,26 @@ TEST(GB706, UnequalAngleRows) {
         const std::string row = FromUnequalAngle(r).size;
         const double r1 = AngleToeRadius(r.d);
         const double area = (r.d * (r.B + r.b - r.d) + 0.215 * (r.r * r.r - 2 * r1 * r1)) / 100;
-        EXPECT_TRUE(AgreesWithin(area, r.area, DecimalsFor(r.area, 4))) << row;
+        EXPECT_NEAR(Round(area, DecimalsFor(area, 4)), r.area, 1e-9) << row;
         ExpectWeightFromArea(r.area, r.weight, row);
         EXPECT_GT(r.B, r.b) << row;
     }
 }
 
-// Two decimals below 100 cm², four figures above.
+// Exactly the standard's own arithmetic, which every published row follows: the area
+// in mm² is cut to whole mm² and given to four figures, the weight is 0.785 × the
+// uncut area to three figures. Rounding the area instead misses published rows such as
+// HN198×99 (22.68) and HW175×175 (51.42); weighing the rounded area misses HN500×200 (88.1).
 TEST(GB11263, HBeamRows) {
     for (const HBeamRow& r : kHBeamRows) {
         const std::string row = FromHBeam(r).size;
-        const double area = (r.t1 * (r.h - 2 * r.t2) + 2 * r.b * r.t2 + 0.858 * r.r * r.r) / 100;
-        const int decimals = r.area < 100 ? 2 : DecimalsFor(r.area, 4);
-        EXPECT_TRUE(AgreesWithin(area, r.area, decimals)) << row;
-        ExpectWeightFromArea(r.area, r.weight, row);
+        const double mm2 = r.t1 * (r.h - 2 * r.t2) + 2 * r.b * r.t2 + 0.858 * r.r * r.r;
+        // Four figures taken on whole mm², so a half is exact and rounds away from zero.
+        const double cut = std::floor(mm2 + 1e-6);
+        const double step = std::pow(10.0, std::max(0, static_cast<int>(std::log10(cut)) - 3));
+        EXPECT_NEAR(std::round(cut / step) * step / 100, r.area, 1e-9) << row;
+        const double weight = 0.785 * mm2 / 100;
+        EXPECT_NEAR(Round(weight, DecimalsFor(weight, 3)), r.weight, 1e-9) << row;
         // The model a row is listed under is its nominal size: close to it.
         EXPECT_LE(std::fabs(r.modelH - r.h), 100) << row;  // the heavy HW400 rows reach 498
         EXPECT_LE(std::fabs(r.modelB - r.b), 35) << row;
@@ -110,28 +118,32 @@ TEST(GB6728, HollowRows) {
     }
 }
 
-// Published rows of GB/T 6728-2017 found in public copies, against the table.
-// 160*80*4 (18.117) and 200*100*8 (43.791) were also found, but disagree with the
-// formula and with rows of the same perimeter (120*120*4 is 18.147, 150*150*8 is
-// 43.242): the table keeps the formula's value for them.
+// Published rows of GB/T 6728-2017 found in a public copy, against the table. The
+// standard rounds its own figures unevenly (150*150*6 is 33.633, 200*100*6 of the same
+// arithmetic 33.632; the t = 4 rows end a unit low), so the table carries these figures
+// as printed and the formula test above allows one unit. 200*100*8 (43.791) is the
+// rectangle with R = 2t, not 2.5t as the square 150*150*8 (43.242); its row says so.
+// 160*80*4 was also printed as 18.117, but its own weight 14.216 is not 0.785 × 18.117:
+// a garbled copy, so that row keeps the formula's 18.148.
 TEST(GB6728, PublishedRows) {
-    struct Published { double h, b, t, area, weight; };
+    // The copy prints two weights to two decimals only.
+    struct Published { double h, b, t, area, weight; int weightDecimals = 3; };
     const Published published[] = {
         {20, 20, 1.2, 0.865, 0.679},     {40, 40, 2.5, 3.589, 2.817},   {40, 40, 3, 4.208, 3.303},
         {50, 50, 3, 5.408, 4.245},       {50, 50, 4, 6.947, 5.454},     {60, 60, 2.5, 5.589, 4.387},
         {60, 60, 3, 6.608, 5.187},       {80, 80, 3, 9.008, 7.071},     {80, 80, 4, 11.747, 9.222},
         {120, 120, 4, 18.147, 14.246},   {120, 120, 5, 22.356, 17.549}, {150, 150, 6, 33.633, 26.402},
-        {150, 150, 8, 43.242, 33.945},   {80, 40, 3, 6.608, 5.187},     {100, 50, 3, 8.408, 6.6},
+        {150, 150, 8, 43.242, 33.945},   {80, 40, 3, 6.608, 5.187},     {100, 50, 3, 8.408, 6.60, 2},
         {100, 50, 4, 10.947, 8.594},     {120, 60, 3, 10.208, 8.013},   {120, 60, 4, 13.347, 10.478},
-        {160, 80, 6, 26.433, 20.749},    {200, 100, 6, 33.632, 26.4},
+        {160, 80, 6, 26.433, 20.749},    {200, 100, 6, 33.632, 26.40, 2}, {200, 100, 8, 43.791, 34.376},
     };
     for (const Published& p : published) {
         const HollowRow* found = nullptr;
         for (const HollowRow& r : kHollowRows)
             if (r.h == p.h && r.b == p.b && r.t == p.t) found = &r;
         ASSERT_NE(found, nullptr) << p.h << "*" << p.b << "*" << p.t;
-        EXPECT_TRUE(AgreesWithin(found->area, p.area, 3)) << p.h << "*" << p.b << "*" << p.t;
-        EXPECT_TRUE(AgreesWithin(found->weight, p.weight, 2)) << p.h << "*" << p.b << "*" << p.t;
+        EXPECT_NEAR(found->area, p.area, 1e-9) << p.h << "*" << p.b << "*" << p.t;
+        EXPECT_NEAR(Round(found->weight, p.weightDecimals), p.weight, 1e-9) << p.h << "*" << p.b << "*" << p.t;
     }
 }
 
