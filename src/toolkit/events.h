@@ -16,9 +16,11 @@ void Run(const std::function<void()>& handler);
 // returns, as Home then Shift+End would.
 void SelectFieldText();
 
-// Makes window the active one at once, so that focus moves inside it are
-// delivered from now on: without a window manager activation comes late, and
-// after a modal box closes it does not come at all.
+// Makes window the active one before returning, so that focus moves inside it
+// are delivered from now on. Without a window manager activation comes late, and
+// after a modal box closes it does not come at all: there Qt is told. Where a
+// window manager or the compositor decides, it is asked, and its answer awaited
+// briefly.
 void Activate(QWidget* window);
 
 }  // namespace tolvara::ui

@@ -21,12 +21,22 @@ void InputHooks::OnFocusIn(Qt::FocusReason reason) {
 }
 
 void InputHooks::OnFocusOut(Qt::FocusReason reason) {
-    enterArmed_ = false;
+    enterOffered_ = enterArmed_ = false;
     if (IsFocusMove(reason)) Run(LostFocus);
 }
 
+void InputHooks::OnShortcutOverride(const QKeyEvent* e) { enterOffered_ = IsEnter(e) && !e->isAutoRepeat(); }
+
+// Enter counts as pressed here only when Qt offered its stroke here first. A
+// list's popup acts on the ShortcutOverride of Enter: it closes, and the pick
+// moves the focus, before Qt delivers the press itself. On X11 that press still
+// goes to the popup, whose window held the keyboard grab; under Wayland the
+// keyboard stays with the main window, so the press lands in the control the pick
+// has just focused, and its release would run that control's KeyUp.
 void InputHooks::OnKeyPress(const QKeyEvent* e) {
-    if (IsEnter(e) && !e->isAutoRepeat()) enterArmed_ = true;
+    if (!IsEnter(e) || e->isAutoRepeat()) return;
+    enterArmed_ = enterOffered_;
+    enterOffered_ = false;
 }
 
 void InputHooks::OnKeyRelease(const QKeyEvent* e) {

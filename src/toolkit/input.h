@@ -33,11 +33,15 @@ public:
 protected:
     void OnFocusIn(Qt::FocusReason reason);
     void OnFocusOut(Qt::FocusReason reason);
+    // Qt offers every key press first as a ShortcutOverride to the control that has
+    // the focus at that moment; the press proper may land elsewhere.
+    void OnShortcutOverride(const QKeyEvent* e);
     // Arms Enter on its press here, so that only its release here runs KeyUp.
     void OnKeyPress(const QKeyEvent* e);
     void OnKeyRelease(const QKeyEvent* e);
 
 private:
+    bool enterOffered_ = false;  // this Enter stroke began in this control
     bool enterArmed_ = false;
 };
 
@@ -47,6 +51,10 @@ public:
     using Control::Control;
 
 protected:
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::ShortcutOverride) OnShortcutOverride(static_cast<QKeyEvent*>(e));
+        return Control::event(e);
+    }
     void focusInEvent(QFocusEvent* e) override {
         Control::focusInEvent(e);
         OnFocusIn(e->reason());

@@ -3,12 +3,37 @@
 #include "toolkit/events.h"
 #include "toolkit/text.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPointer>
+#include <QSpacerItem>
+
+#include <algorithm>
 
 namespace tolvara::ui {
 
 namespace {
+// The title bar shows the whole title only over a box wide enough: the title is
+// centred, with the window icon on its left and three buttons on its right. Qt
+// draws that bar itself under a compositor without server-side decorations
+// (weston): a 14-pixel font, and 80 pixels for the buttons' side; an X11 window
+// manager needs about as much. QMessageBox sizes itself to its text and buttons
+// only, and a short text left "错误的输入" cut to "错误的输".
+constexpr int kTitleBarSide = 80;
+constexpr int kTitlePixelSize = 14;
+
+void KeepTitleReadable(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid) return;
+    QFont font = box.font();
+    font.setPixelSize(std::max(kTitlePixelSize, QFontInfo(font).pixelSize()));
+    const int width = QFontMetrics(font).horizontalAdvance(box.windowTitle()) + 2 * kTitleBarSide;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
 QMessageBox::Icon IconOf(MessageIcon icon) {
     switch (icon) {
     case MessageIcon::Error: return QMessageBox::Critical;
@@ -46,12 +71,17 @@ void SetButtons(QMessageBox& box, MessageButtons buttons) {
 
 int MsgBox(QWidget* owner, const Message& message) {
     QPointer<QWidget> window = owner ? owner->window() : nullptr;
+    // The box is its window's transient child (under Wayland xdg_toplevel's
+    // parent): Qt centres it over the window on X11, and a compositor that places
+    // dialogs over their parents does so.
     QMessageBox box(window);
     box.setWindowTitle(Q(message.title));
     box.setText(Q(message.text));
     box.setTextFormat(Qt::PlainText);
     box.setIcon(IconOf(message.icon));
     SetButtons(box, message.buttons);
+    // Last: QMessageBox rebuilds its layout when its parts change.
+    KeepTitleReadable(box);
     box.exec();
     const QMessageBox::StandardButton pressed = box.standardButton(box.clickedButton());
 

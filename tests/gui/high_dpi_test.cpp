@@ -63,10 +63,13 @@ private slots:
         QCOMPARE(window->devicePixelRatio(), EnvironmentScale());
 
         // The title bar stays on the screen, however large the window is there.
+        // Under Wayland the compositor places the windows, and no client learns where.
         const QRect screen = window->screen()->availableGeometry();
-        QVERIFY2(screen.contains(window->frameGeometry().topLeft()),
-                 qPrintable(QString("window at %1,%2 on a screen of %3×%4")
-                                .arg(window->x()).arg(window->y()).arg(screen.width()).arg(screen.height())));
+        if (!QGuiApplication::platformName().startsWith("wayland")) {
+            QVERIFY2(screen.contains(window->frameGeometry().topLeft()),
+                     qPrintable(QString("window at %1,%2 on a screen of %3×%4")
+                                    .arg(window->x()).arg(window->y()).arg(screen.width()).arg(screen.height())));
+        }
 
         const QList<QWidget*> named = NamedControls(window);
         QVERIFY(named.size() > 10);

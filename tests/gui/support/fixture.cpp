@@ -1,6 +1,7 @@
 #include "support/fixture.h"
 
 #include "calculator/app.h"
+#include "toolkit/platform.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QStyleHints>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 namespace tolvara::test {
 
@@ -23,6 +25,12 @@ BoxWatcher::BoxWatcher() {
 void BoxWatcher::Poll() {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!box || !box->isVisible() || box->property("answered").toBool()) return;
+    // A user answers what is on the screen and, where a window manager or the
+    // compositor hands out the keyboard, once the box has it. Answered earlier, a
+    // click can be lost (X11), or the box is gone before the compositor activates
+    // it and the activations of the window come after the handler has gone on.
+    if (!box->windowHandle() || !box->windowHandle()->isExposed()) return;
+    if (ui::WindowManagerActivates() && QApplication::activeWindow() != box) return;
     box->setProperty("answered", true);
     seen.push_back({box->text(), box->windowTitle(), box->icon(), box->standardButtons()});
     const Answer answer = answers.empty() ? Answer::Enter : answers.front();
@@ -188,6 +196,15 @@ void WaitForPopup(QComboBox* list) {
     if (!QTest::qWaitForWindowExposed(list->view()->window()))
         qWarning("popup of %s not exposed", qPrintable(list->objectName()));
 }
+
+// Under Wayland a popup opened without real input is a window of its own (Qt
+// needs an input event's serial for a popup), which the compositor activates;
+// the list's window is Qt's active one again a little after it has closed.
+void WaitUntilActiveAgain(QComboBox* list) {
+    if (!ui::WindowManagerActivates()) return;
+    if (!QTest::qWaitFor([list] { return QApplication::activeWindow() == list->window(); }))
+        qWarning("the window of %s is not active again", qPrintable(list->objectName()));
+}
 }  // namespace
 
 void PickByMouse(QComboBox* list, const QString& entry) {
@@ -203,6 +220,7 @@ void PickByMouse(QComboBox* list, const QString& entry) {
     const QPoint at = view->visualRect(item).center();
     QTest::mouseMove(view->viewport(), at);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+    WaitUntilActiveAgain(list);
     Settle();
 }
 
@@ -220,6 +238,7 @@ void PickByKeys(QComboBox* list, const QString& entry) {
         if (view->currentIndex().row() == before) break;
     }
     QTest::keyClick(view, Qt::Key_Return);
+    WaitUntilActiveAgain(list);
     Settle();
 }
 
