@@ -16,6 +16,7 @@
 #include "takeoff/paste_preview.h"
 #include "takeoff/quick_entry_line.h"
 #include "takeoff/summary_model.h"
+#include "toolkit/events.h"
 #include "toolkit/msgbox.h"
 #include "toolkit/text.h"
 
@@ -256,7 +257,8 @@ void FrmList::ShowAndRaise() {
     FitColumns();
     show();
     raise();
-    activateWindow();
+    // Active before the focus goes in, whoever hands out the activation.
+    ui::Activate(this);
     // Ready for the first line of the schedule.
     TxtQuickEntry->setFocus(Qt::OtherFocusReason);
 }

@@ -11,6 +11,9 @@
 #include <QDir>
 #include <QStyleHints>
 #include <QTemporaryDir>
+#include <QKeyEvent>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTest>
 #include <QWindow>
 
@@ -207,11 +210,98 @@ void WaitUntilActiveAgain(QComboBox* list) {
 }
 }  // namespace
 
+CompositorKeyboard::CompositorKeyboard(QString tool, QString display)
+    : tool_(std::move(tool)), display_(std::move(display)) {
+    qApp->installEventFilter(this);
+}
+
+bool CompositorKeyboard::eventFilter(QObject* o, QEvent* e) {
+    // Counted where the window system delivers it, before any handler runs.
+    if (e->type() == QEvent::KeyRelease && o->isWindowType()) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == watched_ && !k->isAutoRepeat()) ++releases_;
+    }
+    return false;
+}
+
+bool CompositorKeyboard::Run(const QStringList& arguments, int lastKey) {
+    watched_ = lastKey;
+    const int before = releases_;
+    QProcess xdotool;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", display_);
+    xdotool.setProcessEnvironment(env);
+    xdotool.start(tool_, arguments);
+    // The program goes on handling events meanwhile, as it does for a user.
+    if (!QTest::qWaitFor([&xdotool] { return xdotool.state() == QProcess::NotRunning; }, 20000)) return false;
+    const bool arrived = QTest::qWaitFor([&] { return releases_ > before; }, 10000);
+    Settle();
+    return arrived && xdotool.exitCode() == 0;
+}
+
+bool CompositorKeyboard::Press(const QStringList& keys) {
+    const QString last = keys.last().section('+', -1);
+    const int key = last == "Return" ? Qt::Key_Return : last == "Down" ? Qt::Key_Down : last == "Up" ? Qt::Key_Up
+                  : last == "Escape" ? Qt::Key_Escape : Qt::Key_unknown;
+    return Run(QStringList{"key", "--delay", "60"} + keys, key);
+}
+
+bool CompositorKeyboard::TypeAndEnter(const QString& text) {
+    QProcess type;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", display_);
+    type.setProcessEnvironment(env);
+    type.start(tool_, {"type", "--delay", "60", text});
+    if (!QTest::qWaitFor([&type] { return type.state() == QProcess::NotRunning; }, 20000)) return false;
+    return Press({"Return"});
+}
+
+CompositorKeyboard* RealKeyboard() {
+    static std::unique_ptr<CompositorKeyboard> keyboard = [] {
+        const QString display = qEnvironmentVariable("TOLVARA_COMPOSITOR_X_DISPLAY");
+        const QString tool = QStandardPaths::findExecutable("xdotool");
+        if (!QGuiApplication::platformName().startsWith("wayland") || display.isEmpty() || tool.isEmpty())
+            return std::unique_ptr<CompositorKeyboard>();
+        return std::make_unique<CompositorKeyboard>(tool, display);
+    }();
+    return keyboard.get();
+}
+
+namespace {
+// Under Wayland Qt makes a list's popup a popup only with the serial of a real
+// input event; one opened by QTest is a window of its own that the compositor
+// places and activates in its own time. There a pick is made as the keyboard
+// makes it, with the compositor's keys: Alt+Down, the arrows, Enter.
+bool PickWithRealKeys(QComboBox* list, int index) {
+    CompositorKeyboard* keyboard = RealKeyboard();
+    if (!keyboard) return false;
+    if (Focused() != list) list->setFocus(Qt::OtherFocusReason);
+    if (!QTest::qWaitFor([list] { return QApplication::activeWindow() == list->window() && Focused() == list; }))
+        qWarning("%s has not the keyboard", qPrintable(list->objectName()));
+    // The popup opens on the list's entry, or on the first when the text is none.
+    const int steps = index - std::max(0, list->currentIndex());
+    // Alt+Down first, alone: an arrow that came before the popup had opened would
+    // pick from the closed list.
+    for (int attempt = 0; attempt < 3 && !list->view()->isVisible(); ++attempt) {
+        keyboard->Press({QStringLiteral("alt+Down")});
+        if (QTest::qWaitFor([list] { return list->view()->isVisible(); }, 3000)) break;
+    }
+    if (!list->view()->isVisible()) qWarning("the popup of %s did not open", qPrintable(list->objectName()));
+    QStringList keys;
+    for (int i = 0; i < std::abs(steps); ++i) keys << (steps > 0 ? QStringLiteral("Down") : QStringLiteral("Up"));
+    keys << QStringLiteral("Return");
+    if (!keyboard->Press(keys)) qWarning("the compositor passed on no Enter in %s", qPrintable(list->objectName()));
+    WaitUntilActiveAgain(list);
+    Settle();
+    return true;
+}
+}  // namespace
+
 void PickByMouse(QComboBox* list, const QString& entry) {
     if (IndexOf(list, entry) < 0) return;
     ClickOn(list);
     const int index = IndexOf(list, entry);  // entering a list may rebuild it
-    if (index < 0) return;
+    if (index < 0 || PickWithRealKeys(list, index)) return;
     list->showPopup();
     QAbstractItemView* view = list->view();
     WaitForPopup(list);
@@ -228,9 +318,9 @@ void PickByKeys(QComboBox* list, const QString& entry) {
     if (IndexOf(list, entry) < 0) return;
     if (Focused() != list) ClickOn(list);
     const int index = IndexOf(list, entry);  // entering a list may rebuild it
-    if (index < 0 || Focused() != list) return;
-    QTest::keyClick(list, Qt::Key_Down, Qt::AltModifier);  // opens the popup
+    if (index < 0 || Focused() != list || PickWithRealKeys(list, index)) return;
     QAbstractItemView* view = list->view();
+    QTest::keyClick(list, Qt::Key_Down, Qt::AltModifier);  // opens the popup
     WaitForPopup(list);
     while (view->currentIndex().row() != index) {
         const int before = view->currentIndex().row();

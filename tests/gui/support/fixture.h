@@ -95,6 +95,27 @@ void EnterEach(std::initializer_list<const char*> texts);
 void ExpectOneBox(BoxWatcher& boxes, const QString& text, const QString& title,
                   QMessageBox::Icon icon = QMessageBox::Critical,
                   QMessageBox::StandardButtons buttons = QMessageBox::Ok | QMessageBox::Cancel);
+// The keyboard of a user at the compositor: keys pressed on the X display that
+// weston's X11 backend reads (xdotool), which weston passes on as the keys of
+// its seat. Only under the wayland platform, with TOLVARA_COMPOSITOR_X_DISPLAY
+// naming that display (scripts/lib.sh: run_under_weston); nullptr elsewhere.
+class CompositorKeyboard : public QObject {
+public:
+    CompositorKeyboard(QString tool, QString display);
+    // Presses the keys (xdotool's names) one after the other and returns once the
+    // release of the last one has been handled; false when it never came.
+    bool Press(const QStringList& keys);
+    // Types the text and presses Enter.
+    bool TypeAndEnter(const QString& text);
+
+private:
+    bool eventFilter(QObject* o, QEvent* e) override;
+    bool Run(const QStringList& arguments, int lastKey);
+    QString tool_, display_;
+    int releases_ = 0, watched_ = 0;
+};
+CompositorKeyboard* RealKeyboard();
+
 // Picks the entry from the list's popup with the mouse.
 void PickByMouse(QComboBox* list, const QString& entry);
 // Picks the entry with the keyboard: Alt+Down opens the popup, the arrow keys
