@@ -15,7 +15,7 @@ namespace tolvara::takeoff {
 namespace {
 constexpr int kOffered = 15;
 
-// Where the specification ends: the first blank.
+// Where the size ends: the first blank.
 qsizetype SpecEnd(const QString& text) {
     const qsizetype blank = text.indexOf(QLatin1Char(' '));
     return blank < 0 ? text.size() : blank;
@@ -40,7 +40,7 @@ QuickEntryLine::QuickEntryLine(QWidget* parent)
     });
 }
 
-// Offered while the cursor is in the specification, and only when something fits.
+// Offered while the cursor is in the size, and only when something fits.
 void QuickEntryLine::Offer() {
     const QString spec = text().left(SpecEnd(text()));
     if (spec.isEmpty() || cursorPosition() > spec.size()) {

@@ -1,7 +1,7 @@
 // The quick-entry line of the list window: a line of a drawing's schedule typed
 // as it stands ("L50*4 6000 10"), Enter, and it is a row. Up and Down walk the
 // lines entered before; a popup offers the catalogue's sizes as the
-// specification is typed.
+// size is typed.
 #pragma once
 
 #include <QLineEdit>

@@ -52,7 +52,7 @@ grep -q 'tolvara export' "$work/out" || fail "--help does not show export"
 expect 0 "version" "$tolvara" --version
 grep -qE '^tolvara [0-9]+\.[0-9]+\.[0-9]+$' "$work/out" || fail "--version: $(cat "$work/out")"
 
-# weigh: one specification, with its options, and lines from standard input.
+# weigh: one size, with its options, and lines from standard input.
 expect 0 "weigh" "$tolvara" weigh "L50*4" --length 6000 --pieces 10 --json
 grep -qE '^\{"kind":"热轧等边角钢","size":"L50\*4","standard":"GB/T 706-2016","unit_weight":[0-9.]+,"length_mm":6000,"pieces":10,"total_kg":[0-9.]+\}$' "$work/out" ||
     fail "weigh --json: $(cat "$work/out")"

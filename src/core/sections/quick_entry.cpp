@@ -580,7 +580,7 @@ private:
         return Failure{typed + " 不在 GB/T 11263 中；相近：" + Join(nearest), start, nearest};
     }
 
-    // ---- fields after the specification ----------------------------------
+    // ---- fields after the size -------------------------------------------
 
     static constexpr std::u32string_view kPieceWords[] = {U"件", U"根", U"支", U"个", U"块", U"张", U"条", U"PCS"};
 

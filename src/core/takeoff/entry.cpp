@@ -106,7 +106,7 @@ std::vector<std::string> PastedLines(std::string_view text) {
         std::string line;
         for (std::size_t c = 0; c < cells.size(); ++c) {
             std::string cell = cells[c];
-            if (c == 0) std::erase(cell, ' ');  // "HN 400×200" is one specification
+            if (c == 0) std::erase(cell, ' ');  // "HN 400×200" is one size
             if (cell.empty()) continue;
             // A bare number says by its column what it is, even when a cell before it is empty.
             if ((c == 1 || c == 2) && IsBareNumber(cell)) cell += c == 1 ? "mm" : "件";

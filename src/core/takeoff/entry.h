@@ -24,8 +24,8 @@ struct LineRow {
 LineRow RowFromLine(std::string_view line, const List& list);
 
 // The lines of pasted text as quick-entry lines. A line of cells (tab-separated,
-// as spreadsheets copy) is spec, length, pieces, material, note: the cells are
-// joined with blanks, the blanks inside the spec dropped. Blank lines are skipped.
+// as spreadsheets copy) is size, length, pieces, material, note: the cells are
+// joined with blanks, the blanks inside the size dropped. Blank lines are skipped.
 std::vector<std::string> PastedLines(std::string_view text);
 
 }  // namespace tolvara::takeoff

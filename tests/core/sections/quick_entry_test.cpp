@@ -79,7 +79,7 @@ const Accepted kForms[] = {
     {"花纹板4.5*1500 3000", "花纹板", "花纹板4.5*1500", "花纹板表（菱形）", 37.3 * 1.5, 3000, kNone, std::nullopt, ""},
 };
 
-// Fields after the specification.
+// Fields after the size.
 const Accepted kFields[] = {
     {"L50*4 6.5m 10件", "热轧等边角钢", "L50*4", "GB/T 706-2016", 3.06, 6500, 10, std::nullopt, ""},
     {"L50*4 6000mm 10根", "热轧等边角钢", "L50*4", "GB/T 706-2016", 3.06, 6000, 10, std::nullopt, ""},
