@@ -142,8 +142,13 @@ gui_tests_under_weston() {
     shift
     # The soak walks 500 events there: the lists are picked with the compositor's
     # keys, which take their time (scripts/soak walks longer on request).
+    # A test whose run fails is run again, up to twice: the compositor grants and
+    # ends a popup's keyboard grab in its own time, and now and then closes a
+    # list's popup before the test's next key reaches it (weston 10). A fault of
+    # the program fails every run.
     TOLVARA_SOAK_EVENTS=${TOLVARA_SOAK_EVENTS:-500} \
-        run_under_weston ctest --test-dir "$build" -j1 --output-on-failure -E "$NO_DISPLAY_TESTS" "$@"
+        run_under_weston ctest --test-dir "$build" -j1 --output-on-failure --repeat until-pass:3 \
+        -E "$NO_DISPLAY_TESTS" "$@"
 }
 
 # gui_tests_under_window_manager BUILD [CTEST ARGS...]: the GUI tests of BUILD

@@ -10,6 +10,7 @@
 // X display, its input focus on weston's window (scripts/lib.sh: run_under_weston).
 #include "support/fixture.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QTest>
 
@@ -67,7 +68,10 @@ private slots:
             auto* list = calc->findChild<QComboBox*>(lists[i]);
             QVERIFY(list);
             QCOMPARE(Focused(), list);
-            QVERIFY2(keyboard->Press({"alt+Down", "Down", "Return"}), "the compositor passed on no Enter");
+            // The popup is open before the arrow: one that came earlier would pick
+            // from the closed list, which is not the road under test.
+            QVERIFY(keyboard->OpenPopup(list));
+            QVERIFY2(keyboard->Press({"Down", "Return"}), "the compositor passed on no Enter");
             QVERIFY2(boxes->seen.empty(), qPrintable("after the pick in " + lists[i] + ": " + Boxes()));
             QVERIFY2(list->findText(list->currentText()) >= 0, qPrintable(list->currentText()));
             QWidget* next = i + 1 < lists.size() ? calc->findChild<QWidget*>(lists[i + 1]) : calc->TxtLong;

@@ -217,16 +217,17 @@ CompositorKeyboard::CompositorKeyboard(QString tool, QString display)
 
 bool CompositorKeyboard::eventFilter(QObject* o, QEvent* e) {
     // Counted where the window system delivers it, before any handler runs.
-    if (e->type() == QEvent::KeyRelease && o->isWindowType()) {
+    if (e->type() == watchedType_ && o->isWindowType()) {
         const auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == watched_ && !k->isAutoRepeat()) ++releases_;
+        if (k->key() == watched_ && !k->isAutoRepeat()) ++seen_;
     }
     return false;
 }
 
-bool CompositorKeyboard::Run(const QStringList& arguments, int lastKey) {
+bool CompositorKeyboard::Run(const QStringList& arguments, QEvent::Type type, int lastKey) {
+    watchedType_ = type;
     watched_ = lastKey;
-    const int before = releases_;
+    const int before = seen_;
     QProcess xdotool;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("DISPLAY", display_);
@@ -234,16 +235,24 @@ bool CompositorKeyboard::Run(const QStringList& arguments, int lastKey) {
     xdotool.start(tool_, arguments);
     // The program goes on handling events meanwhile, as it does for a user.
     if (!QTest::qWaitFor([&xdotool] { return xdotool.state() == QProcess::NotRunning; }, 20000)) return false;
-    const bool arrived = QTest::qWaitFor([&] { return releases_ > before; }, 10000);
+    const bool arrived = QTest::qWaitFor([&] { return seen_ > before; }, 10000);
     Settle();
     return arrived && xdotool.exitCode() == 0;
 }
 
+namespace {
+int KeyOf(const QString& name) {
+    const QString last = name.section('+', -1);
+    if (last == "Return") return Qt::Key_Return;
+    if (last == "Down") return Qt::Key_Down;
+    if (last == "Up") return Qt::Key_Up;
+    if (last == "Escape") return Qt::Key_Escape;
+    return Qt::Key_unknown;
+}
+}  // namespace
+
 bool CompositorKeyboard::Press(const QStringList& keys) {
-    const QString last = keys.last().section('+', -1);
-    const int key = last == "Return" ? Qt::Key_Return : last == "Down" ? Qt::Key_Down : last == "Up" ? Qt::Key_Up
-                  : last == "Escape" ? Qt::Key_Escape : Qt::Key_unknown;
-    return Run(QStringList{"key", "--delay", "60"} + keys, key);
+    return Run(QStringList{"key", "--delay", "60"} + keys, QEvent::KeyRelease, KeyOf(keys.last()));
 }
 
 bool CompositorKeyboard::TypeAndEnter(const QString& text) {
@@ -254,6 +263,14 @@ bool CompositorKeyboard::TypeAndEnter(const QString& text) {
     type.start(tool_, {"type", "--delay", "60", text});
     if (!QTest::qWaitFor([&type] { return type.state() == QProcess::NotRunning; }, 20000)) return false;
     return Press({"Return"});
+}
+
+bool CompositorKeyboard::OpenPopup(QComboBox* list) {
+    const QString keys = QStringLiteral("alt+Down");
+    Run({"keydown", keys}, QEvent::KeyPress, Qt::Key_Down);
+    const bool open = QTest::qWaitFor([list] { return list->view()->isVisible(); }, 5000);
+    Run({"keyup", keys}, QEvent::KeyRelease, Qt::Key_Down);
+    return open;
 }
 
 CompositorKeyboard* RealKeyboard() {
@@ -282,11 +299,7 @@ bool PickWithRealKeys(QComboBox* list, int index) {
     const int steps = index - std::max(0, list->currentIndex());
     // Alt+Down first, alone: an arrow that came before the popup had opened would
     // pick from the closed list.
-    for (int attempt = 0; attempt < 3 && !list->view()->isVisible(); ++attempt) {
-        keyboard->Press({QStringLiteral("alt+Down")});
-        if (QTest::qWaitFor([list] { return list->view()->isVisible(); }, 3000)) break;
-    }
-    if (!list->view()->isVisible()) qWarning("the popup of %s did not open", qPrintable(list->objectName()));
+    if (!keyboard->OpenPopup(list)) qWarning("the popup of %s did not open", qPrintable(list->objectName()));
     QStringList keys;
     for (int i = 0; i < std::abs(steps); ++i) keys << (steps > 0 ? QStringLiteral("Down") : QStringLiteral("Up"));
     keys << QStringLiteral("Return");

@@ -107,12 +107,17 @@ public:
     bool Press(const QStringList& keys);
     // Types the text and presses Enter.
     bool TypeAndEnter(const QString& text);
+    // Opens the list's popup with Alt+Down, held until the popup shows: Qt grabs
+    // the keyboard for a popup with the serial of the last key event, which must
+    // be the press the compositor granted the grab for, not its release.
+    bool OpenPopup(QComboBox* list);
 
 private:
     bool eventFilter(QObject* o, QEvent* e) override;
-    bool Run(const QStringList& arguments, int lastKey);
+    bool Run(const QStringList& arguments, QEvent::Type type, int lastKey);
     QString tool_, display_;
-    int releases_ = 0, watched_ = 0;
+    int seen_ = 0, watched_ = 0;
+    QEvent::Type watchedType_ = QEvent::KeyRelease;
 };
 CompositorKeyboard* RealKeyboard();
 
