@@ -266,11 +266,14 @@ bool CompositorKeyboard::TypeAndEnter(const QString& text) {
 }
 
 bool CompositorKeyboard::OpenPopup(QComboBox* list) {
-    const QString keys = QStringLiteral("alt+Down");
-    Run({"keydown", keys}, QEvent::KeyPress, Qt::Key_Down);
-    const bool open = QTest::qWaitFor([list] { return list->view()->isVisible(); }, 5000);
-    Run({"keyup", keys}, QEvent::KeyRelease, Qt::Key_Down);
-    return open;
+    // Pressed and released as a user does; held, the key would repeat into the
+    // popup, and Alt+Down again closes it. Now and then the compositor dismisses a
+    // popup at once (its grab came a key event late): pressed again then.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        Press({QStringLiteral("alt+Down")});
+        if (QTest::qWaitFor([list] { return list->view()->isVisible(); }, 3000)) return true;
+    }
+    return false;
 }
 
 CompositorKeyboard* RealKeyboard() {

@@ -107,9 +107,7 @@ public:
     bool Press(const QStringList& keys);
     // Types the text and presses Enter.
     bool TypeAndEnter(const QString& text);
-    // Opens the list's popup with Alt+Down, held until the popup shows: Qt grabs
-    // the keyboard for a popup with the serial of the last key event, which must
-    // be the press the compositor granted the grab for, not its release.
+    // Opens the list's popup with Alt+Down; false when it did not show.
     bool OpenPopup(QComboBox* list);
 
 private:
