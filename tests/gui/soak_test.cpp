@@ -14,6 +14,8 @@
 #include "takeoff/frm_list.h"
 #include "takeoff/items_model.h"
 #include "takeoff/list_session.h"
+#include "takeoff/paste_preview.h"
+#include "toolkit/platform.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -29,6 +31,8 @@
 #include <QTableView>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 #include <deque>
 #include <functional>
@@ -134,8 +138,36 @@ class SoakTest : public WindowTest {
     std::deque<QString> trail;  // the last actions, for the failure report
     std::deque<std::function<void()>> plan;  // the rest of a road under way
     // How deep the walk went: boxes answered, worksheets opened, totals and reports shown.
-    long boxCount = 0, sheetCount = 0, totalCount = 0, reportCount = 0, listEvents = 0;
+    long boxCount = 0, sheetCount = 0, totalCount = 0, reportCount = 0, listEvents = 0, previewCount = 0;
     QString lastTotal, lastReport, exportFailed;
+    QTimer previewWatcher;
+
+    // Ctrl+V of plain text in the list shows what it would add and waits for an
+    // answer: 加入 or Escape, once the preview is on the screen and active, as for
+    // a box. A compositor need not activate a dialog of a window that the walk's
+    // synthetic keys reached without the keyboard: then it is answered after a
+    // second all the same.
+    QElapsedTimer previewShown;
+    void AnswerPastePreview() {
+        auto* preview = qobject_cast<takeoff::PastePreview*>(QApplication::activeModalWidget());
+        if (!preview || !preview->isVisible() || preview->property("answered").toBool()) return;
+        if (!preview->windowHandle() || !preview->windowHandle()->isExposed()) return;
+        if (!preview->property("exposed").toBool()) {
+            preview->setProperty("exposed", true);
+            previewShown.start();
+        }
+        if (ui::WindowManagerActivates() && QApplication::activeWindow() != preview && previewShown.elapsed() < 1000)
+            return;
+        preview->setProperty("answered", true);
+        ++previewCount;
+        if (Chance(50)) {
+            Note(QString("paste preview: %1").arg(preview->CmdAdd->text()));
+            QTest::mouseClick(preview->CmdAdd, Qt::LeftButton);
+        } else {
+            Note("paste preview: Escape");
+            QTest::keyClick(preview, Qt::Key_Escape);
+        }
+    }
 
     int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); }
     bool Chance(int percent) { return Below(100) < percent; }
@@ -497,6 +529,9 @@ private slots:
         const long events = long(EnvNumber("TOLVARA_SOAK_EVENTS", 5000));
         rng.seed(seed);
         qInfo("soak: %ld events, seed %llu", events, static_cast<unsigned long long>(seed));
+        previewWatcher.setInterval(5);
+        connect(&previewWatcher, &QTimer::timeout, this, [this] { AnswerPastePreview(); });
+        previewWatcher.start();
         QElapsedTimer clock;
         clock.start();
         for (step = 1; step <= events; ++step) {
@@ -507,8 +542,8 @@ private slots:
         }
         const takeoff::ListSession* session = calc->ListIfMade();
         qInfo("soak: %ld events in %.1f s, no failure; %ld boxes answered, the worksheet opened %ld times, "
-              "%ld new totals and %ld new reports shown, %ld events of the list, %d rows at the end",
-              events, clock.elapsed() / 1000.0, boxCount, sheetCount, totalCount, reportCount, listEvents,
+              "%ld new totals and %ld new reports shown, %ld events of the list, %ld paste previews, %d rows at the end",
+              events, clock.elapsed() / 1000.0, boxCount, sheetCount, totalCount, reportCount, listEvents, previewCount,
               session ? session->model()->rowCount() : 0);
         if (FrmHsteel* sheet = ShownWorksheet()) sheet->close();
         Settle();
