@@ -24,6 +24,8 @@ set(TOLVARA_CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/../src/core/takeoff/list.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../src/core/takeoff/list_file.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../src/core/takeoff/utf8.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../src/core/takeoff/xlsx_loader.cpp
 )
-# The workbook writer needs libxlsxwriter, which the fuzz build does without.
+# The workbook writer needs libxlsxwriter, which the fuzz build does without; the
+# program loads it as a module on the first export.
 set(TOLVARA_XLSX_SOURCES ${CMAKE_CURRENT_LIST_DIR}/../src/core/takeoff/xlsx.cpp)

@@ -160,7 +160,8 @@ class SoakTest : public WindowTest {
             return;
         preview->setProperty("answered", true);
         ++previewCount;
-        if (Chance(50)) {
+        // 加入 is disabled when no line gave a row: then only Escape answers.
+        if (preview->CmdAdd->isEnabled() && Chance(50)) {
             Note(QString("paste preview: %1").arg(preview->CmdAdd->text()));
             QTest::mouseClick(preview->CmdAdd, Qt::LeftButton);
         } else {

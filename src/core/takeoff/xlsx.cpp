@@ -1,3 +1,6 @@
+// The workbook writer itself, built as the module tolvara_xlsx that WriteXlsx
+// loads on the first export: the program starts without libxlsxwriter and the
+// libraries it brings (libcrypto, minizip).
 #include "core/takeoff/xlsx.h"
 
 #include "core/takeoff/utf8.h"
@@ -199,9 +202,7 @@ fs::path TemporaryBeside(const fs::path& target) {
     return target.parent_path() / name;
 }
 
-}  // namespace
-
-std::optional<std::string> WriteXlsx(const List& list, const std::string& path, const std::string& date) {
+std::optional<std::string> Write(const List& list, const std::string& path, const std::string& date) {
     const std::string failed = "无法写入 \"" + path + "\"：";
     const fs::path target(path);
     const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
@@ -270,4 +271,12 @@ std::optional<std::string> WriteXlsx(const List& list, const std::string& path, 
     return std::nullopt;
 }
 
+}  // namespace
 }  // namespace tolvara::takeoff
+
+// The module's one entry point (the rest is hidden), called by WriteXlsx.
+extern "C" __attribute__((visibility("default"))) void tolvara_write_xlsx(
+    const tolvara::takeoff::List& list, const std::string& path, const std::string& date,
+    std::optional<std::string>& result) {
+    result = tolvara::takeoff::Write(list, path, date);
+}

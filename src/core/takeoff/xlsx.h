@@ -1,5 +1,6 @@
-// The list as an Excel workbook, through libxlsxwriter. Kept apart from the other
-// writers so that builds without the library (the fuzz targets) leave it out.
+// The list as an Excel workbook, through libxlsxwriter. The writer is a module of
+// its own (tolvara_xlsx), loaded on the first export, so that the program starts
+// without the library; builds without it (the fuzz targets) leave it out.
 #pragma once
 
 #include "core/takeoff/list.h"
@@ -15,7 +16,7 @@ namespace tolvara::takeoff {
 // that carry their values. The workbook is written beside path and renamed over
 // it, so a failed export leaves an older file whole. Nothing on success, otherwise
 // a message for the user. Texts beyond Excel's 32,767 characters per cell are cut
-// there.
+// there. A writer module that cannot be found or loaded is reported the same way.
 std::optional<std::string> WriteXlsx(const List& list, const std::string& path, const std::string& date);
 
 }  // namespace tolvara::takeoff
