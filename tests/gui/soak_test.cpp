@@ -144,9 +144,9 @@ class SoakTest : public WindowTest {
 
     // Ctrl+V of plain text in the list shows what it would add and waits for an
     // answer: 加入 or Escape, once the preview is on the screen and active, as for
-    // a box. A compositor need not activate a dialog of a window that the walk's
-    // synthetic keys reached without the keyboard: then it is answered after a
-    // second all the same.
+    // a box. Should the window manager or compositor not activate it (the walk's
+    // keys are synthetic and may reach a window that does not hold the keyboard),
+    // it is answered after a second all the same rather than waited on for ever.
     QElapsedTimer previewShown;
     void AnswerPastePreview() {
         auto* preview = qobject_cast<takeoff::PastePreview*>(QApplication::activeModalWidget());
