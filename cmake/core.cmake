@@ -15,15 +15,20 @@ set(TOLVARA_CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/../src/core/round_bar.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../src/core/unequal_angle.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../src/core/weight.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../src/core/text/utf8.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../src/core/sections/completion.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../src/core/sections/families.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../src/core/sections/lookup.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../src/core/sections/material_words.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../src/core/sections/quick_entry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../src/core/sections/section.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../src/core/sections/spelling.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../src/core/takeoff/autosave.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../src/core/takeoff/entry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../src/core/takeoff/export.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../src/core/takeoff/format.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../src/core/takeoff/list.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../src/core/takeoff/list_file.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/../src/core/takeoff/utf8.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../src/core/takeoff/xlsx_loader.cpp
 )
 # The workbook writer needs libxlsxwriter, which the fuzz build does without; the

@@ -3,9 +3,9 @@
 // The grammar, the separators and the messages are described in docs/quick-entry.md.
 #pragma once
 
+#include "core/limits.h"
 #include "core/sections/section.h"
 
-#include <array>
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -14,10 +14,6 @@
 #include <vector>
 
 namespace tolvara::sections {
-
-// The material table a line is read against when the caller passes none.
-inline constexpr std::array<std::string_view, 6> kDefaultMaterials{
-    "碳钢", "不锈钢 304", "不锈钢 316", "铝", "紫铜", "黄铜"};
 
 struct QuickEntry {
     Section section;
@@ -46,14 +42,20 @@ struct QuickEntryResult {
 
 // A pure function of the text and the tables. Never throws for any input.
 QuickEntryResult ParseQuickEntry(std::string_view line,
-                                 std::span<const std::string_view> materials = kDefaultMaterials);
+                                 std::span<const std::string_view> materials = kDefaultMaterialNames);
+
+// A length alone, in any form a line writes it ("6000", "6000mm", "6m", "6米"), or a
+// number of pieces alone ("10", "10件"); nothing, with the reason, when the word is
+// not one.
+struct FieldRead {
+    std::optional<double> value;
+    std::string error;
+};
+FieldRead ReadLength(std::string_view word);
+FieldRead ReadPieces(std::string_view word);
 
 // The line an entry writes back to: canonical size, length in mm, pieces, material
 // name, note, separated by single blanks. It parses to the same section.
 std::string CanonicalText(const QuickEntry& entry);
-
-// Catalogue designations that continue a typed prefix (aliases, full-width
-// characters and separators read as in a line), in catalogue order, at most limit.
-std::vector<std::string> CompleteSpec(std::string_view prefix, std::size_t limit = 20);
 
 }  // namespace tolvara::sections

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tolvara::sections {
 
@@ -40,11 +41,12 @@ struct Section {
     std::string size;        // canonical size text, also the quick-entry spelling: "I20a"
     std::string standard;    // "GB/T 706-2016", or how the weight was worked out
     double unitWeight = 0;   // kg/m at 7.85 g/cm³ (the standard's own mass for tables)
+    // mm, in the order the size writes them; for I-beams and channels the table's
+    // height, flange width, web and flange thickness.
+    std::vector<double> dims;
 
     bool operator==(const Section&) const = default;
 };
-
-std::string_view KindName(Family family);
 
 // How a weight that no standard table gives was worked out; the section's standard.
 inline constexpr std::string_view kByDimensions = "按尺寸计算";
@@ -63,6 +65,9 @@ Section FromHollow(const HollowRow& row);
 Section FromRebar(const RebarRow& row, std::string_view grade);
 
 std::string_view SeriesName(HSeries series);
+
+// Dimensions as a size writes them: "400*200*8*13".
+std::string Dims(const std::vector<double>& values);
 
 // ---- formulas: nothing for a size that cannot exist or cannot be weighed --
 // Every dimension in mm must be above 0 and finite.
@@ -89,8 +94,5 @@ std::array<double, 10> CheckeredThicknessValues();
 // A GB/T 702 flat bar: the width one of its sizes, the thickness in its range and
 // below the width. A line written "-t*b" is a flat bar when this holds, else a plate.
 bool IsStandardFlatBar(double thick, double wide);
-
-// The shortest text of a number, as the windows write it ("6.5", "6000").
-std::string Num(double value);
 
 }  // namespace tolvara::sections

@@ -47,20 +47,17 @@ std::vector<std::string_view> Lines(std::string_view text) {
 
 }  // namespace
 
-LineRow RowFromLine(std::string_view line, const List& list) {
+std::vector<std::string_view> MaterialNames(const List& list) {
     std::vector<std::string_view> names;
+    names.reserve(list.materials.size());
     for (const Material& m : list.materials) names.push_back(m.name);
-    const sections::QuickEntryResult read = sections::ParseQuickEntry(line, names);
+    return names;
+}
+
+LineRow RowFromEntry(const sections::QuickEntry& entry, const List& list) {
     LineRow row;
-    if (!read) {
-        row.error = read.error.message;
-        row.column = read.error.column;
-        return row;
-    }
-    const sections::QuickEntry& entry = *read.entry;
     if (!entry.length) {
         row.error = "缺少长度：请在规格后写出每件的长度，例如 “" + entry.section.size + " 6000 10”";
-        row.column = 0;
         return row;
     }
     Item item;
@@ -83,6 +80,13 @@ LineRow RowFromLine(std::string_view line, const List& list) {
     }
     row.item = std::move(item);
     return row;
+}
+
+LineRow RowFromLine(std::string_view line, const List& list) {
+    const std::vector<std::string_view> names = MaterialNames(list);
+    const sections::QuickEntryResult read = sections::ParseQuickEntry(line, names);
+    if (!read) return {std::nullopt, read.error.message, read.error.column};
+    return RowFromEntry(*read.entry, list);
 }
 
 std::vector<std::string> PastedLines(std::string_view text) {

@@ -18,10 +18,15 @@ struct LineRow {
     std::size_t column = 0;    // 1-based character column of the problem; 0 when none
 };
 
-// A line read against the list's materials: the section weighed, the length
-// required, one piece when none is given, the first material of the table (at its
-// price) when none is named.
+// A parsed entry as a row of the list: the length required, one piece when none is
+// given, the first material of the table (at its price) when none is named.
+LineRow RowFromEntry(const sections::QuickEntry& entry, const List& list);
+
+// A line read against the list's materials, then RowFromEntry.
 LineRow RowFromLine(std::string_view line, const List& list);
+
+// The names of the list's materials, for the parser.
+std::vector<std::string_view> MaterialNames(const List& list);
 
 // The lines of pasted text as quick-entry lines. A line of cells (tab-separated,
 // as spreadsheets copy) is size, length, pieces, material, note: the cells are

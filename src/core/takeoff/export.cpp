@@ -1,7 +1,7 @@
 #include "core/takeoff/export.h"
 
 #include "core/takeoff/format.h"
-#include "core/takeoff/utf8.h"
+#include "core/text/utf8.h"
 
 #include <array>
 
@@ -24,7 +24,7 @@ Row ItemRow(const List& list, std::size_t number) {
     const Item& item = list.items[number - 1];
     const double density = DensityOf(list, item.material);
     const double weight = ItemWeight(item, density);
-    const auto text = [](std::string_view t) { return GuardFormula(ValidUtf8(t)); };
+    const auto text = [](std::string_view t) { return GuardFormula(text::ValidUtf8(t)); };
     return {std::to_string(number),
             text(item.kind),
             text(item.size),

@@ -1,5 +1,7 @@
 #include "core/takeoff/list.h"
 
+#include "core/takeoff/format.h"
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -9,20 +11,6 @@
 
 namespace tolvara::takeoff {
 namespace {
-
-struct DefaultMaterial {
-    std::string_view name;
-    double density;
-};
-
-inline constexpr DefaultMaterial kDefaultMaterials[] = {
-    {"碳钢", 7.85},
-    {"不锈钢 304", 7.93},
-    {"不锈钢 316", 7.98},
-    {"铝", 2.71},
-    {"紫铜", 8.9},
-    {"黄铜", 8.5},
-};
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -176,23 +164,23 @@ std::optional<std::string> RangeProblem(Field field, double value) {
     switch (field) {
     case Field::kUnitWeight:
         if (value < 0) return "不能小于 0";
-        if (value > kMaxUnitWeight) return "不能大于 1,000,000 kg/m";
+        if (value > kMaxUnitWeight) return "不能大于 " + FormatCount(kMaxUnitWeight) + " kg/m";
         break;
     case Field::kLength:
         if (value <= 0) return "必须大于 0";
-        if (value > kMaxLength) return "不能大于 10,000,000 mm";
+        if (value > kMaxLength) return "不能大于 " + FormatCount(kMaxLength) + " mm";
         break;
     case Field::kPieces:
         if (value <= 0) return "必须大于 0";
-        if (value > kMaxPieces) return "不能大于 1,000,000,000";
+        if (value > kMaxPieces) return "不能大于 " + FormatCount(kMaxPieces);
         break;
     case Field::kPrice:
         if (value < 0) return "不能小于 0";
-        if (value > kMaxPrice) return "不能大于 1,000,000,000 元/t";
+        if (value > kMaxPrice) return "不能大于 " + FormatCount(kMaxPrice) + " 元/t";
         break;
     case Field::kDensity:
         if (value <= 0) return "必须大于 0";
-        if (value > kMaxDensity) return "不能大于 100 g/cm³";
+        if (value > kMaxDensity) return "不能大于 " + FormatCount(kMaxDensity) + " g/cm³";
         break;
     }
     return std::nullopt;

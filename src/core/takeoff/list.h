@@ -2,6 +2,8 @@
 // the summary. The window adapts this to its model; nothing here knows Qt.
 #pragma once
 
+#include "core/limits.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -9,18 +11,6 @@
 #include <vector>
 
 namespace tolvara::takeoff {
-
-// Catalogue unit weights are given for steel of this density (g/cm3).
-inline constexpr double kSteelDensity = 7.85;
-
-// Upper bounds of the figures. They keep every sum over kMaxItems rows finite: the
-// largest row weighs 1e6 × 100/7.85 × 1e4 × 1e9 ≈ 1.3e20 kg, costs ≈ 1.3e26 元.
-inline constexpr double kMaxUnitWeight = 1e6;  // kg/m
-inline constexpr double kMaxLength = 1e7;      // mm
-inline constexpr double kMaxPieces = 1e9;
-inline constexpr double kMaxPrice = 1e9;       // 元/t
-inline constexpr double kMaxDensity = 100;     // g/cm3
-inline constexpr std::size_t kMaxItems = 1'000'000;
 
 struct Material {
     std::string name;
@@ -49,7 +39,7 @@ struct List {
     bool operator==(const List&) const = default;
 };
 
-// 碳钢 7.85, 不锈钢 304 7.93, 不锈钢 316 7.98, 铝 2.71, 紫铜 8.9, 黄铜 8.5; price 0.
+// kDefaultMaterials, each at price 0.
 std::vector<Material> DefaultMaterials();
 // No project name, the default materials, no rows.
 List NewList();

@@ -1,7 +1,7 @@
 #include "core/takeoff/list_file.h"
 
 #include "core/takeoff/format.h"
-#include "core/takeoff/utf8.h"
+#include "core/text/utf8.h"
 
 #include <nlohmann/json.hpp>
 
@@ -138,15 +138,7 @@ std::string Quoted(std::string_view text) {
 }
 
 // A name from the file as a message quotes it: at most 40 characters.
-std::string Excerpt(std::string_view name) {
-    constexpr std::size_t kShown = 40;
-    std::size_t count = 0;
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        if ((static_cast<unsigned char>(name[i]) & 0xC0) != 0x80 && ++count > kShown)
-            return Quoted(std::string(name.substr(0, i)) + "…");
-    }
-    return Quoted(name);
-}
+std::string Excerpt(std::string_view name) { return Quoted(text::Excerpt(name, 40)); }
 
 std::string Grouped(std::size_t n) { return FormatCount(static_cast<double>(n)); }
 
@@ -248,7 +240,7 @@ private:
         const std::size_t lineStart = before.rfind('\n') == std::string_view::npos ? 0 : before.rfind('\n') + 1;
         std::size_t line = 1;
         for (const char c : before) line += c == '\n';
-        const std::size_t column = CodePoints(before.substr(lineStart)) + 1;
+        const std::size_t column = text::CodePoints(before.substr(lineStart)) + 1;
         return "第 " + std::to_string(line) + " 行第 " + std::to_string(column) + " 列";
     }
 
@@ -461,7 +453,7 @@ private:
 ReadResult ReadList(std::string_view bytes, std::string_view fileName, const ReadLimits& limits) {
     const std::string prefix = "文件 " + Quoted(fileName) + " ";
     if (bytes.size() > limits.bytes) return {std::nullopt, prefix + "大于 " + Size(limits.bytes) + "，不能打开"};
-    if (const std::size_t bad = InvalidUtf8At(bytes); bad != std::string_view::npos) {
+    if (const std::size_t bad = text::InvalidUtf8At(bytes); bad != std::string_view::npos) {
         std::size_t line = 1;
         for (std::size_t i = 0; i < bad; ++i) line += bytes[i] == '\n';
         return {std::nullopt, prefix + "不是有效的 UTF-8 文本（第 " + std::to_string(line) + " 行）"};

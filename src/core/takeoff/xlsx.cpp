@@ -3,7 +3,7 @@
 // libraries it brings (libcrypto, minizip).
 #include "core/takeoff/xlsx.h"
 
-#include "core/takeoff/utf8.h"
+#include "core/text/utf8.h"
 
 #include <xlsxwriter.h>
 
@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 constexpr std::size_t kMaxCellUnits = 32767;
 
 std::string CellText(std::string_view raw) {
-    std::string text = ValidUtf8(raw);
+    std::string text = text::ValidUtf8(raw);
     std::size_t units = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto c = static_cast<unsigned char>(text[i]);

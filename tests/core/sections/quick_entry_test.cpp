@@ -1,6 +1,8 @@
 // Quick entry: every form, every separator, every error, and the canonical text.
 #include "core/sections/quick_entry.h"
 
+#include "core/sections/completion.h"
+
 #include "core/c_section.h"
 #include "core/pipe.h"
 
@@ -210,7 +212,7 @@ TEST(QuickEntry, Errors) {
         {"L50*", "“*”后缺少数字", 5, {}},
         {"L50**4", "“*”后缺少数字", 5, {}},
         {"L50*4kg 6000", "规格后有无法识别的字符“kg”", 6, {}},
-        {"L50*4*3*2", "角钢写作 L边宽*边厚 或 L长边*短边*边厚，如 L50*4、L100*63*6", 1, {}},
+        {"L50*4*3*2", "等边角钢写作 L边宽*边厚，如 L50*4；不等边角钢写作 L长边*短边*边厚，如 L100*63*6", 1, {}},
         {"I20a*3", "工字钢写作 I 加型号，如 I20a", 1, {}},
         {"Φ20*12", "壁厚不能大于外径的一半", 1, {}},
         {"BH30*200*8*16", "翼缘太厚：高度减去两块翼缘后腹板高度不大于 0", 1, {}},
@@ -220,7 +222,8 @@ TEST(QuickEntry, Errors) {
         {"-10*200000", "尺寸过大（超过 100000 mm）", 5, {}},
         {"L50*4 0 10", "长度必须大于 0", 7, {}},
         {"L50*4 6000 0件", "件数必须大于 0", 12, {}},
-        {"L50*4 99999999", "长度过大（超过 10 km）", 7, {}},
+        {"L50*4 99999999", "长度过大（超过 10000000 mm）", 7, {}},
+        {"L50*4 6000 2000000000", "件数过大（超过 1000000000）", 12, {}},
         {"槽钢 5*3", "槽钢写作 [ 加型号，如 [20a", 1, {}},
         {"HN400", "H型钢写作 HN高*宽 或 HN高*宽*腹板厚*翼缘厚，如 HN400*200*8*13", 1, {}},
     };
@@ -292,6 +295,25 @@ TEST(QuickEntry, Completion) {
         EXPECT_EQ(got, c.first) << c.prefix;
     }
     EXPECT_TRUE(CompleteSpec("Q").empty());
+    // Of one family: "L50" continues to equal and unequal angles alike.
+    EXPECT_EQ(CompleteSpec("L50", 3, Family::UnequalAngle), (std::vector<std::string>{"L50*32*3", "L50*32*4"}));
+    EXPECT_EQ(CompleteSpec("□10", 2, Family::RectTube), (std::vector<std::string>{"□100*50*3", "□100*50*4"}));
     EXPECT_EQ(CompleteSpec("I", 1000).size(), kIBeamRows.size());
     for (const std::string& d : CompleteSpec("", 100000)) EXPECT_TRUE(ParseQuickEntry(d)) << d;
+}
+
+// A length or a count alone, as the command line's options give them.
+TEST(QuickEntry, FieldsAlone) {
+    struct Case { const char* word; bool length; std::optional<double> value; };
+    const Case cases[] = {
+        {"6000", true, 6000}, {"6000mm", true, 6000}, {"6m", true, 6000}, {"6.5米", true, 6500}, {" 12 ", true, 12},
+        {"10", false, 10},    {"10件", false, 10},    {"0.5", false, 0.5},
+        {"6m", false, std::nullopt},  {"10件", true, std::nullopt}, {"abc", true, std::nullopt},
+        {"6000 2", true, std::nullopt}, {"0", true, std::nullopt},  {"", false, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const FieldRead read = c.length ? ReadLength(c.word) : ReadPieces(c.word);
+        EXPECT_EQ(read.value, c.value) << c.word;
+        EXPECT_EQ(read.error.empty(), c.value.has_value()) << c.word;
+    }
 }

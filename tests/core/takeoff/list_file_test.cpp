@@ -1,5 +1,5 @@
 #include "core/takeoff/list_file.h"
-#include "core/takeoff/utf8.h"
+#include "core/text/utf8.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -248,8 +248,8 @@ TEST(ListFile, RefusesBadBytes) {
         {"", "不是有效的 JSON（第 1 行第 1 列）"},
         {"{\n  \"format\": x\n}", "不是有效的 JSON（第 2 行第 13 列）"},
         {"{\"项目\": \"\x01\"}", "不是有效的 JSON（第 1 行第 9 列）"},  // a raw control character
-        {valid + " x", "不是有效的 JSON（第 1 行第 " + std::to_string(CodePoints(valid) + 2) + " 列）"},
-        {valid.substr(0, valid.size() - 1), "不是有效的 JSON（第 1 行第 " + std::to_string(CodePoints(valid)) + " 列）"},
+        {valid + " x", "不是有效的 JSON（第 1 行第 " + std::to_string(tolvara::text::CodePoints(valid) + 2) + " 列）"},
+        {valid.substr(0, valid.size() - 1), "不是有效的 JSON（第 1 行第 " + std::to_string(tolvara::text::CodePoints(valid)) + " 列）"},
         {"{\"project\": \"\xff\"}", "不是有效的 UTF-8 文本（第 1 行）"},
         {"{\n\"project\": \"\xC0\xAF\"}", "不是有效的 UTF-8 文本（第 2 行）"},          // overlong "/"
         {"{\n\n\"project\": \"\xED\xA0\x80\"}", "不是有效的 UTF-8 文本（第 3 行）"},    // a surrogate

@@ -10,6 +10,7 @@
 #include <vector>
 
 using namespace tolvara::takeoff;
+using namespace tolvara;
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Writes workbooks and reads their XML back with unzip.
 #include "core/takeoff/xlsx.h"
 
-#include "core/takeoff/utf8.h"
+#include "core/text/utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -230,7 +230,7 @@ TEST_F(XlsxTest, CutsTextsAtExcelsCellLimit) {
     list.items = {{"a", "b", "", 1, 1000, 1, "碳钢", 0, note}};
     const fs::path path = dir_ / "long.xlsx";
     ASSERT_EQ(WriteXlsx(list, path.string(), ""), std::nullopt);
-    EXPECT_EQ(CodePoints(Workbook(path).Cell(0, "L5").text), 32767u);
+    EXPECT_EQ(tolvara::text::CodePoints(Workbook(path).Cell(0, "L5").text), 32767u);
 }
 
 TEST_F(XlsxTest, ReplacesAnOldFileAndSaysWhyAWriteFailed) {

@@ -1,6 +1,6 @@
-#include "core/takeoff/utf8.h"
+#include "core/text/utf8.h"
 
-namespace tolvara::takeoff {
+namespace tolvara::text {
 namespace {
 
 // Length of the well-formed sequence at text[pos], or 0 (Unicode table 3-7).
@@ -28,6 +28,15 @@ std::size_t SequenceAt(std::string_view text, std::size_t pos) {
     for (std::size_t i = 2; i < length; ++i)
         if (byte(pos + i) < 0x80 || byte(pos + i) > 0xBF) return 0;
     return length;
+}
+
+// The code point of a well-formed sequence of that length.
+char32_t ValueAt(std::string_view text, std::size_t pos, std::size_t length) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[pos + i]); };
+    if (length == 1) return byte(0);
+    char32_t value = byte(0) & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i) value = (value << 6) | (byte(i) & 0x3F);
+    return value;
 }
 
 }  // namespace
@@ -75,4 +84,50 @@ std::size_t CodePoints(std::string_view text) {
     return count;
 }
 
-}  // namespace tolvara::takeoff
+std::vector<CodePoint> Decode(std::string_view text) {
+    std::vector<CodePoint> out;
+    out.reserve(text.size());
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const std::size_t length = SequenceAt(text, pos);
+        out.push_back({length ? ValueAt(text, pos, length) : U'\uFFFD', pos});
+        pos += length ? length : 1;
+    }
+    return out;
+}
+
+void AppendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+std::string ToUtf8(std::u32string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char32_t c : text) AppendUtf8(out, c);
+    return out;
+}
+
+std::string Excerpt(std::string_view text, std::size_t shown) {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && ++count > shown)
+            return std::string(text.substr(0, i)) + "…";
+    }
+    return std::string(text);
+}
+
+}  // namespace tolvara::text

@@ -1,0 +1,51 @@
+// How large a size, a length, a count, a price or a list may be, and the materials a
+// new list starts with: one definition each, read by the parser, the list, its file
+// and the messages that name them.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+namespace tolvara {
+
+// Catalogue and formula weights are given for steel of this density (g/cm3).
+inline constexpr double kSteelDensity = 7.85;
+
+// A dimension of a section, mm. Beyond the largest it is a typing slip, not steel;
+// the bound also keeps every product of the formulas finite.
+inline constexpr double kLargestDimension = 100000;
+inline constexpr double kSmallestDimension = 0.01;
+
+// Upper bounds of a row's figures. They keep every sum over kMaxItems rows finite: the
+// largest row weighs 1e6 × 100/7.85 × 1e4 × 1e9 ≈ 1.3e20 kg, costs ≈ 1.3e26 元.
+inline constexpr double kMaxUnitWeight = 1e6;  // kg/m
+inline constexpr double kMaxLength = 1e7;      // mm
+inline constexpr double kMaxPieces = 1e9;
+inline constexpr double kMaxPrice = 1e9;       // 元/t
+inline constexpr double kMaxDensity = 100;     // g/cm3
+inline constexpr std::size_t kMaxItems = 1'000'000;
+
+struct DefaultMaterial {
+    std::string_view name;
+    double density;  // g/cm3
+};
+
+// The usual densities of Chinese weight tables; a new list starts with these.
+inline constexpr std::array<DefaultMaterial, 6> kDefaultMaterials{{
+    {"碳钢", 7.85},
+    {"不锈钢 304", 7.93},
+    {"不锈钢 316", 7.98},
+    {"铝", 2.71},
+    {"紫铜", 8.9},
+    {"黄铜", 8.5},
+}};
+
+// Their names, for the parser when no list is at hand.
+inline constexpr std::array<std::string_view, kDefaultMaterials.size()> kDefaultMaterialNames = [] {
+    std::array<std::string_view, kDefaultMaterials.size()> names{};
+    for (std::size_t i = 0; i < names.size(); ++i) names[i] = kDefaultMaterials[i].name;
+    return names;
+}();
+
+}  // namespace tolvara
