@@ -1,22 +1,21 @@
 // The list window's work on a list of 100,000 rows, as the user meets it: one
-// add and one edit through the model and its undo stack (totals included), the
-// copy the autosave takes on the user's thread, a PDF of 5,000 and of 100,000
-// rows. With --rss: the calculator started, a list of 100,000 rows brought back
+// add and one edit through the session (undo step and totals included), opening
+// the list's file, the copy the autosave takes on the user's thread, a PDF of
+// 5,000 and of 100,000 rows. With --rss: the calculator started, a list of 100,000 rows brought back
 // from the autosave and its window shown; prints the resident set before and after.
 #include "calculator/app.h"
 #include "calculator/frm_tools.h"
 #include "core/takeoff/autosave.h"
-#include "takeoff/commands.h"
+#include "core/takeoff/list_file.h"
+#include "exports/list_printer.h"
 #include "takeoff/frm_list.h"
-#include "takeoff/items_model.h"
-#include "takeoff/list_printer.h"
+#include "takeoff/list_owner.h"
 #include "takeoff/list_session.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QUndoStack>
 
 #include <benchmark/benchmark.h>
 
@@ -39,30 +38,48 @@ List Rows(std::size_t n) {
     return list;
 }
 
+// A session over a list of n rows, opened from its file.
+class Opened {
+public:
+    explicit Opened(std::size_t n) {
+        const std::string path = dir_.filePath("list.tolvara").toStdString();
+        SaveListFile(Rows(n), path);
+        session_.Open(QString::fromStdString(path));
+    }
+    ListSession& operator*() { return session_; }
+
+private:
+    QTemporaryDir dir_;
+    ListSession session_{nullptr};
+};
+
 void AddOne(benchmark::State& state) {
-    QUndoStack undo;
-    ItemsModel model(&undo);
-    model.ReplaceList(Rows(100'000));
-    const Item item = model.list().items.front();
+    Opened session(100'000);
+    const Item item = (*session).list().items.front();
     for (auto _ : state) {
-        undo.push(new AddItems(&model, model.rowCount(), {item}, "加入"));
-        benchmark::DoNotOptimize(model.totals().weight);
+        (*session).Add({item}, "加入");
+        benchmark::DoNotOptimize((*session).totals().weight);
     }
 }
 BENCHMARK(AddOne)->Unit(benchmark::kMicrosecond);
 
 void EditOne(benchmark::State& state) {
-    QUndoStack undo;
-    ItemsModel model(&undo);
-    model.ReplaceList(Rows(100'000));
-    const QModelIndex cell = model.index(50'000, ItemsModel::kPieces);
-    int pieces = 1;
+    Opened session(100'000);
+    const int pieces = ItemColumnIndex("pieces");
+    int n = 1;
     for (auto _ : state) {
-        model.setData(cell, QString::number(++pieces % 50 + 1));
-        benchmark::DoNotOptimize(model.totals().weight);
+        (*session).Edit(50'000, pieces, QString::number(++n % 50 + 1));
+        benchmark::DoNotOptimize((*session).totals().weight);
     }
 }
 BENCHMARK(EditOne)->Unit(benchmark::kMicrosecond);
+
+void Open(benchmark::State& state) {
+    Opened session(100'000);
+    const QString path = (*session).path();
+    for (auto _ : state) benchmark::DoNotOptimize((*session).Open(path));
+}
+BENCHMARK(Open)->Unit(benchmark::kMillisecond);
 
 void AutosaveCopy(benchmark::State& state) {
     const List list = Rows(100'000);
@@ -76,7 +93,7 @@ BENCHMARK(AutosaveCopy)->Unit(benchmark::kMillisecond);
 void Pdf(benchmark::State& state) {
     const List list = Rows(std::size_t(state.range(0)));
     QTemporaryDir dir;
-    for (auto _ : state) WritePdf(list, dir.filePath("list.pdf"), "2026-12-16");
+    for (auto _ : state) WritePdf(list, dir.filePath("list.pdf").toStdString(), "2026-12-16");
 }
 BENCHMARK(Pdf)->Arg(5'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -93,15 +110,16 @@ int PeakRss() {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QDir().mkpath(folder);
     std::ofstream(QString(folder + "/autosave.tolvara").toStdString()) << WriteAutosave(Rows(100'000), {"", true});
-    FrmTools window;
+    ListOwner lists;
+    FrmTools window(lists);
     window.Load();
     window.Start();
     QCoreApplication::processEvents();
     const long before = StatusKb("VmRSS:");
-    window.TheList().ShowWindow();
+    lists.ShowWindow(&window);
     for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
     const long peak = StatusKb("VmHWM:");
-    std::cout << window.TheList().model()->rowCount() << " rows: resident " << before / 1024 << " MiB before the list, peak "
+    std::cout << window.TheList().list().items.size() << " rows: resident " << before / 1024 << " MiB before the list, peak "
               << peak / 1024 << " MiB with it shown, growth " << (peak - before) / 1024 << " MiB\n";
     return 0;
 }
@@ -110,6 +128,9 @@ int PeakRss() {
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The sessions' autosaves go to a folder of the run's own, never the user's.
+    QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
     QApplication app(argc, argv);
     ConfigureApplication(app);
     if (argc == 2 && std::strcmp(argv[1], "--rss") == 0) return PeakRss();

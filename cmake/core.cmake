@@ -8,6 +8,7 @@ set(TOLVARA_CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/../src/core/channel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../src/core/checkered_plate.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../src/core/equal_angle.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../src/core/files.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../src/core/h_section.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../src/core/hbeam_analysis.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../src/core/number.cpp
@@ -24,13 +25,10 @@ set(TOLVARA_CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/../src/core/sections/section.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../src/core/sections/spelling.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../src/core/takeoff/autosave.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../src/core/takeoff/columns.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../src/core/takeoff/entry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../src/core/takeoff/export.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../src/core/takeoff/format.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../src/core/takeoff/list.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../src/core/takeoff/list_file.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/../src/core/takeoff/xlsx_loader.cpp
 )
-# The workbook writer needs libxlsxwriter, which the fuzz build does without; the
-# program loads it as a module on the first export.
-set(TOLVARA_XLSX_SOURCES ${CMAKE_CURRENT_LIST_DIR}/../src/core/takeoff/xlsx.cpp)

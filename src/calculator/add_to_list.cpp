@@ -4,6 +4,7 @@
 #include "calculator/switching.h"
 #include "core/number.h"
 #include "core/takeoff/list.h"
+#include "takeoff/list_owner.h"
 #include "takeoff/list_session.h"
 #include "toolkit/msgbox.h"
 #include "toolkit/text.h"
@@ -46,16 +47,16 @@ void FrmTools::CmdAddToList_Click() {
     item.length_mm = PieceLong;
     item.pieces = PieceNum;
     const std::string what = item.kind + " " + item.size + " × " + NumberToText(PieceNum);
-    const auto added = TheList().Add(std::move(item), ui::Q("加入 " + what));
+    const auto added = TheList().Add({std::move(item)}, ui::FromUtf8("加入 " + what));
     if (!added.refused.empty()) {
         ui::MsgBox(this, messages::kCannotAdd.With("不能加入清单：" + added.refused));
         return;
     }
     // The weight as the panel writes numbers, to the gram.
     const std::string kg = NumberToText(std::round(added.weight * 1000) / 1000);
-    StatusBar1->SetText(ui::Q("已加入清单第 " + std::to_string(added.number) + " 项：" + what + "，" + kg + " kg"));
+    StatusBar1->SetText(ui::FromUtf8("已加入清单第 " + std::to_string(added.number) + " 项：" + what + "，" + kg + " kg"));
 }
 
-void FrmTools::CmdShowList_Click() { TheList().ShowWindow(); }
+void FrmTools::CmdShowList_Click() { lists_.ShowWindow(this); }
 
 }  // namespace tolvara

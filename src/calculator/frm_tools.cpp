@@ -4,7 +4,7 @@
 #include "calculator/switching.h"
 #include "core/number.h"
 #include "hbeam/frm_hsteel.h"
-#include "takeoff/list_session.h"
+#include "takeoff/list_owner.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/colours.h"
 #include "toolkit/events.h"
@@ -30,9 +30,9 @@ ui::Label* Caption(QWidget* parent, std::string_view text, int left, int top, in
 }
 }  // namespace
 
-FrmTools::FrmTools() {
+FrmTools::FrmTools(takeoff::ListOwner& lists) : lists_(lists) {
     setObjectName(QStringLiteral("FrmTools"));
-    setWindowTitle(ui::Q(kAppTitle));
+    setWindowTitle(ui::FromUtf8(kAppTitle));
     setWindowFlags(Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     Layout();
     SetTabOrder();
@@ -51,10 +51,9 @@ FrmTools::FrmTools() {
 
 FrmTools::~FrmTools() { delete frmHsteel_.data(); }
 
-takeoff::ListSession& FrmTools::TheList() {
-    if (!list_) list_ = std::make_unique<takeoff::ListSession>(this);
-    return *list_;
-}
+takeoff::ListSession& FrmTools::TheList() { return lists_.Session(this); }
+
+takeoff::ListSession* FrmTools::ListIfMade() const { return lists_.IfMade(); }
 
 void FrmTools::Layout() {
     resize(Tw(12015), Tw(6615));

@@ -21,13 +21,14 @@ class Family;
 class FrmHsteel;
 class SectionSwitch;
 namespace takeoff {
+class ListOwner;
 class ListSession;
 }
 
 class FrmTools : public QWidget {
     Q_OBJECT
 public:
-    FrmTools();
+    explicit FrmTools(takeoff::ListOwner& lists);
     ~FrmTools() override;
 
     // Fills the catalogue lists, each completely before the next.
@@ -74,9 +75,9 @@ public:
     std::vector<ui::ComboBox*> Lists() const;
     std::vector<ui::TextBox*> TypedFields() const;
 
-    // The bill of materials, made when first used.
+    // The bill of materials, made when first used; the program keeps it.
     takeoff::ListSession& TheList();
-    takeoff::ListSession* ListIfMade() const { return list_.get(); }
+    takeoff::ListSession* ListIfMade() const;
 
 protected:
     void closeEvent(QCloseEvent* e) override;  // QueryUnload
@@ -102,7 +103,7 @@ private:
         double pieceLong, pieceNum;
     };
     std::optional<Computed> computed_;
-    std::unique_ptr<takeoff::ListSession> list_;
+    takeoff::ListOwner& lists_;
     // The H-beam worksheet while it is open; it deletes itself on closing.
     QPointer<FrmHsteel> frmHsteel_;
 };

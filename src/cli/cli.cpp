@@ -1,18 +1,15 @@
 #include "cli/cli.h"
 
 #include "core/number.h"
+#include "core/sections/material_words.h"
 #include "core/sections/quick_entry.h"
-#include "core/takeoff/export.h"
+#include "core/takeoff/entry.h"
 #include "core/takeoff/list_file.h"
-#include "core/takeoff/xlsx.h"
-#include "takeoff/list_printer.h"
+#include "exports/exports.h"
 #include "toolkit/text.h"
 
 #include <QDate>
-#include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
-#include <QSaveFile>
 
 #include <cmath>
 #include <cstdint>
@@ -54,58 +51,26 @@ int Failed(std::string_view message) {
     return kFailed;
 }
 
-std::string Native(const QString& text) { return ui::S(text); }
-
-// The list at path, or the message the window would give.
-std::optional<takeoff::List> ReadListFile(const QString& path, std::string& error) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = Native(QStringLiteral("无法打开“%1”：%2").arg(path, file.errorString()));
-        return std::nullopt;
-    }
-    const QByteArray bytes = file.read(static_cast<qint64>(takeoff::kMaxFileBytes) + 1);
-    takeoff::ReadResult read = takeoff::ReadList(
-        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), Native(QFileInfo(path).fileName()));
-    if (!read.list) error = read.error;
-    return std::move(read.list);
-}
-
-std::optional<std::string> WriteFile(const QString& path, const std::string& bytes) {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) &&
-        file.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size()) &&
-        file.commit())
-        return std::nullopt;
-    return Native(QStringLiteral("无法写入“%1”：%2").arg(path, file.errorString()));
-}
-
 int Export(const std::vector<std::string>& args) {
     if (args.size() != 3) return Usage("export 需要一个输入文件和一个输出文件");
-    const QString in = QString::fromLocal8Bit(args[1].c_str());
-    const QString out = QString::fromLocal8Bit(args[2].c_str());
-    const QString kind = QFileInfo(out).suffix().toLower();
-    if (kind != "csv" && kind != "xlsx" && kind != "pdf") return Usage("输出文件的扩展名须为 .csv、.xlsx 或 .pdf");
-    std::string error;
-    const auto list = ReadListFile(in, error);
-    if (!list) return Failed(error);
-    const std::string date = Native(QDate::currentDate().toString(Qt::ISODate));
-    std::optional<std::string> failed;
-    if (kind == "csv") {
-        failed = WriteFile(out, takeoff::ToCsv(*list));
-    } else if (kind == "xlsx") {
-        failed = takeoff::WriteXlsx(*list, Native(out), date);
-    } else {
+    const std::string& in = args[1];
+    const std::string& out = args[2];
+    const exports::FormatInfo* format = exports::ForPath(out);
+    if (!format) return Usage("输出文件的扩展名须为 .csv、.xlsx 或 .pdf");
+    takeoff::ReadResult read = takeoff::OpenListFile(in);
+    if (!read.list) return Failed(read.error);
+    const std::string date = ui::ToUtf8(QDate::currentDate().toString(Qt::ISODate));
+    std::optional<QGuiApplication> app;
+    if (format->needsFonts) {
         // Fonts and painting need a GUI application; its offscreen platform needs no display.
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        int argc = 1;
-        char name[] = "tolvara";
-        char* argv[] = {name, nullptr};
-        QGuiApplication app(argc, argv);
+        static int argc = 1;
+        static char name[] = "tolvara";
+        static char* argv[] = {name, nullptr};
+        app.emplace(argc, argv);
         ui::SubstituteFonts();
-        if (const QString problem = takeoff::WritePdf(*list, out, ui::Q(date)); !problem.isEmpty())
-            failed = Native(problem);
     }
-    if (failed) return Failed(*failed);
+    if (auto failed = exports::Export(*read.list, out, format->format, date)) return Failed(*failed);
     return kDone;
 }
 
@@ -115,12 +80,6 @@ int Export(const std::vector<std::string>& args) {
 const takeoff::List& Materials() {
     static const takeoff::List list = takeoff::NewList();
     return list;
-}
-
-std::vector<std::string_view> MaterialNames() {
-    std::vector<std::string_view> names;
-    for (const takeoff::Material& m : Materials().materials) names.push_back(m.name);
-    return names;
 }
 
 struct Weighed {
@@ -136,7 +95,7 @@ Weighed Weigh(sections::QuickEntry entry) {
     Weighed w{std::move(entry), nullptr, std::nullopt};
     if (w.entry.material) w.material = takeoff::FindMaterial(Materials(), *w.entry.material);
     if (w.entry.length) {
-        const double density = w.material ? w.material->density : takeoff::kSteelDensity;
+        const double density = w.material ? w.material->density : kSteelDensity;
         takeoff::Item item;
         item.unit_weight = w.entry.section.unitWeight;
         item.length_mm = *w.entry.length;
@@ -175,7 +134,8 @@ std::string Text(const Weighed& w) {
     std::string out = "类型：" + s.kind + "\n规格：" + s.size + "\n标准：" + s.standard + "\n单重：" +
                       NumberToText(s.unitWeight) + " kg/m\n";
     if (w.entry.length) {
-        out += "长度：" + NumberToText(*w.entry.length) + " mm\n数量：" + NumberToText(w.entry.pieces.value_or(1)) + "\n";
+        out +=
+            "长度：" + NumberToText(*w.entry.length) + " mm\n数量：" + NumberToText(w.entry.pieces.value_or(1)) + "\n";
     }
     if (w.material) out += "材质：" + w.material->name + "（" + NumberToText(w.material->density) + " g/cm³）\n";
     if (w.total) out += "总重：" + NumberToText(*w.total) + " kg\n";
@@ -198,7 +158,7 @@ std::string Row(std::string_view line, const Weighed& w) {
 
 int WeighLines(bool json) {
     std::ios::sync_with_stdio(false);
-    const std::vector<std::string_view> names = MaterialNames();
+    const std::vector<std::string_view> names = takeoff::MaterialNames(Materials());
     bool failed = false;
     std::string line;
     std::string out;
@@ -238,44 +198,45 @@ int WeighCommand(const std::vector<std::string>& args) {
             into = args[++i];
             return true;
         };
-        if (a == "--json") json = true;
-        else if (a == "--length") { if (!value(length)) return Usage("--length 需要一个长度（毫米）"); }
-        else if (a == "--pieces") { if (!value(pieces)) return Usage("--pieces 需要一个件数"); }
-        else if (a == "--material") { if (!value(material)) return Usage("--material 需要一个材质名称"); }
-        else if (a.starts_with("--")) return Usage("未知的选项“" + a + "”");
-        else if (!spec) spec = a;
-        else return Usage("weigh 只接受一个规格；多个规格请每行一个，用 weigh - 从标准输入读取");
+        if (a == "--json")
+            json = true;
+        else if (a == "--length") {
+            if (!value(length)) return Usage("--length 需要一个长度（毫米）");
+        } else if (a == "--pieces") {
+            if (!value(pieces)) return Usage("--pieces 需要一个件数");
+        } else if (a == "--material") {
+            if (!value(material)) return Usage("--material 需要一个材质名称");
+        } else if (a.starts_with("--"))
+            return Usage("未知的选项“" + a + "”");
+        else if (!spec)
+            spec = a;
+        else
+            return Usage("weigh 只接受一个规格；多个规格请每行一个，用 weigh - 从标准输入读取");
     }
     if (!spec) return Usage("weigh 需要一个规格，如 tolvara weigh \"L50*4\" --length 6000");
     if (*spec == "-") {
         if (length || pieces || material) return Usage("weigh - 的长度、件数、材质写在每一行里");
         return WeighLines(json);
     }
-    const std::vector<std::string_view> names = MaterialNames();
+    const std::vector<std::string_view> names = takeoff::MaterialNames(Materials());
     const sections::QuickEntryResult read = sections::ParseQuickEntry(*spec, names);
     if (!read) return Usage(read.error.message);
     sections::QuickEntry entry = *read.entry;
-    // The options are read as the words of a typed line would be.
-    const auto option = [&](const std::string& word) -> std::optional<sections::QuickEntry> {
-        const auto more = sections::ParseQuickEntry(entry.section.size + " " + word, names);
-        if (!more) return std::nullopt;
-        return *more.entry;
-    };
+    // The options read as the fields of a typed line are read.
     if (length) {
-        const auto more = option(*length + "mm");
-        if (!more || !more->length) return Usage("无法识别的长度“" + *length + "”");
-        entry.length = more->length;
+        const sections::FieldRead value = sections::ReadLength(*length);
+        if (!value.value) return Usage(value.error);
+        entry.length = value.value;
     }
     if (pieces) {
-        const auto more = option(*pieces + "件");
-        if (!more || !more->pieces) return Usage("无法识别的件数“" + *pieces + "”");
-        entry.pieces = more->pieces;
+        const sections::FieldRead value = sections::ReadPieces(*pieces);
+        if (!value.value) return Usage(value.error);
+        entry.pieces = value.value;
     }
     if (material) {
-        // After a length and a count, so that a number ("304") is read as the material.
-        const auto more = option("1mm 1件 " + *material);
-        if (!more || !more->material || !more->note.empty()) return Usage("材质表中没有“" + *material + "”");
-        entry.material = more->material;
+        const auto named = sections::MaterialNamed(*material, names);
+        if (!named) return Usage("材质表中没有“" + *material + "”");
+        entry.material = std::string(*named);
     }
     const Weighed w = Weigh(std::move(entry));
     std::cout << (json ? Json(w) + "\n" : Text(w));

@@ -1,5 +1,6 @@
-// The command line: `tolvara export`, `--help`, `--version`. It opens no window
-// and needs no display, so that it runs over ssh and in scripts.
+// The command line: `tolvara export`, `tolvara weigh`, `--help`, `--version`. It
+// opens no window and needs no display, so that it runs over ssh and in scripts;
+// it is built without the windows (the CMake target tolvara_cli).
 #pragma once
 
 namespace tolvara::cli {

@@ -1,5 +1,7 @@
-// Every message the program shows, with its title, icon and buttons: a text is
-// changed here and nowhere else.
+// The message boxes of the program, each with its title, icon and buttons: a box
+// is changed here and nowhere else. The calculator's and the worksheet's texts
+// stand here whole; the boxes of the list compose their texts where they are
+// shown, from what went wrong (a file's name, the reason).
 #pragma once
 
 #include <string_view>

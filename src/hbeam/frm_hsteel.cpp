@@ -51,7 +51,7 @@ ui::Label* Static(QWidget* parent, std::string_view caption, int left, int top, 
 FrmHsteel::FrmHsteel(QWidget* mainWindow, std::function<takeoff::ListSession&()> list)
     : mainWindow_(mainWindow), list_(std::move(list)) {
     setObjectName(QStringLiteral("frmHsteel"));
-    setWindowTitle(ui::Q("普通钢结构制作--试件设计"));
+    setWindowTitle(ui::FromUtf8("普通钢结构制作--试件设计"));
     setWindowIcon(HBeamIcon());
     setWindowFlags(Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -259,12 +259,12 @@ void FrmHsteel::CmdHAddToList_Click() {
     item.length_mm = analysed_->lengthMm;
     item.pieces = 1;
     const std::string what = item.kind + " " + item.size;
-    const auto added = list_().Add(std::move(item), ui::Q("加入 " + what));
+    const auto added = list_().Add({std::move(item)}, ui::FromUtf8("加入 " + what));
     if (!added.refused.empty()) {
         ui::MsgBox(this, messages::kCannotAdd.With("不能加入清单：" + added.refused));
         return;
     }
-    StatusBar1->showMessage(ui::Q("已加入清单第 " + std::to_string(added.number) + " 项：" + what + "，" +
+    StatusBar1->showMessage(ui::FromUtf8("已加入清单第 " + std::to_string(added.number) + " 项：" + what + "，" +
                                   NumberToText(std::round(added.weight * 1000) / 1000) + " kg"),
                             5000);
 }

@@ -69,7 +69,7 @@ void Draw(QPainter& painter, const Segment& s) {
 // A letter on its own yellow patch, sized to the letter.
 void Draw(QPainter& painter, const Letter& letter) {
     painter.setFont(ui::SongFont(letter.points, true));
-    const QString text = ui::Q(letter.text);
+    const QString text = ui::FromUtf8(letter.text);
     const QRect patch(QPoint(Tw(letter.left), Tw(letter.top)), painter.fontMetrics().size(Qt::TextSingleLine, text));
     painter.fillRect(patch, kYellow);
     painter.setPen(kDarkBlue);

@@ -1,10 +1,10 @@
 #include "takeoff/autosaver.h"
 
-#include <QSaveFile>
+#include "core/files.h"
 
 namespace tolvara::takeoff {
 
-Autosaver::Autosaver(QString path, std::function<void(const QString&)> failed)
+Autosaver::Autosaver(std::string path, std::function<void(const std::string&)> failed)
     : path_(std::move(path)), failed_(std::move(failed)), thread_([this] { Run(); }) {}
 
 Autosaver::~Autosaver() {
@@ -39,31 +39,19 @@ void Autosaver::Run() {
         pending_.reset();
         busy_ = true;
         lock.unlock();
-        QString error;
-        const bool written = Write(job, error);
+        const std::optional<std::string> error = files::WriteAtomically(path_, WriteAutosave(job.list, job.meta));
+        const bool written = !error;
         lock.lock();
         busy_ = false;
         const bool tell = !written || failing_;
         failing_ = !written;
         if (tell && failed_) {
             lock.unlock();
-            failed_(written ? QString() : error);
+            failed_(error.value_or(std::string()));
             lock.lock();
         }
         idle_.notify_all();
     }
-}
-
-bool Autosaver::Write(const Job& job, QString& error) const {
-    const std::string bytes = WriteAutosave(job.list, job.meta);
-    QSaveFile file(path_);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) ||
-        !file.commit()) {
-        error = file.errorString();
-        return false;
-    }
-    return true;
 }
 
 }  // namespace tolvara::takeoff

@@ -5,12 +5,11 @@
 
 #include "core/takeoff/autosave.h"
 
-#include <QString>
-
 #include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <thread>
 
 namespace tolvara::takeoff {
@@ -19,7 +18,7 @@ class Autosaver {
 public:
     // failed is called on the writing thread with a message, or with an empty
     // one when a write succeeds again after a failure.
-    Autosaver(QString path, std::function<void(const QString&)> failed);
+    Autosaver(std::string path, std::function<void(const std::string&)> failed);
     ~Autosaver();  // finishes what was asked for
     Autosaver(const Autosaver&) = delete;
     Autosaver& operator=(const Autosaver&) = delete;
@@ -34,10 +33,9 @@ private:
         AutosaveMeta meta;
     };
     void Run();
-    bool Write(const Job& job, QString& error) const;
 
-    const QString path_;
-    std::function<void(const QString&)> failed_;
+    const std::string path_;
+    std::function<void(const std::string&)> failed_;
     std::mutex mutex_;
     std::condition_variable wake_, idle_;
     std::optional<Job> pending_;

@@ -36,8 +36,11 @@ void RemoveItems::undo() {
 }
 
 EditItem::EditItem(ItemsModel* model, int row, Item after)
-    : QUndoCommand(QStringLiteral("编辑第 %1 项").arg(row + 1)), model_(model), row_(row),
-      before_(model->list().items[static_cast<std::size_t>(row)]), after_(std::move(after)) {}
+    : QUndoCommand(QStringLiteral("编辑第 %1 项").arg(row + 1)),
+      model_(model),
+      row_(row),
+      before_(model->list().items[static_cast<std::size_t>(row)]),
+      after_(std::move(after)) {}
 
 void EditItem::redo() { model_->ReplaceItem(row_, after_); }
 void EditItem::undo() { model_->ReplaceItem(row_, before_); }
@@ -49,8 +52,11 @@ void MoveItem::redo() { model_->MoveItem(from_, to_); }
 void MoveItem::undo() { model_->MoveItem(to_, from_); }
 
 EditMaterials::EditMaterials(ItemsModel* model, std::vector<Material> after, Renames renames)
-    : QUndoCommand(QStringLiteral("编辑材料与单价")), model_(model), before_(model->list().materials),
-      after_(std::move(after)), renames_(std::move(renames)) {
+    : QUndoCommand(QStringLiteral("编辑材料与单价")),
+      model_(model),
+      before_(model->list().materials),
+      after_(std::move(after)),
+      renames_(std::move(renames)) {
     for (const auto& [from, to] : renames_) back_[to] = from;
 }
 
@@ -58,7 +64,9 @@ void EditMaterials::redo() { model_->SetMaterials(after_, renames_); }
 void EditMaterials::undo() { model_->SetMaterials(before_, back_); }
 
 EditProject::EditProject(ItemsModel* model, std::string after)
-    : QUndoCommand(QStringLiteral("修改项目名称")), model_(model), before_(model->list().project),
+    : QUndoCommand(QStringLiteral("修改项目名称")),
+      model_(model),
+      before_(model->list().project),
       after_(std::move(after)) {}
 
 void EditProject::redo() { model_->SetProject(after_); }

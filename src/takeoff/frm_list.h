@@ -1,14 +1,15 @@
 // The 材料清单 window: the rows and the summary, the totals, the document's
-// commands, exports and printing. It can stay open beside the calculator;
-// closing it only hides it.
+// commands, exports and printing. It can stay open beside the calculator; closing
+// it only hides it. It shows the list and asks the session for every change.
 #pragma once
+
+#include "exports/exports.h"
 
 #include <QMainWindow>
 
 #include <vector>
 
 class QAction;
-class QLineEdit;
 class QLabel;
 class QSortFilterProxyModel;
 class QTabWidget;
@@ -27,24 +28,14 @@ public:
     explicit FrmList(ListSession* session);
 
     void ShowAndRaise();
-    // A line in the status bar after an autosave failed (or worked again: empty).
-    void ShowAutosaveProblem(const QString& error);
 
-    QuickEntryLine* TxtQuickEntry;
-    QLabel* LblQuickEntryError;
-    QTableView* GridList;
-    QTableView* GridSummary;
-    QLabel* LblListTotal;
-    QTabWidget* Tabs;
-
-    // ---- the commands, as the menus and the toolbar offer them
+    // ---- the commands, as the menus and the toolbar offer them; a path left empty
+    // is asked for with a file dialog
     bool New();
     bool Open(const QString& path = {});
     bool Save();
     bool SaveAs(const QString& path = {});
-    bool ExportCsv(const QString& path = {});
-    bool ExportXlsx(const QString& path = {});
-    bool ExportPdf(const QString& path = {});
+    bool Export(exports::Format format, const QString& path = {});
     void PrintPreview();
     void Copy();
     void Paste();
@@ -60,7 +51,7 @@ public:
     void PasteLines(const QString& text);
     FrmAddSection* ShowAddSection();
 
-    // Source rows of the selection, ascending; the current row when nothing is selected.
+    // Rows of the selection in the list's order; the current row when nothing is selected.
     std::vector<int> SelectedRows() const;
 
 protected:
@@ -76,11 +67,19 @@ private:
     bool AskToSave();
     QString ChooseFile(const QString& title, const QString& filter, const QString& suffix, bool save);
     QString BaseName() const;
-    bool WriteBytes(const QString& path, const std::string& bytes);
-    void Refused(const class QModelIndex& index, const QString& message);
-    void Error(const QString& text);
+    // The session's answer: a box when something went wrong, else the status line.
+    template <typename Failure>
+    bool Done(const Failure& failure, const QString& done);
+    void ShowAutosaveProblem(const QString& error);
+    void Refused(int row, int column, const QString& message);
 
     ListSession* session_;
+    QuickEntryLine* TxtQuickEntry;
+    QLabel* LblQuickEntryError;
+    QTabWidget* Tabs;
+    QTableView* GridList;
+    QTableView* GridSummary;
+    QLabel* LblListTotal;
     QSortFilterProxyModel* proxy_;
     SummaryModel* summary_;
     bool summaryStale_ = true;

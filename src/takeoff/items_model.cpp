@@ -1,44 +1,31 @@
 #include "takeoff/items_model.h"
 
-#include "core/takeoff/format.h"
-#include "takeoff/commands.h"
+#include "takeoff/list_session.h"
 #include "toolkit/text.h"
 
-#include <QUndoStack>
-
 #include <algorithm>
-#include <cmath>
 
 namespace tolvara::takeoff {
 
-using ui::Q;
-using ui::S;
+using ui::FromUtf8;
 
 namespace {
+constexpr int kColumnCount = static_cast<int>(kItemColumns.size());
+const int kNumberColumn = ItemColumnIndex("number");
 
-const char* const kHeaders[ItemsModel::kColumnCount] = {
-    "序号", "类型", "规格", "标准", "材质", "长度(mm)", "数量", "单重(kg/m)", "总重(kg)", "单价(元/t)", "金额(元)", "备注"};
-
-bool IsNumeric(int column) {
-    return column == ItemsModel::kNumber || (column >= ItemsModel::kLength && column <= ItemsModel::kAmount);
+int Alignment(Figure figure) {
+    return figure == Figure::kText ? int(Qt::AlignLeft | Qt::AlignVCenter) : int(Qt::AlignRight | Qt::AlignVCenter);
 }
-
-// A whole cell as a number: blanks around and thousands separators allowed,
-// nothing else after it; nothing for text or a value beyond the double range.
-std::optional<double> CellNumber(const QString& text) {
-    QString plain = text.trimmed();
-    plain.remove(QLatin1Char(','));
-    bool ok = false;
-    const double value = plain.toDouble(&ok);
-    if (!ok || !std::isfinite(value)) return std::nullopt;
-    return value;
-}
-
-QString Plain(double value) { return QString::number(value, 'g', 15); }
-
 }  // namespace
 
-ItemsModel::ItemsModel(QUndoStack* undo, QObject* parent) : QAbstractTableModel(parent), undo_(undo), list_(NewList()) {}
+ItemsModel::ItemsModel(std::function<bool(int, int, const QString&)> editor, QObject* parent)
+    : QAbstractTableModel(parent), editor_(std::move(editor)), list_(NewList()) {}
+
+RowFigures ItemsModel::Figures(int row) const {
+    const auto r = static_cast<std::size_t>(row);
+    const Item& item = list_.items[r];
+    return {item, r + 1, RealUnitWeight(item, DensityOf(list_, item.material)), cached_[r].weight, cached_[r].amount};
+}
 
 int ItemsModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(list_.items.size());
@@ -48,115 +35,41 @@ int ItemsModel::columnCount(const QModelIndex& parent) const { return parent.isV
 
 QVariant ItemsModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || section < 0 || section >= kColumnCount) return {};
-    if (role == Qt::DisplayRole) return Q(kHeaders[section]);
-    if (role == Qt::TextAlignmentRole && IsNumeric(section)) return int(Qt::AlignRight | Qt::AlignVCenter);
+    const ItemColumn& column = kItemColumns[static_cast<std::size_t>(section)];
+    if (role == Qt::DisplayRole) return FromUtf8(Heading(column));
+    if (role == Qt::TextAlignmentRole && column.figure != Figure::kText) return Alignment(column.figure);
     return {};
 }
 
 QVariant ItemsModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= rowCount()) return {};
-    const Item& item = list_.items[static_cast<std::size_t>(index.row())];
-    const Figures& figures = figures_[static_cast<std::size_t>(index.row())];
-    const int column = index.column();
-    if (role == Qt::TextAlignmentRole) {
-        return IsNumeric(column) ? int(Qt::AlignRight | Qt::AlignVCenter) : int(Qt::AlignLeft | Qt::AlignVCenter);
-    }
-    const double density = DensityOf(list_, item.material);
-    if (role == kSortRole) {
-        switch (column) {
-        case kNumber: return index.row();
-        case kLength: return item.length_mm;
-        case kPieces: return item.pieces;
-        case kUnitWeight: return RealUnitWeight(item, density);
-        case kWeight: return figures.weight;
-        case kPrice: return item.price;
-        case kAmount: return figures.amount;
-        default: break;
-        }
-        return data(index, Qt::DisplayRole);
-    }
-    if (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::ToolTipRole) return {};
-    const bool edit = role == Qt::EditRole;
-    switch (column) {
-    case kNumber: return index.row() + 1;
-    case kKind: return Q(item.kind);
-    case kSize: return Q(item.size);
-    case kStandard: return Q(item.standard);
-    case kMaterial: return Q(item.material);
-    case kLength: return edit ? Plain(item.length_mm) : Q(FormatCount(item.length_mm));
-    case kPieces: return edit ? Plain(item.pieces) : Q(FormatCount(item.pieces));
-    case kUnitWeight: {
-        const double real = RealUnitWeight(item, density);
-        return edit ? Plain(real) : Q(FormatKg(real));
-    }
-    case kWeight: return Q(FormatKg(figures.weight));
-    case kPrice: return edit ? Plain(item.price) : Q(FormatYuan(item.price));
-    case kAmount: return Q(FormatYuan(figures.amount));
-    case kNote: return Q(item.note);
-    default: return {};
-    }
+    if (!index.isValid() || index.row() >= rowCount() || index.column() >= kColumnCount) return {};
+    const ItemColumn& column = kItemColumns[static_cast<std::size_t>(index.column())];
+    if (role == Qt::TextAlignmentRole) return Alignment(column.figure);
+    if (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::ToolTipRole && role != kSortRole) return {};
+    const Cell cell = column.cell(Figures(index.row()));
+    if (column.figure == Figure::kText) return FromUtf8(cell.text);
+    if (role == kSortRole) return cell.number;
+    // What an editor starts from: the value itself, without separators.
+    if (role == Qt::EditRole) return QString::number(cell.number, 'g', 15);
+    return FromUtf8(Shown(column.figure, cell.number));
 }
 
 Qt::ItemFlags ItemsModel::flags(const QModelIndex& index) const {
     if (!index.isValid()) return Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    const int column = index.column();
-    bool editable = column == kMaterial || column == kLength || column == kPieces || column == kPrice || column == kNote;
-    if (list_.items[static_cast<std::size_t>(index.row())].standard == kHandMade)
-        editable = editable || column == kKind || column == kSize || column == kUnitWeight;
-    if (editable) f |= Qt::ItemIsEditable;
+    if (IsEditable(list_.items[static_cast<std::size_t>(index.row())], static_cast<std::size_t>(index.column())))
+        f |= Qt::ItemIsEditable;
     return f;
-}
-
-std::optional<QString> ItemsModel::Edited(const Item& before, int column, const QString& text, Item& after) const {
-    after = before;
-    const auto number = [&](auto check, double& field, double scale = 1) -> std::optional<QString> {
-        const auto value = CellNumber(text);
-        if (!value) return QStringLiteral("“%1”不是数字").arg(text.trimmed());
-        const double stored = *value * scale;
-        if (const auto problem = check(stored)) return Q(*problem);
-        field = stored;
-        return std::nullopt;
-    };
-    switch (column) {
-    case kKind:
-        if (text.trimmed().isEmpty()) return QStringLiteral("类型不能为空");
-        after.kind = S(text.trimmed());
-        return std::nullopt;
-    case kSize: after.size = S(text.trimmed()); return std::nullopt;
-    case kMaterial:
-        if (!FindMaterial(list_, S(text))) return QStringLiteral("材料表中没有“%1”").arg(text);
-        after.material = S(text);
-        // A row takes its new material's price unless it had its own.
-        if (const Material* old = FindMaterial(list_, before.material); old && before.price == old->price)
-            after.price = FindMaterial(list_, after.material)->price;
-        return std::nullopt;
-    case kLength: return number(CheckLength, after.length_mm);
-    case kPieces: return number(CheckPieces, after.pieces);
-    case kPrice: return number(CheckPrice, after.price);
-    // What is typed is the row's own unit weight; the list keeps it for steel.
-    case kUnitWeight: return number(CheckUnitWeight, after.unit_weight, kSteelDensity / DensityOf(list_, before.material));
-    case kNote: after.note = S(text); return std::nullopt;
-    default: return QStringLiteral("此列不能编辑");
-    }
 }
 
 bool ItemsModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (role != Qt::EditRole || !index.isValid() || !(flags(index) & Qt::ItemIsEditable)) return false;
-    const Item& before = list_.items[static_cast<std::size_t>(index.row())];
-    Item after;
-    if (const auto problem = Edited(before, index.column(), value.toString(), after)) {
-        emit refused(index, *problem);
-        return false;
-    }
-    if (after == before) return true;
-    undo_->push(new EditItem(this, index.row(), std::move(after)));
-    return true;
+    return editor_(index.row(), index.column(), value.toString());
 }
 
 // ---- changes
 
-ItemsModel::Figures ItemsModel::FiguresOf(const Item& item) const {
+ItemsModel::Cached ItemsModel::CachedOf(const Item& item) const {
     const double density = DensityOf(list_, item.material);
     return {ItemWeight(item, density), ItemAmount(item, density)};
 }
@@ -166,14 +79,14 @@ void ItemsModel::SumTotals() {
     totals_.items = list_.items.size();
     for (std::size_t i = 0; i < list_.items.size(); ++i) {
         totals_.pieces += list_.items[i].pieces;
-        totals_.weight += figures_[i].weight;
-        totals_.amount += figures_[i].amount;
+        totals_.weight += cached_[i].weight;
+        totals_.amount += cached_[i].amount;
     }
 }
 
 void ItemsModel::Refigure() {
-    figures_.resize(list_.items.size());
-    for (std::size_t i = 0; i < list_.items.size(); ++i) figures_[i] = FiguresOf(list_.items[i]);
+    cached_.resize(list_.items.size());
+    for (std::size_t i = 0; i < list_.items.size(); ++i) cached_[i] = CachedOf(list_.items[i]);
     SumTotals();
 }
 
@@ -187,14 +100,14 @@ void ItemsModel::InsertItems(int row, std::span<const Item> items) {
     row = std::clamp(row, 0, rowCount());
     beginInsertRows({}, row, row + static_cast<int>(items.size()) - 1);
     list_.items.insert(list_.items.begin() + row, items.begin(), items.end());
-    std::vector<Figures> added;
+    std::vector<Cached> added;
     added.reserve(items.size());
-    for (const Item& item : items) added.push_back(FiguresOf(item));
-    figures_.insert(figures_.begin() + row, added.begin(), added.end());
+    for (const Item& item : items) added.push_back(CachedOf(item));
+    cached_.insert(cached_.begin() + row, added.begin(), added.end());
     endInsertRows();
     // The numbers of the rows below changed.
     if (row + static_cast<int>(items.size()) < rowCount())
-        emit dataChanged(index(row, kNumber), index(rowCount() - 1, kNumber), {Qt::DisplayRole});
+        emit dataChanged(index(row, kNumberColumn), index(rowCount() - 1, kNumberColumn), {Qt::DisplayRole});
     Changed();
 }
 
@@ -210,19 +123,19 @@ std::vector<Item> ItemsModel::RemoveItems(std::span<const int> rows) {
         const int from = rows[first], to = rows[end - 1];
         beginRemoveRows({}, from, to);
         list_.items.erase(list_.items.begin() + from, list_.items.begin() + to + 1);
-        figures_.erase(figures_.begin() + from, figures_.begin() + to + 1);
+        cached_.erase(cached_.begin() + from, cached_.begin() + to + 1);
         endRemoveRows();
         end = first;
     }
     if (!rows.empty() && rows.front() < rowCount())
-        emit dataChanged(index(rows.front(), kNumber), index(rowCount() - 1, kNumber), {Qt::DisplayRole});
+        emit dataChanged(index(rows.front(), kNumberColumn), index(rowCount() - 1, kNumberColumn), {Qt::DisplayRole});
     Changed();
     return removed;
 }
 
 void ItemsModel::ReplaceItem(int row, const Item& item) {
     list_.items[static_cast<std::size_t>(row)] = item;
-    figures_[static_cast<std::size_t>(row)] = FiguresOf(item);
+    cached_[static_cast<std::size_t>(row)] = CachedOf(item);
     emit dataChanged(index(row, 0), index(row, kColumnCount - 1));
     Changed();
 }
@@ -234,13 +147,14 @@ void ItemsModel::MoveItem(int from, int to) {
     const auto at = [](auto& v, int i) { return v.begin() + i; };
     if (to > from) {
         std::rotate(at(list_.items, from), at(list_.items, from + 1), at(list_.items, to + 1));
-        std::rotate(at(figures_, from), at(figures_, from + 1), at(figures_, to + 1));
+        std::rotate(at(cached_, from), at(cached_, from + 1), at(cached_, to + 1));
     } else {
         std::rotate(at(list_.items, to), at(list_.items, from), at(list_.items, from + 1));
-        std::rotate(at(figures_, to), at(figures_, from), at(figures_, from + 1));
+        std::rotate(at(cached_, to), at(cached_, from), at(cached_, from + 1));
     }
     endMoveRows();
-    emit dataChanged(index(std::min(from, to), kNumber), index(std::max(from, to), kNumber), {Qt::DisplayRole});
+    emit dataChanged(index(std::min(from, to), kNumberColumn), index(std::max(from, to), kNumberColumn),
+                     {Qt::DisplayRole});
     Changed();
 }
 

@@ -1,13 +1,16 @@
 #include "takeoff/list_session.h"
 
-#include "core/messages.h"
+#include "core/files.h"
+#include "core/takeoff/autosave.h"
+#include "core/takeoff/list_file.h"
 #include "takeoff/autosaver.h"
 #include "takeoff/commands.h"
-#include "takeoff/frm_list.h"
 #include "takeoff/items_model.h"
 #include "toolkit/msgbox.h"
 #include "toolkit/text.h"
 
+#include <QAction>
+#include <QDate>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -17,7 +20,12 @@
 #include <QTimer>
 #include <QUndoStack>
 
+#include <algorithm>
+
 namespace tolvara::takeoff {
+
+using ui::FromUtf8;
+using ui::ToUtf8;
 
 namespace {
 // Each running program takes a slot of its own, so that a second one never
@@ -25,10 +33,19 @@ namespace {
 constexpr int kSlots = 9;
 
 QString SlotName(int slot) { return slot == 1 ? QStringLiteral("autosave") : QStringLiteral("autosave-%1").arg(slot); }
+
+QString Today() { return QDate::currentDate().toString(Qt::ISODate); }
 }  // namespace
 
 ListSession::ListSession(QWidget* messageParent)
-    : undo_(new QUndoStack(this)), model_(new ItemsModel(undo_, this)) {
+    : undo_(new QUndoStack(this)),
+      model_(new ItemsModel(
+          [this](int row, int column, const QString& text) {
+              const auto problem = Edit(row, column, text);
+              if (problem) emit refused(row, column, *problem);
+              return !problem;
+          },
+          this)) {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     if (!folder.isEmpty() && QDir().mkpath(folder)) {
         for (int slot = 1; slot <= kSlots && !lock_; ++slot) {
@@ -39,57 +56,53 @@ ListSession::ListSession(QWidget* messageParent)
                 lock_ = std::move(lock);
                 autosavePath_ = folder + '/' + SlotName(slot) + ".tolvara";
                 // A write cut short by a kill leaves its temporary file; the slot is ours now.
-                for (const QString& left : QDir(folder).entryList({SlotName(slot) + ".tolvara.*"}, QDir::Files))
+                for (const QString& left :
+                     QDir(folder).entryList({'.' + SlotName(slot) + ".tolvara.*.tmp"}, QDir::Files | QDir::Hidden))
                     QFile::remove(folder + '/' + left);
             }
         }
     }
     Restore(messageParent);
     if (!autosavePath_.isEmpty()) {
-        autosaver_ = std::make_unique<Autosaver>(autosavePath_, [this](const QString& error) {
-            QMetaObject::invokeMethod(this, [this, error] { if (window_) window_->ShowAutosaveProblem(error); });
+        autosaver_ = std::make_unique<Autosaver>(ToUtf8(autosavePath_), [this](const std::string& error) {
+            QMetaObject::invokeMethod(this, [this, error] { emit autosaveProblem(FromUtf8(error)); });
         });
     }
     connect(model_, &ItemsModel::changed, this, &ListSession::ScheduleAutosave);
+    connect(model_, &ItemsModel::changed, this, &ListSession::changed);
     connect(undo_, &QUndoStack::cleanChanged, this, &ListSession::documentChanged);
 }
 
 ListSession::~ListSession() {
-    delete window_.data();
     // What the last change asked for is written before the program goes.
-    if (autosavePending_ && autosaver_) autosaver_->Save(model_->list(), {ui::S(path_), IsModified()});
+    if (autosavePending_ && autosaver_) autosaver_->Save(model_->list(), {ToUtf8(path_), IsModified()});
     autosaver_.reset();
 }
 
 void ListSession::Restore(QWidget* messageParent) {
     if (autosavePath_.isEmpty() || !QFileInfo::exists(autosavePath_)) return;
-    QFile file(autosavePath_);
-    std::string bytes;
-    QString problem;
-    if (file.open(QIODevice::ReadOnly)) {
-        // A file beyond what the reader takes is refused by it without being read whole.
-        const QByteArray data = file.read(static_cast<qint64>(kMaxFileBytes) + 1);
-        bytes.assign(data.constData(), static_cast<std::size_t>(data.size()));
-    } else {
-        problem = file.errorString();
-    }
-    if (problem.isEmpty()) {
-        AutosaveRead read = ReadAutosave(bytes, ui::S(QFileInfo(autosavePath_).fileName()));
+    // A file beyond what the reader takes is refused by it without being read whole.
+    const files::Read file = files::ReadUpTo(ToUtf8(autosavePath_), kMaxFileBytes);
+    QString problem = FromUtf8(file.error);
+    if (file.bytes) {
+        AutosaveRead read = ReadAutosave(*file.bytes, ToUtf8(QFileInfo(autosavePath_).fileName()));
         if (read.list) {
             model_->ReplaceList(std::move(*read.list));
-            path_ = ui::Q(read.meta.path);
+            path_ = FromUtf8(read.meta.path);
             restoredUnsaved_ = read.meta.modified;
             return;
         }
-        problem = ui::Q(read.error);
+        problem = FromUtf8(read.error);
     }
     // Never dropped: kept aside under a name of its own, and the user told where.
-    const QString aside = QFileInfo(autosavePath_).dir().filePath(
-        QStringLiteral("unreadable-%1.tolvara").arg(QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss-zzz")));
+    const QString aside = QFileInfo(autosavePath_)
+                              .dir()
+                              .filePath(QStringLiteral("unreadable-%1.tolvara")
+                                            .arg(QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss-zzz")));
     const bool kept = QFile::rename(autosavePath_, aside);
-    const std::string text = ui::S(QStringLiteral("上次自动保存的材料清单无法读取：\n%1\n\n%2")
-                                       .arg(problem, kept ? QStringLiteral("该文件已另存为：\n") + aside
-                                                          : QStringLiteral("该文件仍在：\n") + autosavePath_));
+    const std::string text = ToUtf8(QStringLiteral("上次自动保存的材料清单无法读取：\n%1\n\n%2")
+                                        .arg(problem, kept ? QStringLiteral("该文件已另存为：\n") + aside
+                                                           : QStringLiteral("该文件仍在：\n") + autosavePath_));
     ui::MsgBox(messageParent, messages::kAutosaveUnreadable.With(text));
     if (!kept) autosavePath_.clear();  // never written over
 }
@@ -100,29 +113,97 @@ void ListSession::ScheduleAutosave() {
     autosavePending_ = true;
     QTimer::singleShot(0, this, [this] {
         autosavePending_ = false;
-        autosaver_->Save(model_->list(), {ui::S(path_), IsModified()});
+        autosaver_->Save(model_->list(), {ToUtf8(path_), IsModified()});
     });
 }
 
-ListSession::Added ListSession::Add(Item item, const QString& undoText) {
-    if (auto problem = CheckFigures(item)) return {0, 0, std::move(*problem)};
+// ---- what the list holds
+
+const List& ListSession::list() const { return model_->list(); }
+const Totals& ListSession::totals() const { return model_->totals(); }
+RowFigures ListSession::Figures(int row) const { return model_->Figures(row); }
+QAbstractItemModel* ListSession::table() const { return model_; }
+
+// ---- changes
+
+ListSession::Added ListSession::Add(std::vector<Item> items, const QString& undoText) {
     const List& list = model_->list();
-    if (item.material.empty() && !list.materials.empty()) {
-        item.material = list.materials.front().name;
-        item.price = list.materials.front().price;
+    if (items.empty()) return {0, 0, 0, "没有可加入的构件"};
+    if (list.items.size() + items.size() > kMaxItems) return {0, 0, 0, "清单最多 " + std::to_string(kMaxItems) + " 项"};
+    for (Item& item : items) {
+        if (auto problem = CheckFigures(item)) return {0, 0, 0, std::move(*problem)};
+        if (!FindMaterial(list, item.material) && !list.materials.empty()) {
+            item.material = list.materials.front().name;
+            item.price = list.materials.front().price;
+        }
     }
     const int row = model_->rowCount();
-    undo_->push(new AddItems(model_, row, {std::move(item)}, undoText));
-    return {row + 1, model_->Weight(row), {}};
+    undo_->push(new AddItems(model_, row, std::move(items), undoText));
+    double weight = 0;
+    for (int r = row; r < model_->rowCount(); ++r) weight += model_->Figures(r).weight;
+    return {row + 1, model_->rowCount() - row, weight, {}};
 }
 
-FrmList* ListSession::ShowWindow() {
-    if (!window_) window_ = new FrmList(this);
-    window_->ShowAndRaise();
-    return window_;
+ListSession::Added ListSession::Paste(std::string_view copied) {
+    ReadResult read = ReadList(copied, "剪贴板");
+    if (!read.list) return {0, 0, 0, read.error};
+    const int count = static_cast<int>(read.list->items.size());
+    return Add(std::move(read.list->items), QStringLiteral("粘贴 %1 项").arg(count));
 }
 
-FrmList* ListSession::window() const { return window_; }
+std::optional<QString> ListSession::Edit(int row, int column, const QString& text) {
+    if (row < 0 || row >= model_->rowCount() || column < 0 || column >= static_cast<int>(kItemColumns.size()))
+        return QStringLiteral("没有这一格");
+    const Item& before = model_->list().items[static_cast<std::size_t>(row)];
+    Item after;
+    if (const auto problem = EditCell(model_->list(), before, static_cast<std::size_t>(column), ToUtf8(text), after))
+        return FromUtf8(*problem);
+    if (after != before) undo_->push(new EditItem(model_, row, std::move(after)));
+    return std::nullopt;
+}
+
+void ListSession::Remove(std::vector<int> rows, const QString& undoText) {
+    std::erase_if(rows, [this](int row) { return row < 0 || row >= model_->rowCount(); });
+    if (rows.empty()) return;
+    undo_->push(new RemoveItems(model_, std::move(rows), undoText));
+}
+
+void ListSession::Clear() {
+    std::vector<int> rows(static_cast<std::size_t>(model_->rowCount()));
+    for (std::size_t i = 0; i < rows.size(); ++i) rows[i] = static_cast<int>(i);
+    Remove(std::move(rows), QStringLiteral("清空清单"));
+}
+
+bool ListSession::Move(int from, int to) {
+    const int count = model_->rowCount();
+    if (from < 0 || from >= count || to < 0 || to >= count || from == to) return false;
+    undo_->push(new MoveItem(model_, from, to));
+    return true;
+}
+
+void ListSession::SetMaterials(std::vector<Material> materials, Renames renames) {
+    if (materials == model_->list().materials && renames.empty()) return;
+    undo_->push(new EditMaterials(model_, std::move(materials), std::move(renames)));
+}
+
+void ListSession::SetProject(std::string project) {
+    if (project != model_->list().project) undo_->push(new EditProject(model_, std::move(project)));
+}
+
+void ListSession::Undo() { undo_->undo(); }
+void ListSession::Redo() { undo_->redo(); }
+bool ListSession::CanUndo() const { return undo_->canUndo(); }
+int ListSession::UndoSteps() const { return undo_->index(); }
+
+QAction* ListSession::CreateUndoAction(QObject* parent) const {
+    return undo_->createUndoAction(parent, QStringLiteral("撤销"));
+}
+
+QAction* ListSession::CreateRedoAction(QObject* parent) const {
+    return undo_->createRedoAction(parent, QStringLiteral("重做"));
+}
+
+// ---- the document
 
 bool ListSession::IsModified() const { return restoredUnsaved_ || !undo_->isClean(); }
 
@@ -143,13 +224,36 @@ void ListSession::Reset(List list, const QString& path) {
     emit documentChanged();
 }
 
+void ListSession::New() { Reset(NewList(), {}); }
+
+std::optional<ListSession::Failure> ListSession::Open(const QString& path) {
+    ReadResult read = OpenListFile(ToUtf8(path));
+    if (!read.list) return Failure{messages::kOpenFailed, read.error};
+    Reset(std::move(*read.list), QFileInfo(path).absoluteFilePath());
+    return std::nullopt;
+}
+
+std::optional<ListSession::Failure> ListSession::Save() { return SaveAs(path_); }
+
+std::optional<ListSession::Failure> ListSession::SaveAs(const QString& path) {
+    if (auto problem = SaveListFile(model_->list(), ToUtf8(path))) return Failure{messages::kSaveFailed, *problem};
+    SetClean(QFileInfo(path).absoluteFilePath());
+    return std::nullopt;
+}
+
+std::optional<ListSession::Failure> ListSession::Export(const QString& path, exports::Format format) {
+    if (auto problem = exports::Export(model_->list(), ToUtf8(path), format, ToUtf8(Today())))
+        return Failure{messages::kExportFailed, *problem};
+    return std::nullopt;
+}
+
 QString ListSession::AutosavePath() const { return autosavePath_; }
 
 void ListSession::FlushAutosave() {
     if (!autosaver_) return;
     if (autosavePending_) {
         autosavePending_ = false;
-        autosaver_->Save(model_->list(), {ui::S(path_), IsModified()});
+        autosaver_->Save(model_->list(), {ToUtf8(path_), IsModified()});
     }
     autosaver_->Flush();
 }

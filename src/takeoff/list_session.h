@@ -1,16 +1,26 @@
-// The bill of materials while the program runs: the list, its undo stack, the
-// file it belongs to, the autosave that keeps it through a crash, and its window.
-// Made when the list is first used, never at start-up.
+// The bill of materials while the program runs, and the one way in to it: the list,
+// its undo history, the file it belongs to and the autosave that keeps it through a
+// crash. Every window and every change goes through here: an add, an edit, a paste,
+// a move, a removal, opening, saving and exporting. Each change is one undo step;
+// windows hear of changes by the signals. Made when the list is first used.
 #pragma once
 
+#include "core/messages.h"
+#include "core/takeoff/columns.h"
 #include "core/takeoff/list.h"
+#include "exports/exports.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
+class QAbstractItemModel;
+class QAction;
 class QLockFile;
 class QUndoStack;
 class QWidget;
@@ -18,46 +28,82 @@ class QWidget;
 namespace tolvara::takeoff {
 
 class Autosaver;
-class FrmList;
 class ItemsModel;
+
+// The value a cell of the list's table sorts by: numbers as numbers.
+inline constexpr int kSortRole = Qt::UserRole + 1;
 
 class ListSession : public QObject {
     Q_OBJECT
 public:
-    // Takes an autosave slot and brings back the list it holds; a list that
-    // cannot be read is kept aside and told about over messageParent.
+    // Takes an autosave slot and brings back the list it holds; a list that cannot
+    // be read is kept aside and told about over messageParent.
     explicit ListSession(QWidget* messageParent);
     ~ListSession() override;
 
-    ItemsModel* model() const { return model_; }
-    QUndoStack* undoStack() const { return undo_; }
+    // ---- what the list holds
+    const List& list() const;
+    const Totals& totals() const;
+    RowFigures Figures(int row) const;
+    // The rows as a table for views; an edit made in a view is Edit.
+    QAbstractItemModel* table() const;
 
+    // ---- changes: each one undo step named by its text
     struct Added {
-        int number = 0;       // 1-based, as 序号 shows it
-        double weight = 0;    // kg, of the row's material
+        int number = 0;       // 1-based, as 序号 shows it, of the first row added
+        int count = 0;        // rows added
+        double weight = 0;    // kg, of the rows' materials
         std::string refused;  // why nothing was added (a figure beyond what a list holds)
     };
-    // Appends item with the default material (the table's first) and its price.
-    Added Add(Item item, const QString& undoText);
+    // Appended rows. A row without a material of this list takes the list's first
+    // material, at that material's price.
+    Added Add(std::vector<Item> items, const QString& undoText);
+    // The rows of a list copied from a list (a .tolvara file's bytes), appended as Add does.
+    Added Paste(std::string_view copied);
+    // The typed text for a cell; why the cell keeps its value, else nothing. An edit
+    // made in a view that is refused is told by `refused`.
+    std::optional<QString> Edit(int row, int column, const QString& text);
+    void Remove(std::vector<int> rows, const QString& undoText);
+    void Clear();
+    bool Move(int from, int to);  // false when either row is not in the list
+    void SetMaterials(std::vector<Material> materials, Renames renames);
+    void SetProject(std::string project);
 
-    // The list window, made on first call; shown, raised and activated.
-    FrmList* ShowWindow();
-    FrmList* window() const;  // nullptr until first shown
+    void Undo();
+    void Redo();
+    bool CanUndo() const;
+    int UndoSteps() const;
+    // Actions for a window's menu and keys that follow the history.
+    QAction* CreateUndoAction(QObject* parent) const;
+    QAction* CreateRedoAction(QObject* parent) const;
 
     // ---- the document
+    // A box to show: its kind and its text.
+    struct Failure {
+        Message box;
+        std::string text;
+    };
     QString path() const { return path_; }  // empty while untitled
     bool IsModified() const;
-    void SetClean(const QString& path);       // after a save to path
-    void Reset(List list, const QString& path);  // 新建 or 打开: a new undo history
-    QString AutosavePath() const;             // empty when no slot could be taken
+    void New();
+    std::optional<Failure> Open(const QString& path);  // the list as it was when it fails
+    std::optional<Failure> Save();                     // to path(), which must be set
+    std::optional<Failure> SaveAs(const QString& path);
+    std::optional<Failure> Export(const QString& path, exports::Format format);
+    QString AutosavePath() const;  // empty when no slot could be taken
     // Waits until the autosave holds the list as it is now.
     void FlushAutosave();
 
 signals:
-    void documentChanged();  // the path or the modified state
+    void changed();                                             // the rows, the materials or the project, by any route
+    void documentChanged();                                     // the path or the modified state
+    void refused(int row, int column, const QString& message);  // an edit made in a view
+    void autosaveProblem(const QString& error);                 // empty: it works again
 
 private:
     void Restore(QWidget* messageParent);
+    void Reset(List list, const QString& path);
+    void SetClean(const QString& path);
     void ScheduleAutosave();
 
     QUndoStack* undo_;
@@ -69,7 +115,6 @@ private:
     QString autosavePath_;
     std::unique_ptr<Autosaver> autosaver_;
     bool autosavePending_ = false;
-    QPointer<FrmList> window_;
 };
 
 }  // namespace tolvara::takeoff

@@ -1,19 +1,19 @@
 #include "takeoff/material_delegate.h"
 
-#include "takeoff/items_model.h"
+#include "takeoff/list_session.h"
 #include "toolkit/text.h"
 
 #include <QComboBox>
 
 namespace tolvara::takeoff {
 
-MaterialDelegate::MaterialDelegate(const ItemsModel* model, QObject* parent)
-    : QStyledItemDelegate(parent), model_(model) {}
+MaterialDelegate::MaterialDelegate(const ListSession* session, QObject* parent)
+    : QStyledItemDelegate(parent), session_(session) {}
 
 QWidget* MaterialDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const {
     auto* box = new QComboBox(parent);
     box->setObjectName(QStringLiteral("MaterialEditor"));
-    for (const Material& m : model_->list().materials) box->addItem(ui::Q(m.name));
+    for (const Material& m : session_->list().materials) box->addItem(ui::FromUtf8(m.name));
     return box;
 }
 

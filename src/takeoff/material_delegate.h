@@ -5,19 +5,19 @@
 
 namespace tolvara::takeoff {
 
-class ItemsModel;
+class ListSession;
 
 class MaterialDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
-    MaterialDelegate(const ItemsModel* model, QObject* parent);
+    MaterialDelegate(const ListSession* session, QObject* parent);
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
 
 private:
-    const ItemsModel* model_;
+    const ListSession* session_;
 };
 
 }  // namespace tolvara::takeoff

@@ -1,12 +1,12 @@
 #include "takeoff/quick_entry_line.h"
 
-#include "core/sections/quick_entry.h"
+#include "core/sections/completion.h"
 #include "toolkit/text.h"
 
 #include <QAbstractItemView>
 #include <QClipboard>
-#include <QGuiApplication>
 #include <QCompleter>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QStringListModel>
 
@@ -48,7 +48,7 @@ void QuickEntryLine::Offer() {
         return;
     }
     QStringList offered;
-    for (const std::string& size : sections::CompleteSpec(ui::S(spec), kOffered)) offered << ui::Q(size);
+    for (const std::string& size : sections::CompleteSpec(ui::ToUtf8(spec), kOffered)) offered << ui::FromUtf8(size);
     if (offered.isEmpty() || (offered.size() == 1 && offered.front() == spec)) {
         completer_->popup()->hide();
         return;

@@ -40,8 +40,8 @@ private:
     QCompleter* completer_;
     QStringListModel* sizes_;
     QStringList history_;
-    int recalled_ = 0;   // how far back Up has gone; 0 at the line being typed
-    QString typing_;     // the line being typed, kept while walking the history
+    int recalled_ = 0;  // how far back Up has gone; 0 at the line being typed
+    QString typing_;    // the line being typed, kept while walking the history
 };
 
 }  // namespace tolvara::takeoff

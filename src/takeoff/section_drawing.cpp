@@ -1,10 +1,10 @@
 #include "takeoff/section_drawing.h"
 
+#include "core/number.h"
 #include "toolkit/text.h"
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -16,24 +16,7 @@ using sections::Family;
 
 namespace {
 
-// The numbers the size writes; after Φ only, so that a grade (HRB400Φ25) is not one.
-std::vector<double> Numbers(const std::string& size) {
-    QString text = ui::Q(size);
-    if (const qsizetype phi = text.indexOf(QChar(0x03A6)); phi >= 0) text = text.mid(phi + 1);
-    std::vector<double> numbers;
-    static const QRegularExpression number(QStringLiteral("[0-9]+(\\.[0-9]+)?"));
-    for (auto it = number.globalMatch(text); it.hasNext();) numbers.push_back(it.next().captured().toDouble());
-    return numbers;
-}
-
-template <class Rows> std::vector<double> TableRow(const Rows& rows, std::string_view number) {
-    for (const auto& row : rows) {
-        if (row.number == number) return {row.h, row.b, row.d, row.t};
-    }
-    return {};
-}
-
-QString Mm(double value) { return ui::Q(sections::Num(value)); }
+QString Mm(double value) { return ui::FromUtf8(NumberToText(value)); }
 
 // Draws in mm on a canvas scaled to the widget, with dimension lines and labels in pixels.
 class Sketch {
@@ -99,13 +82,6 @@ QPainterPath Polygon(std::initializer_list<QPointF> points) {
 
 }  // namespace
 
-std::vector<double> DimensionsOf(const sections::Section& section) {
-    const std::string& size = section.size;
-    if (section.family == Family::IBeam && size.size() > 1) return TableRow(sections::kIBeamRows, std::string_view(size).substr(1));
-    if (section.family == Family::Channel && size.size() > 1) return TableRow(sections::kChannelRows, std::string_view(size).substr(1));
-    return Numbers(size);
-}
-
 SectionDrawing::SectionDrawing(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("SectionDrawing"));
     setMinimumSize(260, 260);
@@ -114,7 +90,7 @@ SectionDrawing::SectionDrawing(QWidget* parent) : QWidget(parent) {
 
 void SectionDrawing::Show(const std::optional<sections::Section>& section) {
     section_ = section;
-    setAccessibleDescription(section ? ui::Q(section->kind + " " + section->size) : QString());
+    setAccessibleDescription(section ? ui::FromUtf8(section->kind + " " + section->size) : QString());
     update();
 }
 
@@ -125,7 +101,7 @@ void SectionDrawing::paintEvent(QPaintEvent*) {
         p.drawText(rect(), Qt::AlignCenter, QStringLiteral("选择或输入规格后显示截面"));
         return;
     }
-    const std::vector<double> d = DimensionsOf(*section_);
+    const std::vector<double>& d = section_->dims;
     const auto at = [&d](std::size_t i) { return i < d.size() && d[i] > 0 ? d[i] : 0.0; };
     const QRectF area = QRectF(rect()).adjusted(70, 40, -70, -40);
     // A thin part is drawn at least this thick, so that it can be seen; its label says its size.
@@ -139,8 +115,18 @@ void SectionDrawing::paintEvent(QPaintEvent*) {
         if (h <= 0 || b <= 0) break;
         Sketch s(p, area, b, h);
         const double w0 = (b - tw) / 2;
-        s.Fill(Polygon({{0, 0}, {b, 0}, {b, tf}, {w0 + tw, tf}, {w0 + tw, h - tf}, {b, h - tf}, {b, h}, {0, h},
-                        {0, h - tf}, {w0, h - tf}, {w0, tf}, {0, tf}}));
+        s.Fill(Polygon({{0, 0},
+                        {b, 0},
+                        {b, tf},
+                        {w0 + tw, tf},
+                        {w0 + tw, h - tf},
+                        {b, h - tf},
+                        {b, h},
+                        {0, h},
+                        {0, h - tf},
+                        {w0, h - tf},
+                        {w0, tf},
+                        {0, tf}}));
         s.Horizontal(0, b, 0, -14, "b = " + Mm(at(1)));
         s.Vertical(0, 0, h, -14, "h = " + Mm(h));
         s.Note(w0 + tw, h / 2, {30, 0}, section_->family == Family::IBeam ? "d = " + Mm(at(2)) : "tw = " + Mm(at(2)));
@@ -165,7 +151,8 @@ void SectionDrawing::paintEvent(QPaintEvent*) {
         if (longLeg <= 0 || shortLeg <= 0) break;
         const double tt = visible(t, longLeg);
         Sketch s(p, area, shortLeg, longLeg);
-        s.Fill(Polygon({{0, 0}, {tt, 0}, {tt, longLeg - tt}, {shortLeg, longLeg - tt}, {shortLeg, longLeg}, {0, longLeg}}));
+        s.Fill(Polygon(
+            {{0, 0}, {tt, 0}, {tt, longLeg - tt}, {shortLeg, longLeg - tt}, {shortLeg, longLeg}, {0, longLeg}}));
         s.Vertical(0, 0, longLeg, -14, (equal ? "b = " : "B = ") + Mm(longLeg));
         s.Horizontal(0, shortLeg, longLeg, 14, "b = " + Mm(shortLeg));
         s.Note(tt, longLeg / 3, {30, 0}, "d = " + Mm(t));
@@ -253,8 +240,18 @@ void SectionDrawing::paintEvent(QPaintEvent*) {
         if (h <= 0 || b <= 0) break;
         const double tt = visible(t, h);
         Sketch s(p, area, b, h);
-        s.Fill(Polygon({{b, 0}, {0, 0}, {0, h}, {b, h}, {b, h - c}, {b - tt, h - c}, {b - tt, h - tt}, {tt, h - tt},
-                        {tt, tt}, {b - tt, tt}, {b - tt, c}, {b, c}}));
+        s.Fill(Polygon({{b, 0},
+                        {0, 0},
+                        {0, h},
+                        {b, h},
+                        {b, h - c},
+                        {b - tt, h - c},
+                        {b - tt, h - tt},
+                        {tt, h - tt},
+                        {tt, tt},
+                        {b - tt, tt},
+                        {b - tt, c},
+                        {b, c}}));
         s.Horizontal(0, b, 0, -14, "b = " + Mm(b));
         s.Vertical(0, 0, h, -14, "h = " + Mm(h));
         s.Vertical(b, 0, c, 14, "c = " + Mm(c));
@@ -262,7 +259,7 @@ void SectionDrawing::paintEvent(QPaintEvent*) {
         return;
     }
     }
-    p.drawText(rect(), Qt::AlignCenter, ui::Q(section_->size));
+    p.drawText(rect(), Qt::AlignCenter, ui::FromUtf8(section_->size));
 }
 
 }  // namespace tolvara::takeoff

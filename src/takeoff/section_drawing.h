@@ -7,13 +7,8 @@
 #include <QWidget>
 
 #include <optional>
-#include <vector>
 
 namespace tolvara::takeoff {
-
-// The dimensions a drawing labels, in mm, in the order the size writes them
-// (for I-beams and channels from their table row): height, width, web, flange...
-std::vector<double> DimensionsOf(const sections::Section& section);
 
 class SectionDrawing : public QWidget {
     Q_OBJECT

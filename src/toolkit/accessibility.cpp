@@ -70,12 +70,12 @@ void InstallAccessibility() { QAccessible::installFactory(AccessibleFor); }
 
 void SetAccessibleTexts(std::initializer_list<AccessibleText> table) {
     for (const auto& [control, name, description] : table) {
-        control->setAccessibleName(Q(name));
-        if (!description.empty()) control->setAccessibleDescription(Q(description));
+        control->setAccessibleName(FromUtf8(name));
+        if (!description.empty()) control->setAccessibleDescription(FromUtf8(description));
         // The popup's list is named when first asked for (AccessibleFor):
         // building eleven popups at start-up would cost more than the names.
         if (auto* list = qobject_cast<QComboBox*>(control); list && list->lineEdit())
-            list->lineEdit()->setAccessibleName(Q(name));
+            list->lineEdit()->setAccessibleName(FromUtf8(name));
     }
 }
 

@@ -20,7 +20,7 @@ void SetBack(QWidget* w, const QColor& c) {
 // ---- OptionButton
 
 OptionButton::OptionButton(QWidget* parent, const char* name, std::string_view caption)
-    : QRadioButton(Q(caption), parent) {
+    : QRadioButton(FromUtf8(caption), parent) {
     setObjectName(QString::fromUtf8(name));
     setAutoFillBackground(true);
     connect(this, &QAbstractButton::clicked, this, [this] { Run(Click); });
@@ -67,7 +67,7 @@ void OptionButton::keyPressEvent(QKeyEvent* e) {
 // ---- CommandButton
 
 CommandButton::CommandButton(QWidget* parent, const char* name, std::string_view caption)
-    : QPushButton(Q(caption), parent) {
+    : QPushButton(FromUtf8(caption), parent) {
     setObjectName(QString::fromUtf8(name));
     setAutoDefault(false);
     connect(this, &QAbstractButton::clicked, this, [this] { Run(Click); });
@@ -96,7 +96,7 @@ Label::Label(QWidget* parent, const char* name, std::string_view caption) : QLab
 
 void Label::SetCaption(std::string_view caption) {
     caption_ = std::string(caption);
-    QString shown = Q(caption);
+    QString shown = FromUtf8(caption);
     shown.replace(QChar(13), QChar(10));
     const QString before = text();
     setText(shown);
@@ -118,7 +118,7 @@ void Label::SetColors(const QColor& back, const QColor& fore) {
 // ---- Frame
 
 Frame::Frame(QWidget* parent, const char* name, std::string_view caption, const QColor& captionColor)
-    : QGroupBox(Q(caption), parent), captionColor_(captionColor) {
+    : QGroupBox(FromUtf8(caption), parent), captionColor_(captionColor) {
     setObjectName(QString::fromUtf8(name));
 }
 

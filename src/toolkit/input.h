@@ -78,8 +78,8 @@ class TextBox : public Hooked<QLineEdit> {
 public:
     explicit TextBox(QWidget* parent, const char* name);
     Handler Click;
-    std::string Text() const { return S(text()); }
-    void SetText(std::string_view t) { setText(Q(t)); }
+    std::string Text() const { return ToUtf8(text()); }
+    void SetText(std::string_view t) { setText(FromUtf8(t)); }
 
 protected:
     void mouseReleaseEvent(QMouseEvent* e) override;

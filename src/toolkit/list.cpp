@@ -42,12 +42,12 @@ ComboBox::ComboBox(QWidget* parent, const char* name) : Hooked(parent) {
 // Appending never changes the text; the first entry would otherwise replace it.
 void ComboBox::AddItem(std::string_view t) {
     const QString text = currentText();
-    addItem(Q(t));
-    if (currentText() != text) SetText(S(text));
+    addItem(FromUtf8(t));
+    if (currentText() != text) SetText(ToUtf8(text));
 }
 
 void ComboBox::SetText(std::string_view t) {
-    const QString text = Q(t);
+    const QString text = FromUtf8(t);
     setCurrentIndex(findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
     setEditText(text);
     lineEdit()->setCursorPosition(0);

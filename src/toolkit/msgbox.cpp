@@ -75,8 +75,8 @@ int MsgBox(QWidget* owner, const Message& message) {
     // parent): Qt centres it over the window on X11, and a compositor that places
     // dialogs over their parents does so.
     QMessageBox box(window);
-    box.setWindowTitle(Q(message.title));
-    box.setText(Q(message.text));
+    box.setWindowTitle(FromUtf8(message.title));
+    box.setText(FromUtf8(message.text));
     box.setTextFormat(Qt::PlainText);
     box.setIcon(IconOf(message.icon));
     SetButtons(box, message.buttons);

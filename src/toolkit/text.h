@@ -9,8 +9,8 @@
 
 namespace tolvara::ui {
 
-QString Q(std::string_view utf8);
-std::string S(const QString& text);
+QString FromUtf8(std::string_view utf8);
+std::string ToUtf8(const QString& text);
 
 // 宋体 at the given size, drawn in the Song face that SubstituteFonts names.
 QFont SongFont(double points, bool bold = false, bool underline = false);

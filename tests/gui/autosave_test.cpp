@@ -59,7 +59,7 @@ private slots:
             QVERIFY(file.open(QIODevice::ReadOnly));
             const QByteArray bytes = file.readAll();
             const auto read = takeoff::ReadAutosave(std::string_view(bytes.constData(), size_t(bytes.size())), "autosave");
-            QVERIFY2(read.list, qPrintable(QString("round %1: %2").arg(round).arg(ui::Q(read.error))));
+            QVERIFY2(read.list, qPrintable(QString("round %1: %2").arg(round).arg(ui::FromUtf8(read.error))));
             const auto& items = read.list->items;
             for (std::size_t i = 0; i < items.size(); ++i) QCOMPARE(items[i].note, std::to_string(i));
             QVERIFY2(items.size() >= before, qPrintable(QString("round %1 lost rows").arg(round)));
@@ -83,9 +83,9 @@ private slots:
         Kill(*writer);
 
         takeoff::ListSession& list = calc->TheList();
-        QCOMPARE(list.model()->rowCount(), 3);
-        QCOMPARE(list.model()->list().items[2].note, std::string("2"));
-        takeoff::FrmList* window = list.ShowWindow();
+        QCOMPARE(list.list().items.size(), size_t(3));
+        QCOMPARE(list.list().items[2].note, std::string("2"));
+        takeoff::FrmList* window = lists->ShowWindow(calc.get());
         QCOMPARE(window->windowTitle(), QString("材料清单 - 未命名[*]"));
         QVERIFY(window->isWindowModified());  // never saved: still to be saved
         QVERIFY(boxes->seen.empty());
@@ -96,7 +96,7 @@ private slots:
         QVERIFY(first->waitForReadyRead(20000));
         // This program is the second: it works on a list of its own.
         takeoff::ListSession& list = calc->TheList();
-        QCOMPARE(list.model()->rowCount(), 0);
+        QCOMPARE(list.list().items.size(), size_t(0));
         QVERIFY(list.AutosavePath() != AutosaveFile());
         Kill(*first);
     }
@@ -108,7 +108,7 @@ private slots:
         file.write("{\"format\": \"tolvara-list\", \"items\": [");
         file.close();
         takeoff::ListSession& list = calc->TheList();
-        QCOMPARE(list.model()->rowCount(), 0);
+        QCOMPARE(list.list().items.size(), size_t(0));
         QCOMPARE(boxes->seen.size(), size_t(1));
         QVERIFY(boxes->seen.front().text.startsWith("上次自动保存的材料清单无法读取"));
         const QStringList aside = QDir(DataFolder() + "/tolvara").entryList({"unreadable-*.tolvara"}, QDir::Files);

@@ -20,6 +20,7 @@ using namespace tolvara::test;
 class CompositorKeysTest : public QObject {
     Q_OBJECT
     CompositorKeyboard* keyboard = nullptr;
+    std::unique_ptr<takeoff::ListOwner> lists;
     std::unique_ptr<FrmTools> calc;
     std::unique_ptr<BoxWatcher> boxes;
 
@@ -38,12 +39,14 @@ private slots:
     }
     void init() {
         boxes = std::make_unique<BoxWatcher>();
-        calc = StartCalculator();
+        lists = std::make_unique<takeoff::ListOwner>();
+        calc = StartCalculator(*lists);
         // The keys go to the window that has the compositor's keyboard focus.
         QTRY_COMPARE(QApplication::activeWindow(), calc.get());
     }
     void cleanup() {
         calc.reset();
+        lists.reset();
         boxes.reset();
         Settle();
     }

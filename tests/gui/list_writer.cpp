@@ -4,7 +4,6 @@
 // counted on from the rows it found, so that a test can tell a whole list.
 #include "calculator/app.h"
 #include "core/takeoff/list.h"
-#include "takeoff/items_model.h"
 #include "takeoff/list_session.h"
 
 #include <QApplication>
@@ -21,9 +20,9 @@ int main(int argc, char* argv[]) {
     takeoff::ListSession session(nullptr);
     const long count = argc > 1 ? std::stol(argv[1]) : -1;
     auto add = [&session] {
-        const int next = session.model()->rowCount();
+        const std::size_t next = session.list().items.size();
         takeoff::Item item{"钢板", "6*1500", "", 70.65, 6000, 2, "", 0, std::to_string(next)};
-        session.Add(std::move(item), QStringLiteral("加入"));
+        session.Add({std::move(item)}, QStringLiteral("加入"));
     };
     if (count >= 0) {
         for (long i = 0; i < count; ++i) add();

@@ -4,11 +4,10 @@
 #include "support/fixture.h"
 
 #include "core/sections/quick_entry.h"
-#include "takeoff/add_section_dialog.h"
+#include "takeoff/frm_add_section.h"
 #include "takeoff/frm_list.h"
-#include "takeoff/items_model.h"
+#include "takeoff/frm_paste_preview.h"
 #include "takeoff/list_session.h"
-#include "takeoff/paste_preview.h"
 #include "takeoff/quick_entry_line.h"
 #include "takeoff/section_drawing.h"
 
@@ -21,17 +20,17 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
-#include <QUndoStack>
 
 using namespace tolvara;
 using namespace tolvara::test;
-using takeoff::ItemsModel;
-
 class QuickEntryTest : public WindowTest {
     Q_OBJECT
 
     takeoff::FrmList* window = nullptr;
-    ItemsModel* Model() { return calc->TheList().model(); }
+    takeoff::QuickEntryLine* line = nullptr;
+    QLabel* error = nullptr;
+    takeoff::ListSession& List() { return calc->TheList(); }
+    const std::vector<takeoff::Item>& Rows() { return List().list().items; }
 
     void Enter(const QString& line) {
         QWidget* at = Focused();
@@ -51,57 +50,59 @@ private slots:
         WindowTest::init();
         QTest::keyClick(Focused(), Qt::Key_L, Qt::ControlModifier);
         Settle();
-        window = calc->TheList().window();
+        window = lists->Window();
+        line = Named<takeoff::QuickEntryLine>(window, "TxtQuickEntry");
+        error = Named<QLabel>(window, "LblQuickEntryError");
     }
 
     void typedLinesBecomeRowsAndMistakesStay() {
         QVERIFY(window);
-        QCOMPARE(Focused(), window->TxtQuickEntry);  // ready as the window opens
+        QCOMPARE(Focused(), line);  // ready as the window opens
         Enter("L50*4 6000 10");
-        QCOMPARE(Model()->rowCount(), 1);
-        const takeoff::Item& item = Model()->list().items.front();
+        QCOMPARE(Rows().size(), size_t(1));
+        const takeoff::Item& item = Rows().front();
         QCOMPARE(item.kind, std::string("热轧等边角钢"));
         QCOMPARE(item.size, std::string("L50*4"));
         QCOMPARE(item.standard, std::string("GB/T 706-2016"));
         QCOMPARE(item.unit_weight, UnitWeight("L50*4"));
         QCOMPARE(item.length_mm, 6000.0);
         QCOMPARE(item.pieces, 10.0);
-        QCOMPARE(window->TxtQuickEntry->text(), QString());
+        QCOMPARE(line->text(), QString());
 
         Enter("I21 6000");
-        QCOMPARE(Model()->rowCount(), 1);
-        QCOMPARE(window->TxtQuickEntry->text(), QString("I21 6000"));
-        QVERIFY(window->LblQuickEntryError->isVisible());
-        QCOMPARE(window->LblQuickEntryError->text(), QString("I21 不存在；相近：I20a, I20b, I22a"));
+        QCOMPARE(Rows().size(), size_t(1));
+        QCOMPARE(line->text(), QString("I21 6000"));
+        QVERIFY(error->isVisible());
+        QCOMPARE(error->text(), QString("I21 不存在；相近：I20a, I20b, I22a"));
         QVERIFY(boxes->seen.empty());
 
         // The line corrected: the mistake's message goes as the line is typed into.
-        QTest::keyClick(window->TxtQuickEntry, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
         Enter("[20a 6m 4 Q235");
-        QCOMPARE(Model()->rowCount(), 2);
-        QVERIFY(!window->LblQuickEntryError->isVisible());
-        QCOMPARE(Model()->list().items[1].size, std::string("[20a"));
-        QCOMPARE(Model()->list().items[1].material, std::string("碳钢"));
+        QCOMPARE(Rows().size(), size_t(2));
+        QVERIFY(!error->isVisible());
+        QCOMPARE(Rows()[1].size, std::string("[20a"));
+        QCOMPARE(Rows()[1].material, std::string("碳钢"));
 
         // Up walks back through what was entered, Down forward again.
-        QTest::keyClick(window->TxtQuickEntry, Qt::Key_Up);
-        QCOMPARE(window->TxtQuickEntry->text(), QString("[20a 6m 4 Q235"));
-        QTest::keyClick(window->TxtQuickEntry, Qt::Key_Up);
-        QCOMPARE(window->TxtQuickEntry->text(), QString("L50*4 6000 10"));
-        QTest::keyClick(window->TxtQuickEntry, Qt::Key_Down);
-        QTest::keyClick(window->TxtQuickEntry, Qt::Key_Down);
-        QCOMPARE(window->TxtQuickEntry->text(), QString());
+        QTest::keyClick(line, Qt::Key_Up);
+        QCOMPARE(line->text(), QString("[20a 6m 4 Q235"));
+        QTest::keyClick(line, Qt::Key_Up);
+        QCOMPARE(line->text(), QString("L50*4 6000 10"));
+        QTest::keyClick(line, Qt::Key_Down);
+        QTest::keyClick(line, Qt::Key_Down);
+        QCOMPARE(line->text(), QString());
         // One add, one undo.
-        QVERIFY(calc->TheList().undoStack()->canUndo());
-        calc->TheList().undoStack()->undo();
-        QCOMPARE(Model()->rowCount(), 1);
+        QVERIFY(List().CanUndo());
+        List().Undo();
+        QCOMPARE(Rows().size(), size_t(1));
     }
 
     void completionOffersTheCatalogueSizes() {
         QVERIFY(window);
-        QTest::keyClicks(window->TxtQuickEntry, "HN40");
+        QTest::keyClicks(line, "HN40");
         Settle();
-        QAbstractItemView* popup = window->TxtQuickEntry->completer()->popup();
+        QAbstractItemView* popup = line->completer()->popup();
         QVERIFY(popup->isVisible());
         const QAbstractItemModel* offered = popup->model();
         QVERIFY(offered->rowCount() > 0);
@@ -112,10 +113,10 @@ private slots:
         QTest::keyClick(popup, Qt::Key_Down);
         QTest::keyClick(popup, Qt::Key_Return);
         Settle();
-        QCOMPARE(window->TxtQuickEntry->text(), first + " ");
+        QCOMPARE(line->text(), first + " ");
         Enter("12000 2");
-        QCOMPARE(Model()->rowCount(), 1);
-        QCOMPARE(Model()->list().items.front().size, first.toStdString());
+        QCOMPARE(Rows().size(), size_t(1));
+        QCOMPARE(Rows().front().size, first.toStdString());
     }
 
     void aPastedScheduleIsPreviewedAndAddedInOneStep() {
@@ -137,32 +138,34 @@ private slots:
         QString refusedText;
         auto* poll = new QTimer(this);
         connect(poll, &QTimer::timeout, this, [&, poll] {
-            auto* preview = qobject_cast<takeoff::PastePreview*>(QApplication::activeModalWidget());
+            auto* preview = qobject_cast<takeoff::FrmPastePreview*>(QApplication::activeModalWidget());
             if (!preview) return;
             poll->stop();
-            shown = preview->Table->rowCount();
+            auto* table = Named<QTableWidget>(preview, "TablePaste");
+            shown = table->rowCount();
             refused = preview->Refused();
-            refusedText = preview->Table->item(5, 1)->text();
-            QTest::mouseClick(preview->CmdAdd, Qt::LeftButton);
+            refusedText = table->item(5, 1)->text();
+            QTest::mouseClick(Named<QPushButton>(preview, "CmdPasteAdd"), Qt::LeftButton);
         });
         poll->start(20);
-        window->GridList->setFocus();
-        QTest::keyClick(window->GridList, Qt::Key_V, Qt::ControlModifier);
+        auto* grid = Named<QWidget>(window, "GridList");
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_V, Qt::ControlModifier);
         Settle();
         QCOMPARE(shown, 33);
         QCOMPARE(refused, 3);
         QVERIFY2(refusedText.contains("I21 不存在"), qPrintable(refusedText));
-        QCOMPARE(Model()->rowCount(), 30);
+        QCOMPARE(Rows().size(), size_t(30));
         for (int i = 0; i < good.size(); ++i) {
-            const takeoff::Item& item = Model()->list().items[size_t(i)];
+            const takeoff::Item& item = Rows()[size_t(i)];
             QCOMPARE(item.length_mm, 6000.0 + i);
             QCOMPARE(item.pieces, double(i + 1));
             QCOMPARE(item.note, QString("第 %1 行").arg(i).toStdString());
             const double weight = UnitWeight(good[i].toUtf8().constData()) * (6000.0 + i) / 1000 * (i + 1);
-            QVERIFY2(qAbs(Model()->Weight(i) - weight) < 1e-9 * weight, qPrintable(good[i]));
+            QVERIFY2(qAbs(List().Figures(i).weight - weight) < 1e-9 * weight, qPrintable(good[i]));
         }
-        calc->TheList().undoStack()->undo();  // the whole paste at once
-        QCOMPARE(Model()->rowCount(), 0);
+        List().Undo();  // the whole paste at once
+        QCOMPARE(Rows().size(), size_t(0));
     }
 
     void aCancelledPasteAddsNothing() {
@@ -170,49 +173,55 @@ private slots:
         QApplication::clipboard()->setText("L50*4 6000 10\nI20a 6000 2\n");
         auto* poll = new QTimer(this);
         connect(poll, &QTimer::timeout, this, [poll] {
-            if (auto* preview = qobject_cast<takeoff::PastePreview*>(QApplication::activeModalWidget())) {
+            if (auto* preview = qobject_cast<takeoff::FrmPastePreview*>(QApplication::activeModalWidget())) {
                 poll->stop();
                 preview->reject();
             }
         });
         poll->start(20);
         // Pasted into the quick-entry line, several lines go through the preview too.
-        QTest::keyClick(window->TxtQuickEntry, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
         Settle();
-        QCOMPARE(Model()->rowCount(), 0);
-        QCOMPARE(window->TxtQuickEntry->text(), QString());
+        QCOMPARE(Rows().size(), size_t(0));
+        QCOMPARE(line->text(), QString());
     }
 
     void theAddDialogDrawsWeighsAndAdds() {
         QVERIFY(window);
-        QTest::keyClick(window->TxtQuickEntry, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
         Settle();
         auto* dialog = window->findChild<takeoff::FrmAddSection*>("FrmAddSection");
         QVERIFY(dialog && dialog->isVisible());
-        dialog->ComboFamily->setCurrentText("热轧工字钢");
-        QCOMPARE(dialog->TxtSize->text(), QString("I"));
-        const QList<QListWidgetItem*> found = dialog->ListSizes->findItems("I20a", Qt::MatchExactly);
+        auto* sizes = Named<QListWidget>(dialog, "ListSizes");
+        auto* size = Named<QLineEdit>(dialog, "TxtSize");
+        auto* unitWeight = Named<QLabel>(dialog, "LblUnitWeight");
+        auto* pieces = Named<QLineEdit>(dialog, "TxtPieces");
+        Named<QComboBox>(dialog, "ComboFamily")->setCurrentText("热轧工字钢");
+        QCOMPARE(size->text(), QString("I"));
+        // Only the family's sizes: no I-beam size begins like another family's.
+        QCOMPARE(sizes->count(), int(sections::kIBeamRows.size()));
+        const QList<QListWidgetItem*> found = sizes->findItems("I20a", Qt::MatchExactly);
         QCOMPARE(found.size(), 1);
-        QTest::mouseClick(dialog->ListSizes->viewport(), Qt::LeftButton, {},
-                          dialog->ListSizes->visualItemRect(found.front()).center());
-        QCOMPARE(dialog->TxtSize->text(), QString("I20a"));
-        QVERIFY(dialog->ListSizes->count() > 1);  // a pick does not narrow the list
-        QVERIFY2(dialog->LblUnitWeight->text().contains("GB/T 706-2016"), qPrintable(dialog->LblUnitWeight->text()));
-        QCOMPARE(dialog->Drawing->accessibleDescription(), QString("热轧工字钢 I20a"));
+        QTest::mouseClick(sizes->viewport(), Qt::LeftButton, {}, sizes->visualItemRect(found.front()).center());
+        QCOMPARE(size->text(), QString("I20a"));
+        QVERIFY(sizes->count() > 1);  // a pick does not narrow the list
+        QVERIFY2(unitWeight->text().contains("GB/T 706-2016"), qPrintable(unitWeight->text()));
+        auto* drawing = Named<takeoff::SectionDrawing>(dialog, "SectionDrawing");
+        QCOMPARE(drawing->accessibleDescription(), QString("热轧工字钢 I20a"));
         // The drawing labels the table's dimensions of I20a: 200, 100, 7, 11.4.
-        QCOMPARE(takeoff::DimensionsOf(sections::ParseQuickEntry("I20a").entry->section),
-                 (std::vector<double>{200, 100, 7, 11.4}));
-        dialog->TxtLength->setText("6000");
-        dialog->TxtPieces->setText("2");
-        QTest::mouseClick(dialog->CmdAdd, Qt::LeftButton);
-        QCOMPARE(Model()->rowCount(), 1);
-        QCOMPARE(Model()->list().items.front().size, std::string("I20a"));
-        QCOMPARE(Model()->list().items.front().pieces, 2.0);
+        QCOMPARE(sections::ParseQuickEntry("I20a").entry->section.dims, (std::vector<double>{200, 100, 7, 11.4}));
+        Named<QLineEdit>(dialog, "TxtLength")->setText("6m");
+        pieces->setText("2");
+        QTest::mouseClick(Named<QPushButton>(dialog, "CmdAddSection"), Qt::LeftButton);
+        QCOMPARE(Rows().size(), size_t(1));
+        QCOMPARE(Rows().front().size, std::string("I20a"));
+        QCOMPARE(Rows().front().length_mm, 6000.0);
+        QCOMPARE(Rows().front().pieces, 2.0);
         QVERIFY(dialog->isVisible());  // open for the next one
-        dialog->TxtPieces->setText("0");
+        pieces->setText("0");
         QVERIFY(!dialog->Add());
-        QVERIFY(dialog->LblResult->text().startsWith("未加入："));
-        QCOMPARE(Model()->rowCount(), 1);
+        QCOMPARE(Named<QLabel>(dialog, "LblResult")->text(), QString("未加入：件数必须大于 0"));
+        QCOMPARE(Rows().size(), size_t(1));
     }
 };
 

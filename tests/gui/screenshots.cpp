@@ -4,10 +4,9 @@
 // files named for the scale (calculator@2x.png).
 #include "support/fixture.h"
 
-#include "takeoff/add_section_dialog.h"
-#include "takeoff/commands.h"
+#include "core/takeoff/columns.h"
+#include "takeoff/frm_add_section.h"
 #include "takeoff/frm_list.h"
-#include "takeoff/items_model.h"
 #include "takeoff/list_session.h"
 
 #include <QApplication>
@@ -53,80 +52,79 @@ int main(int argc, char* argv[]) {
     struct Shot {
         const char* name;
         bool atEveryScale;
-        std::function<QWidget*(FrmTools&)> drive;
+        std::function<QWidget*(FrmTools&, takeoff::ListOwner&)> drive;
     };
     const Shot shots[] = {
-        {"calculator", true, [](FrmTools& w) -> QWidget* {
+        {"calculator", true, [](FrmTools& w, takeoff::ListOwner&) -> QWidget* {
              EnterEach({"6", "1500", "6000", "2"});
              return &w;
          }},
-        {"pipe", false, [](FrmTools& w) -> QWidget* {
+        {"pipe", false, [](FrmTools& w, takeoff::ListOwner&) -> QWidget* {
              ClickOn(w.OptGG);
              EnterEach({"114", "4", "6000", "2"});
              return &w;
          }},
-        {"round_bar", false, [](FrmTools& w) -> QWidget* {
+        {"round_bar", false, [](FrmTools& w, takeoff::ListOwner&) -> QWidget* {
              ClickOn(w.OptYG);
              PickByMouse(w.ComboYG, "圆钢外径 20 mm ");
              EnterEach({"6000", "10"});
              return &w;
          }},
-        {"checkered_plate", false, [](FrmTools& w) -> QWidget* {
+        {"checkered_plate", false, [](FrmTools& w, takeoff::ListOwner&) -> QWidget* {
              ClickOn(w.OptHWB);
              PickByMouse(w.ComboHWB, "菱形");
              PickByMouse(w.ComboHWBthick, " 3.0mm ");
              EnterEach({"1250", "6000", "2"});
              return &w;
          }},
-        {"c_section", false, [](FrmTools& w) -> QWidget* {
+        {"c_section", false, [](FrmTools& w, takeoff::ListOwner&) -> QWidget* {
              ClickOn(w.OptCG);
              EnterEach({"160", "60", "20", "2.5", "6000", "10"});
              return &w;
          }},
         // The worksheet after an analysis with welds.
-        {"equal_angle", false, [](FrmTools& w) -> QWidget* {
+        {"equal_angle", false, [](FrmTools& w, takeoff::ListOwner&) -> QWidget* {
              ClickOn(w.OptDJG);
              PickByMouse(w.ComboDJG, " 5#");
              PickByMouse(w.ComboDJGthick, "50*4");
              EnterEach({"6000", "10"});
              return &w;
          }},
-        {"unequal_angle", false, [](FrmTools& w) -> QWidget* {
+        {"unequal_angle", false, [](FrmTools& w, takeoff::ListOwner&) -> QWidget* {
              ClickOn(w.OptBJG);
              PickByMouse(w.ComboBJG, "5/3.2");
              PickByMouse(w.ComboBJGthick, "50*32*4");
              EnterEach({"6000", "10"});
              return &w;
          }},
-        {"channel", false, [](FrmTools& w) -> QWidget* {
+        {"channel", false, [](FrmTools& w, takeoff::ListOwner&) -> QWidget* {
              ClickOn(w.OptCaoG);
              PickByMouse(w.ComboCaoGLX, "槽钢");
              PickByMouse(w.ComboCaoG, "14a");
              EnterEach({"6000", "10"});
              return &w;
          }},
-        {"h_section", false, [](FrmTools& w) -> QWidget* {
+        {"h_section", false, [](FrmTools& w, takeoff::ListOwner&) -> QWidget* {
              ClickOn(w.OptHG);
              PickByMouse(w.ComboHG, "200*100");
              PickByMouse(w.ComboHGJM, "200*100");
              EnterEach({"6000", "10"});
              return &w;
          }},
-        {"hbeam", true, [](FrmTools& w) -> QWidget* { return WorksheetAnalysedWithWelds(w); }},
+        {"hbeam", true, [](FrmTools& w, takeoff::ListOwner&) -> QWidget* { return WorksheetAnalysedWithWelds(w); }},
         // 添加构件 with an H-section chosen and drawn.
-        {"add_section", false, [](FrmTools& w) -> QWidget* {
-             takeoff::FrmList* list = w.TheList().ShowWindow();
-             takeoff::FrmAddSection* dialog = list->ShowAddSection();
-             dialog->ComboFamily->setCurrentText("热轧H型钢");
-             dialog->TxtSize->setText("HN400*200");
-             dialog->TxtLength->setText("12000");
-             dialog->TxtPieces->setText("2");
+        {"add_section", false, [](FrmTools& w, takeoff::ListOwner& lists) -> QWidget* {
+             takeoff::FrmAddSection* dialog = lists.ShowWindow(&w)->ShowAddSection();
+             Named<QComboBox>(dialog, "ComboFamily")->setCurrentText("热轧H型钢");
+             Named<QLineEdit>(dialog, "TxtSize")->setText("HN400*200");
+             Named<QLineEdit>(dialog, "TxtLength")->setText("12000");
+             Named<QLineEdit>(dialog, "TxtPieces")->setText("2");
              Settle();
              return dialog;
          }},
         // The bill of materials after a plate, an angle and a welded beam, priced;
         // its PDF beside it (list.pdf, turned into a picture by scripts/screenshots).
-        {"list", false, [&dir](FrmTools& w) -> QWidget* {
+        {"list", false, [&dir](FrmTools& w, takeoff::ListOwner& lists) -> QWidget* {
              auto f9 = [] { QTest::keyClick(Focused(), Qt::Key_F9); Settle(); };
              EnterEach({"6", "1500", "6000", "2"});
              f9();
@@ -146,15 +144,14 @@ int main(int argc, char* argv[]) {
              sheet->close();
              Settle();
              takeoff::ListSession& list = w.TheList();
-             takeoff::ItemsModel* model = list.model();
-             list.undoStack()->push(new takeoff::EditProject(model, "二号厂房 钢平台"));
-             for (int row = 0; row < model->rowCount(); ++row)
-                 model->setData(model->index(row, takeoff::ItemsModel::kPrice), "4650");
-             model->setData(model->index(1, takeoff::ItemsModel::kMaterial), "不锈钢 304");
-             model->setData(model->index(3, takeoff::ItemsModel::kNote), "柱 GZ-1");
-             takeoff::FrmList* window = list.ShowWindow();
+             list.SetProject("二号厂房 钢平台");
+             for (int row = 0; row < int(list.list().items.size()); ++row)
+                 list.Edit(row, takeoff::ItemColumnIndex("price"), "4650");
+             list.Edit(1, takeoff::ItemColumnIndex("material"), "不锈钢 304");
+             list.Edit(3, takeoff::ItemColumnIndex("note"), "柱 GZ-1");
+             takeoff::FrmList* window = lists.ShowWindow(&w);
              window->resize(1060, 330);
-             window->ExportPdf(dir + "/list.pdf");
+             window->Export(exports::Format::kPdf, dir + "/list.pdf");
              return window;
          }},
     };
@@ -163,8 +160,9 @@ int main(int argc, char* argv[]) {
     for (const auto& [name, atEveryScale, drive] : shots) {
         if (!suffix.isEmpty() && !atEveryScale) continue;
         ForgetTheList();
-        auto calculator = StartCalculator();
-        QWidget* window = drive(*calculator);
+        takeoff::ListOwner lists;
+        auto calculator = StartCalculator(lists);
+        QWidget* window = drive(*calculator, lists);
         if (!window || !Capture(window, dir + "/" + name + suffix + ".png")) ++failures;
     }
     return failures;

@@ -10,11 +10,11 @@
 
 #include "core/number.h"
 #include "core/takeoff/autosave.h"
+#include "core/takeoff/columns.h"
 #include "core/takeoff/format.h"
 #include "takeoff/frm_list.h"
-#include "takeoff/items_model.h"
+#include "takeoff/frm_paste_preview.h"
 #include "takeoff/list_session.h"
-#include "takeoff/paste_preview.h"
 #include "toolkit/platform.h"
 
 #include <QAbstractButton>
@@ -116,7 +116,7 @@ bool IsWeightText(const QString& text) {
     if (text.trimmed().isEmpty()) return true;
     return !text.trimmed().startsWith('-') && !text.contains("inf", Qt::CaseInsensitive) &&
            !text.contains("nan", Qt::CaseInsensitive) &&
-           TextToNumber(ui::S(text)) >= 0;  // a caption made only of a unit reads as 0
+           TextToNumber(ui::ToUtf8(text)) >= 0;  // a caption made only of a unit reads as 0
 }
 
 // The resident set, to see that a long session does not grow.
@@ -149,7 +149,7 @@ class SoakTest : public WindowTest {
     // it is answered after a second all the same rather than waited on for ever.
     QElapsedTimer previewShown;
     void AnswerPastePreview() {
-        auto* preview = qobject_cast<takeoff::PastePreview*>(QApplication::activeModalWidget());
+        auto* preview = qobject_cast<takeoff::FrmPastePreview*>(QApplication::activeModalWidget());
         if (!preview || !preview->isVisible() || preview->property("answered").toBool()) return;
         if (!preview->windowHandle() || !preview->windowHandle()->isExposed()) return;
         if (!preview->property("exposed").toBool()) {
@@ -161,9 +161,10 @@ class SoakTest : public WindowTest {
         preview->setProperty("answered", true);
         ++previewCount;
         // 加入 is disabled when no line gave a row: then only Escape answers.
-        if (preview->CmdAdd->isEnabled() && Chance(50)) {
-            Note(QString("paste preview: %1").arg(preview->CmdAdd->text()));
-            QTest::mouseClick(preview->CmdAdd, Qt::LeftButton);
+        auto* add = Named<QAbstractButton>(preview, "CmdPasteAdd");
+        if (add->isEnabled() && Chance(50)) {
+            Note(QString("paste preview: %1").arg(add->text()));
+            QTest::mouseClick(add, Qt::LeftButton);
         } else {
             Note("paste preview: Escape");
             QTest::keyClick(preview, Qt::Key_Escape);
@@ -364,8 +365,7 @@ class SoakTest : public WindowTest {
     }
 
     takeoff::FrmList* ListWindow() {
-        takeoff::ListSession* session = calc->ListIfMade();
-        takeoff::FrmList* window = session ? session->window() : nullptr;
+        takeoff::FrmList* window = lists->Window();
         return window && window->isVisible() ? window : nullptr;
     }
 
@@ -382,11 +382,11 @@ class SoakTest : public WindowTest {
             Settle();
             return;
         }
-        QTableView* grid = window->GridList;
+        auto* grid = Named<QTableView>(window, "GridList");
         const int rows = grid->model()->rowCount();
         const int roll = Below(100);
         if (roll < 30 && rows > 0) {
-            const int row = Below(rows), column = Below(takeoff::ItemsModel::kColumnCount);
+            const int row = Below(rows), column = Below(int(takeoff::kItemColumns.size()));
             const QString text = AnyOf(AnyOf(Kinds()));
             Note(QString("edit row %1 column %2 to \"%3\"").arg(row).arg(column).arg(text.left(20)));
             grid->setFocus();
@@ -411,21 +411,22 @@ class SoakTest : public WindowTest {
             grid->setFocus();
             QTest::keyClick(grid, key, modifiers);
         } else if (roll < 80) {
-            const int column = Below(takeoff::ItemsModel::kColumnCount);
+            const int column = Below(int(takeoff::kItemColumns.size()));
             Note(QString("sort the list by column %1").arg(column));
             grid->sortByColumn(column, Chance(50) ? Qt::AscendingOrder : Qt::DescendingOrder);
             if (Chance(50)) grid->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
         } else if (roll < 88) {
             Note("switch the list's tab");
-            window->Tabs->setCurrentIndex(1 - window->Tabs->currentIndex());
+            auto* tabs = Named<QTabWidget>(window, "Tabs");
+            tabs->setCurrentIndex(1 - tabs->currentIndex());
         } else if (roll < 95) {
-            static const QStringList kinds = {"csv", "xlsx", "pdf"};
-            const QString kind = rows <= 200 ? AnyOf(kinds) : "csv";
-            const QString path = DataFolder() + "/soak-export." + kind;
-            Note("export " + kind);
-            const bool done = kind == "csv" ? window->ExportCsv(path) : kind == "xlsx" ? window->ExportXlsx(path)
-                                                                                      : window->ExportPdf(path);
-            if (!done) exportFailed = path;
+            const auto format = rows <= 200 ? AnyOf(QList<exports::Format>{exports::Format::kCsv, exports::Format::kXlsx,
+                                                                            exports::Format::kPdf})
+                                             : exports::Format::kCsv;
+            const std::string_view extension = exports::Info(format).extension;
+            const QString path = DataFolder() + "/soak-export." + QString::fromLatin1(extension.data(), qsizetype(extension.size()));
+            Note("export " + path);
+            if (!window->Export(format, path)) exportFailed = path;
         } else {
             Note("close the list window");
             window->close();
@@ -475,11 +476,11 @@ class SoakTest : public WindowTest {
         if (sheet && calc->isVisible()) return "both windows are visible";
         if (!exportFailed.isEmpty()) return "the export to " + exportFailed + " failed";
         if (takeoff::ListSession* session = calc->ListIfMade()) {
-            const takeoff::List& list = session->model()->list();
-            const QString totals = ui::Q(takeoff::TotalsLine(takeoff::ComputeTotals(list)));
-            if (takeoff::FrmList* window = session->window(); window && window->LblListTotal->text() != totals)
-                return QString("the totals line says \"%1\" where the rows make \"%2\"")
-                    .arg(window->LblListTotal->text(), totals);
+            const takeoff::List& list = session->list();
+            const QString totals = ui::FromUtf8(takeoff::TotalsLine(takeoff::ComputeTotals(list)));
+            const auto* shown = Named<QLabel>(lists->Window(), "LblListTotal");
+            if (shown && shown->text() != totals)
+                return QString("the totals line says \"%1\" where the rows make \"%2\"").arg(shown->text(), totals);
             // What a crash now would bring back is the list as shown.
             session->FlushAutosave();
             QFile file(session->AutosavePath());
@@ -488,7 +489,7 @@ class SoakTest : public WindowTest {
             if (!file.open(QIODevice::ReadOnly)) return "no autosave of the list";
             const QByteArray bytes = file.readAll();
             const auto read = takeoff::ReadAutosave(std::string_view(bytes.constData(), size_t(bytes.size())), "autosave");
-            if (!read.list) return "the autosave does not read: " + ui::Q(read.error);
+            if (!read.list) return "the autosave does not read: " + ui::FromUtf8(read.error);
             if (*read.list != list) return "the autosave holds another list than the one shown";
         }
         for (QWidget* window : {static_cast<QWidget*>(calc.get()), static_cast<QWidget*>(sheet)}) {
@@ -545,7 +546,7 @@ private slots:
         qInfo("soak: %ld events in %.1f s, no failure; %ld boxes answered, the worksheet opened %ld times, "
               "%ld new totals and %ld new reports shown, %ld events of the list, %ld paste previews, %d rows at the end",
               events, clock.elapsed() / 1000.0, boxCount, sheetCount, totalCount, reportCount, listEvents, previewCount,
-              session ? session->model()->rowCount() : 0);
+              session ? int(session->list().items.size()) : 0);
         if (FrmHsteel* sheet = ShownWorksheet()) sheet->close();
         Settle();
     }

@@ -5,10 +5,10 @@
 
 #include "toolkit/events.h"
 
+#include "core/takeoff/columns.h"
 #include "core/takeoff/list_file.h"
+#include "exports/list_printer.h"
 #include "takeoff/frm_list.h"
-#include "takeoff/items_model.h"
-#include "takeoff/list_printer.h"
 #include "takeoff/list_session.h"
 
 #include <QClipboard>
@@ -22,18 +22,29 @@
 #include <QPrintPreviewWidget>
 #include <QTableView>
 #include <QTest>
-#include <QUndoStack>
 
 using namespace tolvara;
 using namespace tolvara::test;
-using takeoff::ItemsModel;
 
 namespace {
 
 const QMessageBox::StandardButtons kOk = QMessageBox::Ok;
 
+// The list's columns by their keys.
+const int kNumber = takeoff::ItemColumnIndex("number");
+const int kMaterial = takeoff::ItemColumnIndex("material");
+const int kLength = takeoff::ItemColumnIndex("length");
+const int kPieces = takeoff::ItemColumnIndex("pieces");
+const int kWeight = takeoff::ItemColumnIndex("weight");
+const int kPrice = takeoff::ItemColumnIndex("price");
+const int kAmount = takeoff::ItemColumnIndex("amount");
+const int kNote = takeoff::ItemColumnIndex("note");
+
+QTableView* Grid(const QWidget* window) { return Named<QTableView>(window, "GridList"); }
+QString Total(const QWidget* window) { return Named<QLabel>(window, "LblListTotal")->text(); }
+
 QString Cell(const takeoff::FrmList* window, int row, int column) {
-    const QAbstractItemModel* model = window->GridList->model();
+    const QAbstractItemModel* model = Grid(window)->model();
     return model->data(model->index(row, column)).toString();
 }
 
@@ -68,7 +79,7 @@ class TakeoffTest : public WindowTest {
     Q_OBJECT
 
     takeoff::ListSession& List() { return calc->TheList(); }
-    ItemsModel* Model() { return List().model(); }
+    const std::vector<takeoff::Item>& Rows() { return List().list().items; }
 
     void PressIn(QWidget* w, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
         QTest::keyClick(w, key, modifiers);
@@ -84,7 +95,7 @@ class TakeoffTest : public WindowTest {
 
     takeoff::FrmList* ShowList() {
         PressIn(Focused(), Qt::Key_L, Qt::ControlModifier);
-        takeoff::FrmList* window = List().window();
+        takeoff::FrmList* window = lists->Window();
         if (window && !QTest::qWaitFor([window] { return window->isVisible() && window->windowHandle()->isExposed(); }))
             qWarning("list window not exposed");
         return window;
@@ -92,7 +103,7 @@ class TakeoffTest : public WindowTest {
 
     // Edits a cell of the 明细 tab with the keyboard: F2, the text, Enter.
     void EditCell(takeoff::FrmList* window, int row, int column, const QString& text) {
-        QTableView* grid = window->GridList;
+        QTableView* grid = Grid(window);
         grid->setFocus();
         grid->setCurrentIndex(grid->model()->index(row, column));
         PressIn(grid, Qt::Key_F2);
@@ -129,7 +140,7 @@ private slots:
         QCOMPARE(window->objectName(), QString("FrmList"));
         QCOMPARE(window->windowTitle(), QString("材料清单 - 未命名[*]"));
         QVERIFY(window->isWindowModified());
-        QCOMPARE(Model()->rowCount(), 3);
+        QCOMPARE(Rows().size(), size_t(3));
         const QStringList expected[] = {
             {"1", "钢板", "6*1500", "", "碳钢", "6,000", "2", "70.650", "847.800"},
             {"2", "等边角钢", "50*4", "GB 9787-88", "碳钢", "6,000", "10", "3.059", "183.540"},
@@ -139,11 +150,11 @@ private slots:
         for (int row = 0; row < 3; ++row) {
             for (int c = 0; c < expected[row].size(); ++c) QCOMPARE(Cell(window, row, c), expected[row][c]);
         }
-        QCOMPARE(window->LblListTotal->text(), QString("共 3 项，13 件，总重 1,423.212 kg（1.423 t），金额 ¥ 0.00"));
+        QCOMPARE(Total(window), QString("共 3 项，13 件，总重 1,423.212 kg（1.423 t），金额 ¥ 0.00"));
         const QStringList headers = {"序号", "类型", "规格", "标准", "材质", "长度(mm)", "数量", "单重(kg/m)",
                                      "总重(kg)", "单价(元/t)", "金额(元)", "备注"};
         for (int c = 0; c < headers.size(); ++c)
-            QCOMPARE(window->GridList->model()->headerData(c, Qt::Horizontal).toString(), headers[c]);
+            QCOMPARE(Grid(window)->model()->headerData(c, Qt::Horizontal).toString(), headers[c]);
     }
 
     void addIsRefusedWithoutAWholeResult_data() {
@@ -178,7 +189,7 @@ private slots:
         ExpectOneBox(*boxes, message, "加入清单", QMessageBox::Information, kOk);
         QCOMPARE(Focused(), before);
         QCOMPARE(Snapshot(*calc), panel);
-        QCOMPARE(Model()->rowCount(), 0);
+        QCOMPARE(Rows().size(), size_t(0));
     }
 
     void checkeredPlateGoesInPerMetreOnceItsWidthIsApplied() {
@@ -188,8 +199,8 @@ private slots:
         EnterEach({"1250", "6000", "2"});
         PressIn(Focused(), Qt::Key_F9);
         QVERIFY(boxes->seen.empty());
-        QCOMPARE(Model()->rowCount(), 1);
-        const takeoff::Item& item = Model()->list().items.front();
+        QCOMPARE(Rows().size(), size_t(1));
+        const takeoff::Item& item = Rows().front();
         QCOMPARE(item.kind, std::string("菱形花纹板"));
         QCOMPARE(item.size, std::string(" 3.0mm *1250mm"));
         QCOMPARE(item.standard, std::string("GB 3277-91"));
@@ -232,8 +243,8 @@ private slots:
         PressEnter();
         ClickOn(sheet->CmdHAddToList);
         QVERIFY(boxes->seen.empty());
-        QCOMPARE(Model()->rowCount(), 1);
-        const takeoff::Item& item = Model()->list().items.front();
+        QCOMPARE(Rows().size(), size_t(1));
+        const takeoff::Item& item = Rows().front();
         QCOMPARE(item.size, std::string("H400*200*8*13"));
         QCOMPARE(item.length_mm, 6500.0);
         QCOMPARE(item.pieces, 1.0);
@@ -247,16 +258,16 @@ private slots:
         QTest::addColumn<int>("column");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");  // empty: refused, the cell as it was
-        QTest::newRow("length") << int(ItemsModel::kLength) << "3000" << "3,000";
-        QTest::newRow("fractional pieces") << int(ItemsModel::kPieces) << "2.5" << "2.5";
-        QTest::newRow("price") << int(ItemsModel::kPrice) << "4500" << "4,500.00";
-        QTest::newRow("note") << int(ItemsModel::kNote) << "=SUM(A1)" << "=SUM(A1)";
-        QTest::newRow("text for a length") << int(ItemsModel::kLength) << "abc" << "";
-        QTest::newRow("number and text") << int(ItemsModel::kLength) << "12abc" << "";
-        QTest::newRow("zero pieces") << int(ItemsModel::kPieces) << "0" << "";
-        QTest::newRow("negative length") << int(ItemsModel::kLength) << "-6000" << "";
-        QTest::newRow("negative price") << int(ItemsModel::kPrice) << "-1" << "";
-        QTest::newRow("infinite length") << int(ItemsModel::kLength) << "1e400" << "";
+        QTest::newRow("length") << kLength << "3000" << "3,000";
+        QTest::newRow("fractional pieces") << kPieces << "2.5" << "2.5";
+        QTest::newRow("price") << kPrice << "4500" << "4,500.00";
+        QTest::newRow("note") << kNote << "=SUM(A1)" << "=SUM(A1)";
+        QTest::newRow("text for a length") << kLength << "abc" << "";
+        QTest::newRow("number and text") << kLength << "12abc" << "";
+        QTest::newRow("zero pieces") << kPieces << "0" << "";
+        QTest::newRow("negative length") << kLength << "-6000" << "";
+        QTest::newRow("negative price") << kPrice << "-1" << "";
+        QTest::newRow("infinite length") << kLength << "1e400" << "";
     }
     void cellsTakeGoodValuesAndRefuseBadOnes() {
         QFETCH(int, column);
@@ -266,24 +277,24 @@ private slots:
         takeoff::FrmList* window = ShowList();
         QVERIFY(window);
         const QString before = Cell(window, 0, column);
-        const QString total = window->LblListTotal->text();
+        const QString total = Total(window);
         EditCell(window, 0, column, typed);
         if (shown.isEmpty()) {
             QCOMPARE(boxes->seen.size(), size_t(1));
             QCOMPARE(boxes->seen.front().title, QString("材料清单"));
             QVERIFY2(boxes->seen.front().text.startsWith("第 1 项的"), qPrintable(boxes->seen.front().text));
             QCOMPARE(Cell(window, 0, column), before);
-            QCOMPARE(window->LblListTotal->text(), total);
-            QCOMPARE(List().undoStack()->count(), 1);  // only the add
+            QCOMPARE(Total(window), total);
+            QCOMPARE(List().UndoSteps(), 1);  // only the add
             return;
         }
         QVERIFY(boxes->seen.empty());
         QCOMPARE(Cell(window, 0, column), shown);
         // Undo and redo through the keyboard.
-        PressIn(window->GridList, Qt::Key_Z, Qt::ControlModifier);
+        PressIn(Grid(window), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(Cell(window, 0, column), before);
-        QCOMPARE(window->LblListTotal->text(), total);
-        PressIn(window->GridList, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(Total(window), total);
+        PressIn(Grid(window), Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(Cell(window, 0, column), shown);
     }
 
@@ -291,12 +302,12 @@ private slots:
         AddPlate();
         takeoff::FrmList* window = ShowList();
         QVERIFY(window);
-        EditCell(window, 0, ItemsModel::kPrice, "5000");
-        Model()->setData(Model()->index(0, ItemsModel::kMaterial), "不锈钢 304");
+        EditCell(window, 0, kPrice, "5000");
+        QVERIFY(!List().Edit(0, kMaterial, "不锈钢 304"));
         // 70.65 × 7.93 / 7.85 × 6 × 2 = 856.44 kg; at 5,000 元/t 4,282.20 元.
-        QCOMPARE(Cell(window, 0, ItemsModel::kWeight), QString("856.440"));
-        QCOMPARE(Cell(window, 0, ItemsModel::kAmount), QString("4,282.20"));
-        QCOMPARE(window->LblListTotal->text(), QString("共 1 项，2 件，总重 856.440 kg（0.856 t），金额 ¥ 4,282.20"));
+        QCOMPARE(Cell(window, 0, kWeight), QString("856.440"));
+        QCOMPARE(Cell(window, 0, kAmount), QString("4,282.20"));
+        QCOMPARE(Total(window), QString("共 1 项，2 件，总重 856.440 kg（0.856 t），金额 ¥ 4,282.20"));
     }
 
     void deleteMoveAndUndo() {
@@ -306,31 +317,31 @@ private slots:
         PressIn(Focused(), Qt::Key_F9);
         takeoff::FrmList* window = ShowList();
         QVERIFY(window);
-        QCOMPARE(Model()->rowCount(), 2);
-        QTableView* grid = window->GridList;
+        QCOMPARE(Rows().size(), size_t(2));
+        QTableView* grid = Grid(window);
         grid->setFocus();
         grid->selectRow(1);
         PressIn(grid, Qt::Key_Up, Qt::AltModifier);
-        QCOMPARE(Cell(window, 0, ItemsModel::kPieces), QString("1"));
-        QCOMPARE(Cell(window, 0, ItemsModel::kNumber), QString("1"));
+        QCOMPARE(Cell(window, 0, kPieces), QString("1"));
+        QCOMPARE(Cell(window, 0, kNumber), QString("1"));
         grid->selectRow(0);
         PressIn(grid, Qt::Key_Delete);
-        QCOMPARE(Model()->rowCount(), 1);
-        QCOMPARE(window->LblListTotal->text(), QString("共 1 项，2 件，总重 847.800 kg（0.848 t），金额 ¥ 0.00"));
+        QCOMPARE(Rows().size(), size_t(1));
+        QCOMPARE(Total(window), QString("共 1 项，2 件，总重 847.800 kg（0.848 t），金额 ¥ 0.00"));
         PressIn(grid, Qt::Key_Z, Qt::ControlModifier);
         PressIn(grid, Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(Cell(window, 0, ItemsModel::kPieces), QString("2"));
-        QCOMPARE(Model()->rowCount(), 2);
+        QCOMPARE(Cell(window, 0, kPieces), QString("2"));
+        QCOMPARE(Rows().size(), size_t(2));
     }
 
     void copyGivesCellsWithTheirHeaderAndPasteAddsThem() {
         AddPlate();
         takeoff::FrmList* window = ShowList();
         QVERIFY(window);
-        Model()->setData(Model()->index(0, ItemsModel::kNote), "板\t\"甲\"");
-        window->GridList->setFocus();
-        window->GridList->clearSelection();
-        PressIn(window->GridList, Qt::Key_C, Qt::ControlModifier);
+        QVERIFY(!List().Edit(0, kNote, "板\t\"甲\""));
+        Grid(window)->setFocus();
+        Grid(window)->clearSelection();
+        PressIn(Grid(window), Qt::Key_C, Qt::ControlModifier);
         const QMimeData* data = QApplication::clipboard()->mimeData();
         QVERIFY(data);
         const QStringList lines = data->text().split("\r\n");
@@ -339,11 +350,11 @@ private slots:
         QCOMPARE(lines[1].section('\t', 0, 2), QString("1\t钢板\t6*1500"));
         QVERIFY2(lines[1].endsWith("\t\"板\t\"\"甲\"\"\""), qPrintable(lines[1]));
         QVERIFY(data->html().contains("<td>钢板</td>"));
-        PressIn(window->GridList, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(Model()->rowCount(), 2);
-        QCOMPARE(Model()->list().items[1], Model()->list().items[0]);
-        PressIn(window->GridList, Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(Model()->rowCount(), 1);
+        PressIn(Grid(window), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(Rows().size(), size_t(2));
+        QCOMPARE(Rows()[1], Rows()[0]);
+        PressIn(Grid(window), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(Rows().size(), size_t(1));
     }
 
     void saveAndExportThroughTheFileDialog() {
@@ -353,7 +364,7 @@ private slots:
         const QString folder = DataFolder() + "/out";
         QDir().mkpath(folder);
         AnswerFileDialog(folder + "/list");
-        PressIn(window->GridList, Qt::Key_S, Qt::ControlModifier);
+        PressIn(Grid(window), Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(List().path(), folder + "/list.tolvara");
         QCOMPARE(window->windowTitle(), QString("材料清单 - list.tolvara[*]"));
         QVERIFY(!window->isWindowModified());
@@ -362,10 +373,10 @@ private slots:
         const QByteArray bytes = saved.readAll();
         const auto read = takeoff::ReadList(std::string_view(bytes.constData(), size_t(bytes.size())), "list.tolvara");
         QVERIFY(read.list);
-        QCOMPARE(*read.list, Model()->list());
+        QCOMPARE(*read.list, List().list());
 
         AnswerFileDialog(folder + "/list.csv");
-        window->ExportCsv();
+        window->Export(exports::Format::kCsv);
         QFile csv(folder + "/list.csv");
         QVERIFY(csv.open(QIODevice::ReadOnly));
         const QByteArray text = csv.readAll();
@@ -373,7 +384,7 @@ private slots:
         QVERIFY(text.contains("1,钢板,6*1500,,碳钢,6000,2,70.650,847.800,0.00,0.00,\r\n"));
 
         AnswerFileDialog(folder + "/list.pdf");
-        window->ExportPdf();
+        window->Export(exports::Format::kPdf);
         QFile pdf(folder + "/list.pdf");
         QVERIFY(pdf.open(QIODevice::ReadOnly));
         QVERIFY(pdf.read(5) == "%PDF-");
@@ -405,7 +416,7 @@ private slots:
         QCOMPARE(boxes->seen.size(), size_t(1));
         QVERIFY2(boxes->seen.front().text.contains("需要更新版本的 Tolvara"), qPrintable(boxes->seen.front().text));
         QVERIFY2(boxes->seen.front().text.contains("bad.tolvara"), qPrintable(boxes->seen.front().text));
-        QCOMPARE(Model()->rowCount(), 1);
+        QCOMPARE(Rows().size(), size_t(1));
         QCOMPARE(List().path(), DataFolder() + "/good.tolvara");
     }
 
@@ -416,14 +427,15 @@ private slots:
         PressIn(Focused(), Qt::Key_F9);  // the same plate, 3 pieces
         takeoff::FrmList* window = ShowList();
         QVERIFY(window);
-        window->Tabs->setCurrentWidget(window->GridSummary);
+        auto* summaryGrid = Named<QTableView>(window, "GridSummary");
+        Named<QTabWidget>(window, "Tabs")->setCurrentWidget(summaryGrid);
         Settle();
-        const QAbstractItemModel* summary = window->GridSummary->model();
+        const QAbstractItemModel* summary = summaryGrid->model();
         QCOMPARE(summary->rowCount(), 1);
         const QStringList row = {"钢板", "6*1500", "碳钢", "30.000", "5", "2,119.500", "0.00"};
         for (int c = 0; c < row.size(); ++c) QCOMPARE(summary->data(summary->index(0, c)).toString(), row[c]);
         // A change while the tab is shown is summed again.
-        Model()->setData(Model()->index(1, ItemsModel::kMaterial), "铝");
+        QVERIFY(!List().Edit(1, kMaterial, "铝"));
         Settle();
         QCOMPARE(summary->rowCount(), 2);
     }
@@ -442,7 +454,7 @@ private slots:
             preview->reject();
         });
         poll->start(20);
-        PressIn(window->GridList, Qt::Key_P, Qt::ControlModifier);
+        PressIn(Grid(window), Qt::Key_P, Qt::ControlModifier);
         QCOMPARE(pages, 1);
     }
 
@@ -451,7 +463,7 @@ private slots:
         for (int i = 0; i < 5000; ++i)
             list.items.push_back({"等边角钢", "50*4", "GB 9787-88", 3.059, 6000, 10, "碳钢", 4500, std::to_string(i)});
         const QString path = DataFolder() + "/long.pdf";
-        QCOMPARE(takeoff::WritePdf(list, path, "2026-12-16"), QString());
+        QVERIFY(!takeoff::WritePdf(list, path.toStdString(), "2026-12-16"));
         QFile pdf(path);
         QVERIFY(pdf.open(QIODevice::ReadOnly));
         // One page object per page, and 5,000 rows take about a hundred.
@@ -473,7 +485,52 @@ private slots:
         calc->TxtLong->setFocus();
         QCOMPARE(ShowList(), window);
         QVERIFY(window->isVisible());
-        QCOMPARE(Model()->rowCount(), 1);
+        QCOMPARE(Rows().size(), size_t(1));
+    }
+
+    // Rows pasted from a list that names a material this list lacks take this
+    // list's first material at that material's price, as any added row does.
+    void pastedRowsTakeTheFirstMaterialAtItsPrice() {
+        AddPlate();
+        takeoff::FrmList* window = ShowList();
+        QVERIFY(window);
+        std::vector<takeoff::Material> materials = List().list().materials;
+        materials.front().price = 4500;
+        List().SetMaterials(materials, {});
+        takeoff::List copied{"", {{"铜合金", 8.0, 999}}, {}};
+        copied.items.push_back({"钢板", "6*1500", "", 70.65, 6000, 2, "铜合金", 999, "甲"});
+        auto* data = new QMimeData;
+        data->setData("application/x-tolvara-list", QByteArray::fromStdString(takeoff::WriteList(copied)));
+        QApplication::clipboard()->setMimeData(data);
+        PressIn(Grid(window), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(Rows().size(), size_t(2));
+        QCOMPARE(Rows()[1].material, std::string("碳钢"));
+        QCOMPARE(Rows()[1].price, 4500.0);
+        QCOMPARE(Rows()[1].note, std::string("甲"));
+    }
+
+    // Every export that fails says so in the export's box, naming the file once.
+    void aFailedExportSaysSoOnce_data() {
+        QTest::addColumn<int>("format");
+        QTest::newRow("csv") << int(exports::Format::kCsv);
+        QTest::newRow("xlsx") << int(exports::Format::kXlsx);
+        QTest::newRow("pdf") << int(exports::Format::kPdf);
+    }
+    void aFailedExportSaysSoOnce() {
+        QFETCH(int, format);
+        AddPlate();
+        takeoff::FrmList* window = ShowList();
+        QVERIFY(window);
+        const std::string_view extension = exports::Info(exports::Format(format)).extension;
+        const QString path = DataFolder() + "/没有这个文件夹/清单." +
+                             QString::fromLatin1(extension.data(), qsizetype(extension.size()));
+        QVERIFY(!window->Export(exports::Format(format), path));
+        QCOMPARE(boxes->seen.size(), size_t(1));
+        const Box& box = boxes->seen.front();
+        QCOMPARE(box.title, QString("导出材料清单"));
+        QCOMPARE(box.text.count(path), 1);
+        QVERIFY2(box.text.startsWith("无法导出“" + path + "”：文件夹“"), qPrintable(box.text));
+        QVERIFY(!QFile::exists(path));
     }
 };
 

@@ -13,7 +13,7 @@ struct Designation {
     std::u32string key;   // what a typed prefix is compared with
     std::size_t ordinal;  // catalogue order
     Family family;
-    std::string text;     // what is offered
+    std::string text;  // what is offered
 };
 
 std::u32string Key(std::string_view text) {
@@ -33,7 +33,8 @@ std::vector<Designation> BuildIndex() {
         for (const Section& s : info.catalogue()) {
             all.push_back({Key(s.size), ordinal, info.family, s.size});
             // A hot-rolled H is typed with a bare H too: "H400*200*8*13" is the same row.
-            if (info.family == Family::HBeam) all.push_back({Key("H" + s.size.substr(2)), ordinal, info.family, s.size});
+            if (info.family == Family::HBeam)
+                all.push_back({Key("H" + s.size.substr(2)), ordinal, info.family, s.size});
             ++ordinal;
         }
     }
@@ -80,7 +81,8 @@ std::vector<std::string> CompleteSpec(std::string_view prefix, std::size_t limit
     std::vector<const Designation*> hits;
     for (; it != index.end() && it->key.starts_with(key); ++it)
         if (!family || it->family == *family) hits.push_back(&*it);
-    std::sort(hits.begin(), hits.end(), [](const Designation* a, const Designation* b) { return a->ordinal < b->ordinal; });
+    std::sort(hits.begin(), hits.end(),
+              [](const Designation* a, const Designation* b) { return a->ordinal < b->ordinal; });
     std::vector<std::string> out;
     for (const Designation* d : hits) {
         if (out.size() >= limit) break;

@@ -63,6 +63,7 @@ Weighing CSection(const TypedSize& typed) {
 
 // In the enum's order. Where two families share a word, the first that takes a size
 // weighs it: a flat bar before a plate, a catalogue H before a welded one.
+// clang-format off
 constexpr std::array<FamilyInfo, 19> kFamilies{{
     {Family::IBeam, "热轧工字钢", "I", {U"I", U"工字钢", U"工"}, false, {1, 0},
      "工字钢写作 I 加型号，如 I20a", "型号，如 I20a", LookUpIBeam, IBeamSizes},
@@ -106,12 +107,15 @@ constexpr std::array<FamilyInfo, 19> kFamilies{{
     {Family::CSection, "C型钢", "C", {U"C"}, false, {4, 0},
      "C型钢写作 C高*宽*卷边*厚，如 C160*60*20*2.5", "高*宽*卷边*厚，如 C160*60*20*2.5", CSection, nullptr},
 }};
+// clang-format on
 
-static_assert([] {
-    for (std::size_t i = 0; i < kFamilies.size(); ++i)
-        if (kFamilies[i].family != static_cast<Family>(i)) return false;
-    return true;
-}(), "one row per family, in the enum's order");
+static_assert(
+    [] {
+        for (std::size_t i = 0; i < kFamilies.size(); ++i)
+            if (kFamilies[i].family != static_cast<Family>(i)) return false;
+        return true;
+    }(),
+    "one row per family, in the enum's order");
 
 const FamilyInfo& Info(Family family) { return kFamilies[static_cast<std::size_t>(family)]; }
 

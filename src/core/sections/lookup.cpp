@@ -51,12 +51,13 @@ Weighing LookUpTapered(const TypedSize& typed, std::span<const TaperedRow> rows,
     shown += NumberToText(number);
     if (typed.suffix) shown += typed.suffix;
     return NotListed(shown, " 不存在",
-                     Nearest(rows,
-                             [&](const TaperedRow& r) {
-                                 const auto [value, letter] = SplitNumber(r.number);
-                                 return std::fabs(value - number) + (typed.suffix && letter != typed.suffix ? 0.5 : 0);
-                             },
-                             [&](const TaperedRow& r) { return std::string(mark) + std::string(r.number); }));
+                     Nearest(
+                         rows,
+                         [&](const TaperedRow& r) {
+                             const auto [value, letter] = SplitNumber(r.number);
+                             return std::fabs(value - number) + (typed.suffix && letter != typed.suffix ? 0.5 : 0);
+                         },
+                         [&](const TaperedRow& r) { return std::string(mark) + std::string(r.number); }));
 }
 
 template <typename Rows, typename From>
@@ -87,12 +88,12 @@ Weighing LookUpHollow(const TypedSize& typed) {
     const double t = dims.back();
     for (const HollowRow& r : kHollowRows)
         if (r.h == h && r.b == b && r.t == t) return {FromHollow(r), std::nullopt};
-    return NotListed(h == b ? Typed("□", {h, t}) : Typed("□", {h, b, t}), " 不在 GB/T 6728 中",
-                     Nearest(kHollowRows,
-                             [&](const HollowRow& r) {
-                                 return std::fabs(r.h - h) + std::fabs(r.b - b) + 10 * std::fabs(r.t - t);
-                             },
-                             [](const HollowRow& r) { return FromHollow(r).size; }));
+    return NotListed(
+        h == b ? Typed("□", {h, t}) : Typed("□", {h, b, t}), " 不在 GB/T 6728 中",
+        Nearest(
+            kHollowRows,
+            [&](const HollowRow& r) { return std::fabs(r.h - h) + std::fabs(r.b - b) + 10 * std::fabs(r.t - t); },
+            [](const HollowRow& r) { return FromHollow(r).size; }));
 }
 
 }  // namespace
@@ -106,10 +107,11 @@ Weighing LookUpEqualAngle(const TypedSize& typed) {
     const double b = dims[0], d = dims.back();
     for (const EqualAngleRow& r : kEqualAngleRows)
         if (r.b == b && r.d == d) return {FromEqualAngle(r), std::nullopt};
-    return NotListed(Typed("L", {b, d}), " 不在 GB/T 706 等边角钢中",
-                     Nearest(kEqualAngleRows,
-                             [&](const EqualAngleRow& r) { return std::fabs(r.b - b) * 2 + std::fabs(r.d - d); },
-                             [](const EqualAngleRow& r) { return FromEqualAngle(r).size; }));
+    return NotListed(
+        Typed("L", {b, d}), " 不在 GB/T 706 等边角钢中",
+        Nearest(
+            kEqualAngleRows, [&](const EqualAngleRow& r) { return std::fabs(r.b - b) * 2 + std::fabs(r.d - d); },
+            [](const EqualAngleRow& r) { return FromEqualAngle(r).size; }));
 }
 
 Weighing LookUpUnequalAngle(const TypedSize& typed) {
@@ -118,11 +120,12 @@ Weighing LookUpUnequalAngle(const TypedSize& typed) {
     for (const UnequalAngleRow& r : kUnequalAngleRows)
         if (r.B == big && r.b == small && r.d == d) return {FromUnequalAngle(r), std::nullopt};
     return NotListed(Typed("L", {big, small, d}), " 不在 GB/T 706 不等边角钢中",
-                     Nearest(kUnequalAngleRows,
-                             [&](const UnequalAngleRow& r) {
-                                 return std::fabs(r.B - big) + std::fabs(r.b - small) + std::fabs(r.d - d);
-                             },
-                             [](const UnequalAngleRow& r) { return FromUnequalAngle(r).size; }));
+                     Nearest(
+                         kUnequalAngleRows,
+                         [&](const UnequalAngleRow& r) {
+                             return std::fabs(r.B - big) + std::fabs(r.b - small) + std::fabs(r.d - d);
+                         },
+                         [](const UnequalAngleRow& r) { return FromUnequalAngle(r).size; }));
 }
 
 Weighing LookUpHBeam(const TypedSize& typed) {
@@ -154,13 +157,14 @@ Weighing LookUpHBeam(const TypedSize& typed) {
         }
     }
     return NotListed(shown, " 不在 GB/T 11263 中",
-                     Nearest(kHBeamRows,
-                             [&](const HBeamRow& r) {
-                                 double d = std::fabs(r.h - dims[0]) + std::fabs(r.b - dims[1]);
-                                 if (dims.size() == 4) d += std::fabs(r.t1 - dims[2]) + std::fabs(r.t2 - dims[3]);
-                                 return d + (InSeries(r, typed) ? 0 : 1000);
-                             },
-                             [](const HBeamRow& r) { return FromHBeam(r).size; }));
+                     Nearest(
+                         kHBeamRows,
+                         [&](const HBeamRow& r) {
+                             double d = std::fabs(r.h - dims[0]) + std::fabs(r.b - dims[1]);
+                             if (dims.size() == 4) d += std::fabs(r.t1 - dims[2]) + std::fabs(r.t2 - dims[3]);
+                             return d + (InSeries(r, typed) ? 0 : 1000);
+                         },
+                         [](const HBeamRow& r) { return FromHBeam(r).size; }));
 }
 
 // "□100*100*4" is a square tube too.
@@ -175,8 +179,9 @@ Weighing LookUpRebar(const TypedSize& typed) {
     const double d = typed.dims[0];
     for (const RebarRow& r : kRebarRows)
         if (r.d == d) return {FromRebar(r, typed.grade), std::nullopt};
-    const auto nearest = Nearest(kRebarRows, [&](const RebarRow& r) { return std::fabs(r.d - d); },
-                                 [&](const RebarRow& r) { return FromRebar(r, typed.grade).size; });
+    const auto nearest = Nearest(
+        kRebarRows, [&](const RebarRow& r) { return std::fabs(r.d - d); },
+        [&](const RebarRow& r) { return FromRebar(r, typed.grade).size; });
     return Weighing::Refused("钢筋直径 " + NumberToText(d) + " 不在 GB/T 1499.2 中；相近：" + Join(nearest), nearest);
 }
 

@@ -54,4 +54,15 @@ std::optional<MaterialWord> MaterialAt(const std::vector<text::CodePoint>& chars
     return MaterialWord{*name, end};
 }
 
+std::optional<std::string_view> MaterialNamed(std::string_view text, std::span<const std::string_view> names) {
+    const std::vector<text::CodePoint> chars = FoldedChars(text);
+    std::size_t at = 0;
+    while (at < chars.size() && IsBlank(chars[at].c)) ++at;
+    const auto found = MaterialAt(chars, at, names);
+    if (!found) return std::nullopt;
+    for (std::size_t k = found->end; k < chars.size(); ++k)
+        if (!IsBlank(chars[k].c)) return std::nullopt;
+    return found->name;
+}
+
 }  // namespace tolvara::sections

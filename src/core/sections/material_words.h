@@ -27,4 +27,7 @@ struct MaterialWord {
 std::optional<MaterialWord> MaterialAt(const std::vector<text::CodePoint>& chars, std::size_t at,
                                        std::span<const std::string_view> names);
 
+// The material the whole of text names, as MaterialAt reads it; nothing when it names none.
+std::optional<std::string_view> MaterialNamed(std::string_view text, std::span<const std::string_view> names);
+
 }  // namespace tolvara::sections

@@ -208,7 +208,8 @@ private:
         } else {
             WordMatch match = MatchWord();
             if (match.families.empty())
-                return Refused("无法识别的规格“" + WordAt(start) + "”：规格以 L、[、I、H、HN、□、-、Φ、钢筋 等开头", start);
+                return Refused("无法识别的规格“" + WordAt(start) + "”：规格以 L、[、I、H、HN、□、-、Φ、钢筋 等开头",
+                               start);
             typed.word = match.word;
             families = std::move(match.families);
             i_ += match.word.size();
@@ -218,7 +219,8 @@ private:
         // The word as typed, for the messages.
         const std::string word = Slice(start, i_);
         SkipBlanks();
-        const bool round = std::any_of(families.begin(), families.end(), [](const FamilyInfo* f) { return f->diameterSign; });
+        const bool round =
+            std::any_of(families.begin(), families.end(), [](const FamilyInfo* f) { return f->diameterSign; });
         if (round && typed.word != U"Φ" && typed.word != U"D" &&
             (Peek() == kDiameter || (Upper(Peek()) == U'D' && IsDigit(Peek(1))))) {
             ++i_;
@@ -351,9 +353,12 @@ private:
         Role role = UnitAfter();
         if (!TokenEnds()) return {};
         if (role == Role::kUnknown) {
-            if (!entry.length) role = Role::kLengthMm;
-            else if (!entry.pieces) role = Role::kPieces;
-            else return {};
+            if (!entry.length)
+                role = Role::kLengthMm;
+            else if (!entry.pieces)
+                role = Role::kPieces;
+            else
+                return {};
         }
         const bool isLength = role != Role::kPieces;
         std::optional<double>& field = isLength ? entry.length : entry.pieces;

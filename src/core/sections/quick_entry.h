@@ -17,11 +17,11 @@ namespace tolvara::sections {
 
 struct QuickEntry {
     Section section;
-    std::optional<double> length;           // mm; absent when the line gives none
-    std::optional<double> pieces;           // absent when the line gives none
-    std::optional<std::string> material;    // a name of the material table
-    std::string materialAsTyped;            // the material word as typed ("Q235"), or empty
-    std::string note;                       // the rest of the line, as typed
+    std::optional<double> length;         // mm; absent when the line gives none
+    std::optional<double> pieces;         // absent when the line gives none
+    std::optional<std::string> material;  // a name of the material table
+    std::string materialAsTyped;          // the material word as typed ("Q235"), or empty
+    std::string note;                     // the rest of the line, as typed
 
     bool operator==(const QuickEntry&) const = default;
 };

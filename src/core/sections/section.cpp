@@ -25,7 +25,7 @@ double KgPerMetre(double area) { return area * 1000 * 7850 / 1e9; }
 std::optional<Section> Make(Family family, std::string size, std::string_view standard, double weight,
                             std::vector<double> dims) {
     if (!std::isfinite(weight) || weight <= 0) return std::nullopt;
-    return Section{family, std::string(KindName(family)), std::move(size), std::string(standard), weight,
+    return Section{family,         std::string(KindName(family)), std::move(size), std::string(standard), weight,
                    std::move(dims)};
 }
 
@@ -49,10 +49,10 @@ std::string Dims(const std::vector<double>& values) {
 
 std::string_view SeriesName(HSeries series) {
     switch (series) {
-        case HSeries::HW: return "HW";
-        case HSeries::HM: return "HM";
-        case HSeries::HN: return "HN";
-        case HSeries::HT: return "HT";
+    case HSeries::HW: return "HW";
+    case HSeries::HM: return "HM";
+    case HSeries::HN: return "HN";
+    case HSeries::HT: return "HT";
     }
     return "";
 }
@@ -82,8 +82,7 @@ Section FromHBeam(const HBeamRow& row) {
 Section FromHollow(const HollowRow& row) {
     if (row.h == row.b)
         return *Make(Family::SquareTube, Cat({"□", Dims({row.h, row.t})}), kGB6728, row.weight, {row.h, row.t});
-    return *Make(Family::RectTube, Cat({"□", Dims({row.h, row.b, row.t})}), kGB6728, row.weight,
-                 {row.h, row.b, row.t});
+    return *Make(Family::RectTube, Cat({"□", Dims({row.h, row.b, row.t})}), kGB6728, row.weight, {row.h, row.b, row.t});
 }
 
 Section FromRebar(const RebarRow& row, std::string_view grade) {
@@ -98,8 +97,7 @@ bool IsStandardFlatBar(double thick, double wide) {
 
 std::optional<Section> WeighFlatBar(double thick, double wide) {
     if (!Valid(thick) || !Valid(wide)) return std::nullopt;
-    return Make(Family::FlatBar, Cat({"扁", Dims({wide, thick})}), kGB702, PlateUnitWeight(thick, wide),
-                {wide, thick});
+    return Make(Family::FlatBar, Cat({"扁", Dims({wide, thick})}), kGB702, PlateUnitWeight(thick, wide), {wide, thick});
 }
 
 std::optional<Section> WeighPlate(double thick, double wide) {
@@ -132,8 +130,7 @@ std::optional<Section> WeighOctBar(double s) {
 
 std::optional<Section> WeighSeamlessPipe(double d, double t) {
     if (!Valid(d) || !Valid(t) || 2 * t > d) return std::nullopt;
-    return Make(Family::SeamlessPipe, Cat({"无缝Φ", Dims({d, t})}), "GB/T 17395-2008", 0.0246615 * (d - t) * t,
-                {d, t});
+    return Make(Family::SeamlessPipe, Cat({"无缝Φ", Dims({d, t})}), "GB/T 17395-2008", 0.0246615 * (d - t) * t, {d, t});
 }
 
 std::optional<Section> WeighWeldedPipe(double d, double t) {

@@ -37,10 +37,10 @@ enum class Family {
 
 struct Section {
     Family family = Family::Plate;
-    std::string kind;        // the family's Chinese name: "热轧工字钢"
-    std::string size;        // canonical size text, also the quick-entry spelling: "I20a"
-    std::string standard;    // "GB/T 706-2016", or how the weight was worked out
-    double unitWeight = 0;   // kg/m at 7.85 g/cm³ (the standard's own mass for tables)
+    std::string kind;       // the family's Chinese name: "热轧工字钢"
+    std::string size;       // canonical size text, also the quick-entry spelling: "I20a"
+    std::string standard;   // "GB/T 706-2016", or how the weight was worked out
+    double unitWeight = 0;  // kg/m at 7.85 g/cm³ (the standard's own mass for tables)
     // mm, in the order the size writes them; for I-beams and channels the table's
     // height, flange width, web and flange thickness.
     std::vector<double> dims;

@@ -67,8 +67,8 @@ LineRow RowFromEntry(const sections::QuickEntry& entry, const List& list) {
     item.unit_weight = entry.section.unitWeight;
     item.length_mm = *entry.length;
     item.pieces = entry.pieces.value_or(1);
-    const Material* material =
-        entry.material ? FindMaterial(list, *entry.material) : (list.materials.empty() ? nullptr : &list.materials.front());
+    const Material* material = entry.material ? FindMaterial(list, *entry.material)
+                                              : (list.materials.empty() ? nullptr : &list.materials.front());
     if (material) {
         item.material = material->name;
         item.price = material->price;

@@ -1,52 +1,40 @@
 #include "core/takeoff/export.h"
 
-#include "core/takeoff/format.h"
+#include "core/takeoff/columns.h"
 #include "core/text/utf8.h"
-
-#include <array>
 
 namespace tolvara::takeoff {
 namespace {
 
-constexpr std::array<std::string_view, 12> kColumns = {
-    "序号", "类型", "规格", "标准", "材质", "长度(mm)", "数量", "单重(kg/m)", "总重(kg)", "单价(元/t)", "金额(元)", "备注"};
-
-using Row = std::array<std::string, kColumns.size()>;
+using Row = std::array<std::string, kItemColumns.size()>;
 
 Row HeaderRow() {
     Row row;
-    for (std::size_t i = 0; i < kColumns.size(); ++i) row[i] = kColumns[i];
+    for (std::size_t c = 0; c < kItemColumns.size(); ++c) row[c] = Heading(kItemColumns[c]);
     return row;
 }
 
-// The cells of item number (1-based) of the list: texts guarded, figures plain.
-Row ItemRow(const List& list, std::size_t number) {
-    const Item& item = list.items[number - 1];
-    const double density = DensityOf(list, item.material);
-    const double weight = ItemWeight(item, density);
-    const auto text = [](std::string_view t) { return GuardFormula(text::ValidUtf8(t)); };
-    return {std::to_string(number),
-            text(item.kind),
-            text(item.size),
-            text(item.standard),
-            text(item.material),
-            PlainCount(item.length_mm),
-            PlainCount(item.pieces),
-            PlainKg(RealUnitWeight(item, density)),
-            PlainKg(weight),
-            PlainYuan(item.price),
-            PlainYuan(weight / 1000 * item.price),
-            text(item.note)};
+// The cells of a row of the list: texts guarded, figures plain.
+Row ItemRow(const List& list, std::size_t index) {
+    const RowFigures figures = FiguresOf(list, index);
+    Row row;
+    for (std::size_t c = 0; c < kItemColumns.size(); ++c) {
+        const ItemColumn& column = kItemColumns[c];
+        const Cell cell = column.cell(figures);
+        row[c] = column.figure == Figure::kText ? GuardFormula(text::ValidUtf8(cell.text))
+                                                : Plain(column.figure, cell.number);
+    }
+    return row;
 }
 
 template <typename Emit>
 void ForEachRow(const List& list, std::span<const std::size_t> rows, Emit emit) {
     emit(HeaderRow());
     if (rows.empty()) {
-        for (std::size_t i = 0; i < list.items.size(); ++i) emit(ItemRow(list, i + 1));
+        for (std::size_t i = 0; i < list.items.size(); ++i) emit(ItemRow(list, i));
     } else {
         for (const std::size_t i : rows)
-            if (i < list.items.size()) emit(ItemRow(list, i + 1));
+            if (i < list.items.size()) emit(ItemRow(list, i));
     }
 }
 
@@ -91,8 +79,6 @@ void AppendEscaped(std::string& out, std::string_view cell) {
 
 }  // namespace
 
-std::vector<std::string_view> ExportColumns() { return {kColumns.begin(), kColumns.end()}; }
-
 std::string GuardFormula(std::string_view text) {
     std::string guarded;
     if (!text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos) guarded = '\'';
@@ -104,12 +90,11 @@ std::string ToCsv(const List& list) {
     std::string out = "\xEF\xBB\xBF";
     out.reserve(list.items.size() * 128 + 256);
     ForEachRow(list, {}, [&](const Row& row) { AppendRow(out, row, ',', ",\"\r\n"); });
-    const Totals totals = ComputeTotals(list);
+    const auto sums = ItemSums(list);
     Row last;
     last[0] = "合计";
-    last[6] = PlainCount(totals.pieces);
-    last[8] = PlainKg(totals.weight);
-    last[10] = PlainYuan(totals.amount);
+    for (std::size_t c = 0; c < kItemColumns.size(); ++c)
+        if (kItemColumns[c].summed) last[c] = Plain(kItemColumns[c].figure, sums[c]);
     AppendRow(out, last, ',', ",\"\r\n");
     return out;
 }

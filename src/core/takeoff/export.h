@@ -12,16 +12,14 @@
 
 namespace tolvara::takeoff {
 
-// 序号, 类型, 规格, 标准, 材质, 长度(mm), 数量, 单重(kg/m), 总重(kg), 单价(元/t), 金额(元), 备注
-std::vector<std::string_view> ExportColumns();
-
 // A text a spreadsheet would run as a formula (first character =, +, -, @, tab or
 // carriage return) gets a leading apostrophe; others are returned as they are.
 std::string GuardFormula(std::string_view text);
 
 // UTF-8 with a byte order mark (so that Excel does not take it for the local code
-// page), CRLF after every row, RFC 4180 quoting. A header row, one row per item
-// with 单重 the row's own (material-scaled) unit weight, and a last row 合计.
+// page), CRLF after every row, RFC 4180 quoting. A header row (kItemColumns), one
+// row per item with 单重 the row's own (material-scaled) unit weight, and a last
+// row 合计 with the summed columns.
 // Weights have 3 decimals, money 2, lengths and counts up to 15 significant
 // digits; no thousands separators.
 std::string ToCsv(const List& list);

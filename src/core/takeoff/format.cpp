@@ -20,8 +20,8 @@ using Buffer = std::array<char, 400>;
 
 std::string Fixed(double value, int decimals) {
     Buffer buffer;
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), Finite(value),
-                                      std::chars_format::fixed, decimals);
+    const auto result =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), Finite(value), std::chars_format::fixed, decimals);
     std::string text(buffer.data(), result.ptr);
     if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
     return text;
@@ -33,8 +33,8 @@ std::string Significant15(double value) {
     value = Finite(value);
     if (value == 0) return "0";
     Buffer buffer;
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      std::chars_format::scientific, 14);
+    const auto result =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::scientific, 14);
     const std::string_view sci(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()));
     const bool negative = sci.front() == '-';
     const std::size_t e = sci.find('e');

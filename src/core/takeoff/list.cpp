@@ -86,9 +86,7 @@ double DensityOf(const List& list, std::string_view material) {
     return m ? m->density : kSteelDensity;
 }
 
-double RealUnitWeight(const Item& item, double density) {
-    return item.unit_weight * (density / kSteelDensity);
-}
+double RealUnitWeight(const Item& item, double density) { return item.unit_weight * (density / kSteelDensity); }
 
 double ItemWeight(const Item& item, double density) {
     return RealUnitWeight(item, density) * item.length_mm / 1000 * item.pieces;
@@ -194,7 +192,9 @@ std::optional<std::string> Labelled(std::string_view label, Field field, double 
 }
 }  // namespace
 
-std::optional<std::string> CheckUnitWeight(double kgPerMetre) { return Labelled("单重", Field::kUnitWeight, kgPerMetre); }
+std::optional<std::string> CheckUnitWeight(double kgPerMetre) {
+    return Labelled("单重", Field::kUnitWeight, kgPerMetre);
+}
 std::optional<std::string> CheckLength(double mm) { return Labelled("长度", Field::kLength, mm); }
 std::optional<std::string> CheckPieces(double pieces) { return Labelled("数量", Field::kPieces, pieces); }
 std::optional<std::string> CheckPrice(double yuanPerTonne) { return Labelled("单价", Field::kPrice, yuanPerTonne); }

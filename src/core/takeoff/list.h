@@ -5,12 +5,17 @@
 #include "core/limits.h"
 
 #include <cstddef>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace tolvara::takeoff {
+
+// The standard of a row typed by hand, for a part no catalogue has: its type, size
+// and unit weight are edited in place too.
+inline constexpr std::string_view kHandMade = "手工录入";
 
 struct Material {
     std::string name;
@@ -20,17 +25,20 @@ struct Material {
 };
 
 struct Item {
-    std::string kind;      // 类型: "等边角钢"
-    std::string size;      // 规格: "50*4"
-    std::string standard;  // 标准: "GB 9787-88"
+    std::string kind;        // 类型: "等边角钢"
+    std::string size;        // 规格: "50*4"
+    std::string standard;    // 标准: "GB 9787-88"
     double unit_weight = 0;  // kg/m, for steel of kSteelDensity
     double length_mm = 0;
-    double pieces = 0;       // may be fractional
+    double pieces = 0;     // may be fractional
     std::string material;  // a name in List::materials
-    double price = 0;        // 元/t
+    double price = 0;      // 元/t
     std::string note;
     bool operator==(const Item&) const = default;
 };
+
+// Old material name → new, applied to every row at once.
+using Renames = std::map<std::string, std::string>;
 
 struct List {
     std::string project;
@@ -75,8 +83,8 @@ struct SummaryRow {
     std::string kind, size, material;
     double length_m = 0;  // Σ length_mm × pieces / 1000
     double pieces = 0;
-    double weight = 0;    // kg
-    double amount = 0;    // 元
+    double weight = 0;  // kg
+    double amount = 0;  // 元
 };
 // One row per (kind, size, material), ordered by kind, size, material, each in
 // NaturalLess order.

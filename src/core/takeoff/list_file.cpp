@@ -1,5 +1,6 @@
 #include "core/takeoff/list_file.h"
 
+#include "core/files.h"
 #include "core/takeoff/format.h"
 #include "core/text/utf8.h"
 
@@ -109,8 +110,8 @@ enum class Type { kNull, kBool, kNumber, kString, kObject, kArray };
 
 struct Scalar {
     Type type = Type::kNull;
-    double number = 0;   // kNumber: the value, finite when valid
-    bool valid = true;   // false for a number beyond the double range
+    double number = 0;  // kNumber: the value, finite when valid
+    bool valid = true;  // false for a number beyond the double range
     std::string* text = nullptr;
 };
 
@@ -121,7 +122,8 @@ constexpr std::array<std::string_view, kItemKeys> kItemKeyNames = {
 enum MaterialKey { kName, kDensity, kMaterialPrice, kMaterialKeys };
 constexpr std::array<std::string_view, kMaterialKeys> kMaterialKeyNames = {"name", "density", "price"};
 enum RootKey { kFormat, kVersion, kProject, kMaterials, kItems, kRootKeys };
-constexpr std::array<std::string_view, kRootKeys> kRootKeyNames = {"format", "version", "project", "materials", "items"};
+constexpr std::array<std::string_view, kRootKeys> kRootKeyNames = {"format", "version", "project", "materials",
+                                                                   "items"};
 
 template <std::size_t N>
 int IndexOf(const std::array<std::string_view, N>& names, std::string_view key) {
@@ -199,7 +201,8 @@ public:
     ReadResult Finish(std::string_view bytes, bool complete) {
         if (tooDeep_) return Failure("嵌套层数超过 " + Grouped(limits_.depth));
         if (syntaxAt_) return Failure("不是有效的 JSON（" + Position(bytes, *syntaxAt_) + "）");
-        if (format_ == Format::kWrong || (format_ == Format::kMissing && complete)) return Failure("不是 Tolvara 清单文件");
+        if (format_ == Format::kWrong || (format_ == Format::kMissing && complete))
+            return Failure("不是 Tolvara 清单文件");
         if (versionProblem_) return Failure(*versionProblem_);
         if (!version_ && complete) return Failure("缺少 \"version\"");
         if (version_ && *version_ > kFileVersion) return Failure("需要更新版本的 Tolvara");
@@ -280,12 +283,8 @@ private:
         case Frame::kRoot: return RootValue(v);
         case Frame::kMaterial: return MaterialValue(v);
         case Frame::kItem: return ItemValue(v);
-        case Frame::kMaterials:
-            ++materialNumber_;
-            return Fail(MaterialWhere() + "不是 JSON 对象");
-        case Frame::kItems:
-            ++itemNumber_;
-            return Fail(ItemWhere(itemNumber_) + "不是 JSON 对象");
+        case Frame::kMaterials: ++materialNumber_; return Fail(MaterialWhere() + "不是 JSON 对象");
+        case Frame::kItems: ++itemNumber_; return Fail(ItemWhere(itemNumber_) + "不是 JSON 对象");
         case Frame::kSkip: return true;
         }
         return true;
@@ -461,6 +460,19 @@ ReadResult ReadList(std::string_view bytes, std::string_view fileName, const Rea
     ListReader reader(fileName, limits);
     const bool complete = nlohmann::json::sax_parse(bytes.data(), bytes.data() + bytes.size(), &reader);
     return reader.Finish(bytes, complete);
+}
+
+ReadResult OpenListFile(const std::string& path) {
+    const files::Read read = files::ReadUpTo(path, kMaxFileBytes);
+    if (!read.bytes) return {std::nullopt, "无法打开“" + path + "”：" + read.error};
+    const std::size_t slash = path.rfind('/');
+    return ReadList(*read.bytes, slash == std::string::npos ? path : path.substr(slash + 1));
+}
+
+std::optional<std::string> SaveListFile(const List& list, const std::string& path) {
+    if (auto reason = files::WriteAtomically(path, WriteList(list)))
+        return "无法写入“" + path + "”：" + *reason + "\n原有文件未被改动。";
+    return std::nullopt;
 }
 
 }  // namespace tolvara::takeoff

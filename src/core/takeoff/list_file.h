@@ -37,4 +37,12 @@ struct ReadLimits {
 // type and range, the materials the rows name. fileName only goes into the message.
 ReadResult ReadList(std::string_view bytes, std::string_view fileName, const ReadLimits& limits = {});
 
+// The list file at path, read as ReadList reads it; a file that cannot be read at all
+// is named with the reason: "无法打开“…”：…".
+ReadResult OpenListFile(const std::string& path);
+
+// The list written at path, whole or not at all; nothing on success, else the message
+// for the user, naming the file and saying that the old one is untouched.
+std::optional<std::string> SaveListFile(const List& list, const std::string& path);
+
 }  // namespace tolvara::takeoff

@@ -31,8 +31,8 @@ int DecimalsFor(double value, int figures) {
 ::testing::AssertionResult AgreesWithin(double computed, double table, int decimals) {
     const double unit = std::pow(10.0, -decimals);
     if (std::fabs(Round(computed, decimals) - table) <= unit * 1.0001) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "computed " << computed << " (rounded "
-                                         << Round(computed, decimals) << "), table " << table;
+    return ::testing::AssertionFailure() << "computed " << computed << " (rounded " << Round(computed, decimals)
+                                         << "), table " << table;
 }
 
 // Both GB/T 706-2016 and GB/T 11263-2017 print the weight to three figures.
@@ -127,15 +127,18 @@ TEST(GB6728, HollowRows) {
 // a garbled copy, so that row keeps the formula's 18.148.
 TEST(GB6728, PublishedRows) {
     // The copy prints two weights to two decimals only.
-    struct Published { double h, b, t, area, weight; int weightDecimals = 3; };
+    struct Published {
+        double h, b, t, area, weight;
+        int weightDecimals = 3;
+    };
     const Published published[] = {
-        {20, 20, 1.2, 0.865, 0.679},     {40, 40, 2.5, 3.589, 2.817},   {40, 40, 3, 4.208, 3.303},
-        {50, 50, 3, 5.408, 4.245},       {50, 50, 4, 6.947, 5.454},     {60, 60, 2.5, 5.589, 4.387},
-        {60, 60, 3, 6.608, 5.187},       {80, 80, 3, 9.008, 7.071},     {80, 80, 4, 11.747, 9.222},
-        {120, 120, 4, 18.147, 14.246},   {120, 120, 5, 22.356, 17.549}, {150, 150, 6, 33.633, 26.402},
-        {150, 150, 8, 43.242, 33.945},   {80, 40, 3, 6.608, 5.187},     {100, 50, 3, 8.408, 6.60, 2},
-        {100, 50, 4, 10.947, 8.594},     {120, 60, 3, 10.208, 8.013},   {120, 60, 4, 13.347, 10.478},
-        {160, 80, 6, 26.433, 20.749},    {200, 100, 6, 33.632, 26.40, 2}, {200, 100, 8, 43.791, 34.376},
+        {20, 20, 1.2, 0.865, 0.679},   {40, 40, 2.5, 3.589, 2.817},     {40, 40, 3, 4.208, 3.303},
+        {50, 50, 3, 5.408, 4.245},     {50, 50, 4, 6.947, 5.454},       {60, 60, 2.5, 5.589, 4.387},
+        {60, 60, 3, 6.608, 5.187},     {80, 80, 3, 9.008, 7.071},       {80, 80, 4, 11.747, 9.222},
+        {120, 120, 4, 18.147, 14.246}, {120, 120, 5, 22.356, 17.549},   {150, 150, 6, 33.633, 26.402},
+        {150, 150, 8, 43.242, 33.945}, {80, 40, 3, 6.608, 5.187},       {100, 50, 3, 8.408, 6.60, 2},
+        {100, 50, 4, 10.947, 8.594},   {120, 60, 3, 10.208, 8.013},     {120, 60, 4, 13.347, 10.478},
+        {160, 80, 6, 26.433, 20.749},  {200, 100, 6, 33.632, 26.40, 2}, {200, 100, 8, 43.791, 34.376},
     };
     for (const Published& p : published) {
         const HollowRow* found = nullptr;
@@ -186,7 +189,11 @@ TEST(Catalogues, BarSizesAscend) {
 
 // Formula families against hand-worked values.
 TEST(Formulas, UnitWeights) {
-    struct Case { std::optional<Section> section; double weight; const char* size; };
+    struct Case {
+        std::optional<Section> section;
+        double weight;
+        const char* size;
+    };
     const Case cases[] = {
         {WeighRoundBar(20), 3.14159265358979 * 100 * 0.00785, "Φ20"},
         {WeighSquareBar(20), 400 * 0.00785, "方钢20"},
@@ -214,8 +221,8 @@ TEST(Formulas, ImpossibleSizesHaveNoWeight) {
     EXPECT_FALSE(WeighRoundBar(1e300));
     EXPECT_FALSE(WeighSeamlessPipe(20, 10.5));
     EXPECT_FALSE(WeighWeldedPipe(20, 10.5));
-    EXPECT_FALSE(WeighWeldedH(20, 200, 8, 10));  // no web left
-    EXPECT_FALSE(WeighCSection(2, 1, 1, 2));     // bends take more than the strip
+    EXPECT_FALSE(WeighWeldedH(20, 200, 8, 10));    // no web left
+    EXPECT_FALSE(WeighCSection(2, 1, 1, 2));       // bends take more than the strip
     EXPECT_FALSE(WeighCheckeredPlate(4.2, 1000));  // not a row of the table
     EXPECT_FALSE(WeighPlate(0, 1000));
 }

@@ -68,7 +68,8 @@ const Accepted kForms[] = {
     {"Φ114*4 6000", "焊管", "Φ114*4", "按尺寸计算", *tolvara::PipeUnitWeight(114, 4), 6000, kNone, std::nullopt, ""},
     {"D114*4", "焊管", "Φ114*4", "按尺寸计算", *tolvara::PipeUnitWeight(114, 4), kNone, kNone, std::nullopt, ""},
     {"焊管Φ114*4", "焊管", "Φ114*4", "按尺寸计算", *tolvara::PipeUnitWeight(114, 4), kNone, kNone, std::nullopt, ""},
-    {"无缝Φ114*4 6000", "无缝钢管", "无缝Φ114*4", "GB/T 17395-2008", 0.0246615 * 110 * 4, 6000, kNone, std::nullopt, ""},
+    {"无缝Φ114*4 6000", "无缝钢管", "无缝Φ114*4", "GB/T 17395-2008", 0.0246615 * 110 * 4, 6000, kNone, std::nullopt,
+     ""},
     {"无缝钢管 D89*5", "无缝钢管", "无缝Φ89*5", "GB/T 17395-2008", 0.0246615 * 84 * 5, kNone, kNone, std::nullopt, ""},
     {"钢筋20 9000 50", "钢筋", "钢筋Φ20", "GB/T 1499.2-2018", 2.47, 9000, 50, std::nullopt, ""},
     {"HRB400 Φ25", "钢筋", "HRB400Φ25", "GB/T 1499.2-2018", 3.85, kNone, kNone, std::nullopt, ""},
@@ -88,7 +89,8 @@ const Accepted kFields[] = {
     {"L50*4 10支", "热轧等边角钢", "L50*4", "GB/T 706-2016", 3.06, kNone, 10, std::nullopt, ""},
     {"L50*4 10件 6000", "热轧等边角钢", "L50*4", "GB/T 706-2016", 3.06, 6000, 10, std::nullopt, ""},
     {"L50*4 6米", "热轧等边角钢", "L50*4", "GB/T 706-2016", 3.06, 6000, kNone, std::nullopt, ""},
-    {"L50*4 6000 10 不锈钢 316 屋面檩条", "热轧等边角钢", "L50*4", "GB/T 706-2016", 3.06, 6000, 10, "不锈钢 316", "屋面檩条"},
+    {"L50*4 6000 10 不锈钢 316 屋面檩条", "热轧等边角钢", "L50*4", "GB/T 706-2016", 3.06, 6000, 10, "不锈钢 316",
+     "屋面檩条"},
     {"L50*4 6000 10 不锈钢316", "热轧等边角钢", "L50*4", "GB/T 706-2016", 3.06, 6000, 10, "不锈钢 316", ""},
     {"L50*4 6000 10 ss304", "热轧等边角钢", "L50*4", "GB/T 706-2016", 3.06, 6000, 10, "不锈钢 304", ""},
     {"L50*4 6000 Q355B 10", "热轧等边角钢", "L50*4", "GB/T 706-2016", 3.06, 6000, 10, "碳钢", ""},
@@ -142,8 +144,10 @@ TEST(QuickEntry, Fields) {
 // The same angle written with every separator, full-width characters and blanks.
 TEST(QuickEntry, SeparatorsAndFullWidth) {
     const char* spellings[] = {
-        "L50*4 6000 10",   "L50x4 6000 10",    "L50X4 6000 10",  "L50×4 6000 10",  "L50＊4 6000 10",
-        "Ｌ５０＊４　６０００　１０", "L 50 * 4 6000 10", "l50x4\t6000\t10", "L50 x 4 6000 10", "∠50×4 6000 10",
+        "L50*4 6000 10",    "L50x4 6000 10",   "L50X4 6000 10",
+        "L50×4 6000 10",    "L50＊4 6000 10",  "Ｌ５０＊４　６０００　１０",
+        "L 50 * 4 6000 10", "l50x4\t6000\t10", "L50 x 4 6000 10",
+        "∠50×4 6000 10",
     };
     for (const char* line : spellings) {
         const QuickEntryResult r = ParseQuickEntry(line);
@@ -183,8 +187,8 @@ TEST(QuickEntry, MaterialTable) {
 
 struct Rejected {
     const char* line;
-    const char* message;             // the whole message
-    std::size_t column;              // 1-based
+    const char* message;  // the whole message
+    std::size_t column;   // 1-based
     std::vector<std::string> nearest;
 };
 
@@ -196,14 +200,22 @@ TEST(QuickEntry, Errors) {
         {"I20 6000", "I20 不存在；相近：I18, I20a, I20b", 1, {"I18", "I20a", "I20b"}},
         {"[19a", "[19a 不存在；相近：[18a, [18b, [20a", 1, {"[18a", "[18b", "[20a"}},
         {"L51*4", "L51*4 不在 GB/T 706 等边角钢中；相近：L50*3, L50*4, L50*5", 1, {"L50*3", "L50*4", "L50*5"}},
-        {"L100*70*6", "L100*70*6 不在 GB/T 706 不等边角钢中；相近：L100*63*6, L100*63*7, L100*63*8", 1,
+        {"L100*70*6",
+         "L100*70*6 不在 GB/T 706 不等边角钢中；相近：L100*63*6, L100*63*7, L100*63*8",
+         1,
          {"L100*63*6", "L100*63*7", "L100*63*8"}},
-        {"HN401*200*8*13", "HN401*200*8*13 不在 GB/T 11263 中；相近：HN396*199*7*11, HN400*200*8*13, HN446*199*8*12", 1,
+        {"HN401*200*8*13",
+         "HN401*200*8*13 不在 GB/T 11263 中；相近：HN396*199*7*11, HN400*200*8*13, HN446*199*8*12",
+         1,
          {"HN396*199*7*11", "HN400*200*8*13", "HN446*199*8*12"}},
-        {"HM500*300", "HM500*300 有多个规格，请写全：HM482*300*11*15, HM488*300*11*18", 1,
+        {"HM500*300",
+         "HM500*300 有多个规格，请写全：HM482*300*11*15, HM488*300*11*18",
+         1,
          {"HM482*300*11*15", "HM488*300*11*18"}},
         {"□100*3", "□100*3 不在 GB/T 6728 中；相近：□90*3, □100*4, □100*5", 1, {"□90*3", "□100*4", "□100*5"}},
-        {"钢筋21", "钢筋直径 21 不在 GB/T 1499.2 中；相近：钢筋Φ18, 钢筋Φ20, 钢筋Φ22", 1,
+        {"钢筋21",
+         "钢筋直径 21 不在 GB/T 1499.2 中；相近：钢筋Φ18, 钢筋Φ20, 钢筋Φ22",
+         1,
          {"钢筋Φ18", "钢筋Φ20", "钢筋Φ22"}},
         {"花纹板4.2*1000", "花纹板厚度 4.2 不在花纹板表中；可选：2.5, 3, 3.5, 4, 4.5, 5, 5.5, 6, 7, 8", 1, {}},
         {"XYZ 6000", "无法识别的规格“XYZ”：规格以 L、[、I、H、HN、□、-、Φ、钢筋 等开头", 1, {}},
@@ -276,7 +288,10 @@ TEST(QuickEntry, EveryDesignationParses) {
 }
 
 TEST(QuickEntry, Completion) {
-    struct Case { const char* prefix; std::vector<std::string> first; };
+    struct Case {
+        const char* prefix;
+        std::vector<std::string> first;
+    };
     const Case cases[] = {
         {"I2", {"I20a", "I20b", "I22a", "I22b", "I24a"}},
         {"工2", {"I20a", "I20b", "I22a", "I22b", "I24a"}},
@@ -304,12 +319,17 @@ TEST(QuickEntry, Completion) {
 
 // A length or a count alone, as the command line's options give them.
 TEST(QuickEntry, FieldsAlone) {
-    struct Case { const char* word; bool length; std::optional<double> value; };
+    struct Case {
+        const char* word;
+        bool length;
+        std::optional<double> value;
+    };
     const Case cases[] = {
-        {"6000", true, 6000}, {"6000mm", true, 6000}, {"6m", true, 6000}, {"6.5米", true, 6500}, {" 12 ", true, 12},
-        {"10", false, 10},    {"10件", false, 10},    {"0.5", false, 0.5},
-        {"6m", false, std::nullopt},  {"10件", true, std::nullopt}, {"abc", true, std::nullopt},
-        {"6000 2", true, std::nullopt}, {"0", true, std::nullopt},  {"", false, std::nullopt},
+        {"6000", true, 6000},         {"6000mm", true, 6000},      {"6m", true, 6000},
+        {"6.5米", true, 6500},        {" 12 ", true, 12},          {"10", false, 10},
+        {"10件", false, 10},          {"0.5", false, 0.5},         {"6m", false, std::nullopt},
+        {"10件", true, std::nullopt}, {"abc", true, std::nullopt}, {"6000 2", true, std::nullopt},
+        {"0", true, std::nullopt},    {"", false, std::nullopt},
     };
     for (const Case& c : cases) {
         const FieldRead read = c.length ? ReadLength(c.word) : ReadPieces(c.word);

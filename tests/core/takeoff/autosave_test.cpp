@@ -14,7 +14,9 @@ List Sample() {
 }  // namespace
 
 TEST(Autosave, KeepsTheListAndWhereItBelongs) {
-    const struct { AutosaveMeta meta; } cases[] = {
+    const struct {
+        AutosaveMeta meta;
+    } cases[] = {
         {{"", true}},
         {{"/home/张工/清单 1.tolvara", false}},
         {{"/tmp/\"quoted\"\\path.tolvara", true}},

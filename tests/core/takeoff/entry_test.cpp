@@ -20,7 +20,7 @@ TEST(RowFromLine, GivesARowOrSaysWhy) {
         {"[20a 6m 4 Q235", "热轧槽钢", "[20a", 6000, 4, "碳钢", 4500, ""},
         {"□100*4 6000 8 304 立柱", "冷弯方管", "□100*4", 6000, 8, "不锈钢 304", 0, "立柱"},
         {"Φ20 9000", "圆钢", "Φ20", 9000, 1, "碳钢", 4500, ""},  // one piece when none is given
-        {"L50*4", nullptr, nullptr, 0, 0, nullptr, 0, nullptr},      // a row needs its length
+        {"L50*4", nullptr, nullptr, 0, 0, nullptr, 0, nullptr},  // a row needs its length
         {"I21 6000", nullptr, nullptr, 0, 0, nullptr, 0, nullptr},
         {"L50*4 6000 2000000000", nullptr, nullptr, 0, 0, nullptr, 0, nullptr},  // more pieces than a list holds
     };

@@ -24,17 +24,20 @@ const std::string kHeader = "序号,类型,规格,标准,材质,长度(mm),数�
 
 TEST(Csv, ExcelReadsItAsWritten) {
     EXPECT_EQ(ToCsv(TwoRows()),
-              "\xEF\xBB\xBF" + kHeader + "\r\n"
-              "1,等边角钢,50*4,GB 9787-88,碳钢,6000,10,3.059,183.540,4500.00,825.93,\"东, \"\"西\"\"\n南\"\r\n"
-              "2,'=SUM(A1),'-50*4,'+x,铝,6000,2.5,1.056,15.841,21000.00,332.65,'\tcell\r\n"
-              "合计,,,,,,12.5,,199.381,,1158.58,\r\n");
+              "\xEF\xBB\xBF" + kHeader +
+                  "\r\n"
+                  "1,等边角钢,50*4,GB 9787-88,碳钢,6000,10,3.059,183.540,4500.00,825.93,\"东, \"\"西\"\"\n南\"\r\n"
+                  "2,'=SUM(A1),'-50*4,'+x,铝,6000,2.5,1.056,15.841,21000.00,332.65,'\tcell\r\n"
+                  "合计,,,,,,12.5,,199.381,,1158.58,\r\n");
     EXPECT_EQ(ToCsv(NewList()), "\xEF\xBB\xBF" + kHeader + "\r\n合计,,,,,,0,,0.000,,0.00,\r\n");
 }
 
 TEST(Csv, GuardsOnlyTextsThatWouldRunAsFormulas) {
-    const struct { const char *text, *guarded; } cases[] = {
-        {"=1+2", "'=1+2"}, {"+86 10", "'+86 10"}, {"-5", "'-5"}, {"@SUM", "'@SUM"},
-        {"\tx", "'\tx"},   {"\rx", "'\rx"},       {"", ""},      {"50*4", "50*4"},
+    const struct {
+        const char *text, *guarded;
+    } cases[] = {
+        {"=1+2", "'=1+2"}, {"+86 10", "'+86 10"}, {"-5", "'-5"},  {"@SUM", "'@SUM"},
+        {"\tx", "'\tx"},   {"\rx", "'\rx"},       {"", ""},       {"50*4", "50*4"},
         {" =1", " =1"},    {"a=b", "a=b"},        {"'=1", "'=1"}, {"等边角钢", "等边角钢"},
     };
     for (const auto& c : cases) EXPECT_EQ(GuardFormula(c.text), c.guarded) << c.text;
@@ -44,8 +47,10 @@ TEST(Clipboard, TabSeparatedRowsAsChosen) {
     const List list = TwoRows();
     const std::string header =
         "序号\t类型\t规格\t标准\t材质\t长度(mm)\t数量\t单重(kg/m)\t总重(kg)\t单价(元/t)\t金额(元)\t备注\r\n";
-    const std::string row1 = "1\t等边角钢\t50*4\tGB 9787-88\t碳钢\t6000\t10\t3.059\t183.540\t4500.00\t825.93\t\"东, \"\"西\"\"\n南\"\r\n";
-    const std::string row2 = "2\t'=SUM(A1)\t'-50*4\t'+x\t铝\t6000\t2.5\t1.056\t15.841\t21000.00\t332.65\t\"'\tcell\"\r\n";
+    const std::string row1 =
+        "1\t等边角钢\t50*4\tGB 9787-88\t碳钢\t6000\t10\t3.059\t183.540\t4500.00\t825.93\t\"东, \"\"西\"\"\n南\"\r\n";
+    const std::string row2 =
+        "2\t'=SUM(A1)\t'-50*4\t'+x\t铝\t6000\t2.5\t1.056\t15.841\t21000.00\t332.65\t\"'\tcell\"\r\n";
     const std::vector<std::size_t> second = {1}, both = {1, 0}, outside = {5, 0};
     EXPECT_EQ(ToTsv(list), header + row1 + row2);
     EXPECT_EQ(ToTsv(list, second), header + row2);

@@ -49,7 +49,7 @@ List ReadOk(std::string_view bytes) {
 
 // A valid file of twelve rows, so that messages can name row 12.
 json ValidDocument() {
-    json item = {{"kind", "等边角钢"}, {"size", "50*4"},     {"standard", "GB 9787-88"},
+    json item = {{"kind", "等边角钢"},   {"size", "50*4"},    {"standard", "GB 9787-88"},
                  {"unit_weight", 3.059}, {"length_mm", 6000}, {"pieces", 10},
                  {"material", "碳钢"},   {"price", 0},        {"note", ""}};
     json doc = {{"format", "tolvara-list"},
@@ -100,8 +100,9 @@ TEST(ListFile, WritesTheDocumentedShape) {
   ]
 }
 )");
-    EXPECT_EQ(WriteList(List{}), "{\n  \"format\": \"tolvara-list\",\n  \"version\": 1,\n  \"project\": \"\",\n"
-                                 "  \"materials\": [],\n  \"items\": []\n}\n");
+    EXPECT_EQ(WriteList(List{}),
+              "{\n  \"format\": \"tolvara-list\",\n  \"version\": 1,\n  \"project\": \"\",\n"
+              "  \"materials\": [],\n  \"items\": []\n}\n");
 }
 
 TEST(ListFile, RoundTripKeepsEveryValueExactly) {
@@ -134,14 +135,20 @@ TEST(ListFile, NegativeZeroReadsAsZero) {
 
 TEST(ListFile, WriterReplacesBrokenUtf8) {
     List list = NewList();
-    list.project = "a\xff" "b\xe4\xb8";
+    list.project =
+        "a\xff"
+        "b\xe4\xb8";
     // A lone byte, and a sequence cut short, each become one U+FFFD.
-    EXPECT_EQ(ReadOk(WriteList(list)).project, "a\xEF\xBF\xBD" "b\xEF\xBF\xBD");
+    EXPECT_EQ(ReadOk(WriteList(list)).project,
+              "a\xEF\xBF\xBD"
+              "b\xEF\xBF\xBD");
 }
 
 TEST(ListFile, AcceptsWhatAPersonMightWrite) {
     // Keys in any order, unknown keys with nested values, a byte order mark, number spellings.
-    const std::string text = "\xEF\xBB\xBF" R"( {
+    const std::string text =
+        "\xEF\xBB\xBF"
+        R"( {
       "items": [{"note": "", "price": 4.5e3, "material": "碳钢", "pieces": 1.0, "length_mm": 6E3,
                  "unit_weight": 3.059, "standard": "", "size": "50*4", "kind": "等边角钢",
                  "colour": {"r": [1, 2, {"deep": null}]}}],
@@ -172,7 +179,11 @@ TEST(ListFile, RefusesABadDocumentWithOneMessage) {
         {[](json& d) { d = "tolvara-list"; }, "不是 Tolvara 清单文件"},
         {[](json& d) { d["version"] = 2; }, "需要更新版本的 Tolvara"},
         // A newer file may have another shape: the version speaks first (the rows come before it).
-        {[](json& d) { d["version"] = 2; d["items"][0]["length_mm"] = "long"; }, "需要更新版本的 Tolvara"},
+        {[](json& d) {
+             d["version"] = 2;
+             d["items"][0]["length_mm"] = "long";
+         },
+         "需要更新版本的 Tolvara"},
         {[](json& d) { d["version"] = "1"; }, "的 \"version\" 不是有效的版本号"},
         {[](json& d) { d["version"] = 0; }, "的 \"version\" 不是有效的版本号"},
         {[](json& d) { d["version"] = -1; }, "的 \"version\" 不是有效的版本号"},
@@ -244,17 +255,20 @@ TEST(ListFile, RefusesBadBytes) {
     const std::string deepArrays = "{\"x\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
     const std::string deepInsideUnknownKey =
         R"({"format": "tolvara-list", "version": 1, "x": )" + std::string(40, '[') + std::string(40, ']') + "}";
-    const struct { std::string bytes, message; } cases[] = {
+    const struct {
+        std::string bytes, message;
+    } cases[] = {
         {"", "不是有效的 JSON（第 1 行第 1 列）"},
         {"{\n  \"format\": x\n}", "不是有效的 JSON（第 2 行第 13 列）"},
         {"{\"项目\": \"\x01\"}", "不是有效的 JSON（第 1 行第 9 列）"},  // a raw control character
         {valid + " x", "不是有效的 JSON（第 1 行第 " + std::to_string(tolvara::text::CodePoints(valid) + 2) + " 列）"},
-        {valid.substr(0, valid.size() - 1), "不是有效的 JSON（第 1 行第 " + std::to_string(tolvara::text::CodePoints(valid)) + " 列）"},
+        {valid.substr(0, valid.size() - 1),
+         "不是有效的 JSON（第 1 行第 " + std::to_string(tolvara::text::CodePoints(valid)) + " 列）"},
         {"{\"project\": \"\xff\"}", "不是有效的 UTF-8 文本（第 1 行）"},
-        {"{\n\"project\": \"\xC0\xAF\"}", "不是有效的 UTF-8 文本（第 2 行）"},          // overlong "/"
-        {"{\n\n\"project\": \"\xED\xA0\x80\"}", "不是有效的 UTF-8 文本（第 3 行）"},    // a surrogate
-        {"{\"project\": \"\xF4\x90\x80\x80\"}", "不是有效的 UTF-8 文本（第 1 行）"},    // above U+10FFFF
-        {"{\"project\": \"\xE4\xB8\"}", "不是有效的 UTF-8 文本（第 1 行）"},            // cut short
+        {"{\n\"project\": \"\xC0\xAF\"}", "不是有效的 UTF-8 文本（第 2 行）"},        // overlong "/"
+        {"{\n\n\"project\": \"\xED\xA0\x80\"}", "不是有效的 UTF-8 文本（第 3 行）"},  // a surrogate
+        {"{\"project\": \"\xF4\x90\x80\x80\"}", "不是有效的 UTF-8 文本（第 1 行）"},  // above U+10FFFF
+        {"{\"project\": \"\xE4\xB8\"}", "不是有效的 UTF-8 文本（第 1 行）"},          // cut short
         {replaced("777", "1e400"), "第 12 项的 \"pieces\" 不是有效的数字"},
         {replaced("777", "-1e400"), "第 12 项的 \"pieces\" 不是有效的数字"},
         {"{\"format\": \"tolvara-list\", \"version\": 1, \"project\": \"\", \"materials\": [], \"items\": [],\n"

@@ -1,5 +1,5 @@
-#include "core/takeoff/format.h"
 #include "core/takeoff/list.h"
+#include "core/takeoff/format.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,10 @@ List WithItems(std::vector<Item> items) {
 
 TEST(Materials, ANewListStartsWithTheDefaultTable) {
     const List list = NewList();
-    const struct { const char* name; double density; } expected[] = {
+    const struct {
+        const char* name;
+        double density;
+    } expected[] = {
         {"碳钢", 7.85}, {"不锈钢 304", 7.93}, {"不锈钢 316", 7.98}, {"铝", 2.71}, {"紫铜", 8.9}, {"黄铜", 8.5},
     };
     ASSERT_EQ(list.materials.size(), std::size(expected));
@@ -44,12 +47,14 @@ TEST(Materials, ANewListStartsWithTheDefaultTable) {
 
 TEST(Figures, RowWeightFollowsTheMaterialAndAmountThePrice) {
     const List list = NewList();
-    const struct { const char* material; double pieces; const char* unit, *weight, *amount; } cases[] = {
+    const struct {
+        const char* material;
+        double pieces;
+        const char *unit, *weight, *amount;
+    } cases[] = {
         {"碳钢", 10, "3.059", "183.540", "825.93"},  // steel keeps the catalogue figure exactly
-        {"不锈钢 304", 10, "3.090", "185.410", "834.35"},
-        {"铝", 10, "1.056", "63.362", "285.13"},
-        {"紫铜", 10, "3.468", "208.090", "936.40"},
-        {"碳钢", 2.5, "3.059", "45.885", "206.48"},
+        {"不锈钢 304", 10, "3.090", "185.410", "834.35"}, {"铝", 10, "1.056", "63.362", "285.13"},
+        {"紫铜", 10, "3.468", "208.090", "936.40"},       {"碳钢", 2.5, "3.059", "45.885", "206.48"},
         {"不在表中", 10, "3.059", "183.540", "825.93"},  // a name the table lacks weighs as steel
     };
     for (const auto& c : cases) {
@@ -70,25 +75,40 @@ TEST(Totals, SumTheUnroundedRowFigures) {
         const char *pieces, *weight, *amount;
     } cases[] = {
         {"empty", {}, 0, "0", "0.000", "0.00"},
-        {"one row",
-         {Row("等边角钢", "50*4", 3.059, 6000, 10, "碳钢", 4500)}, 1, "10", "183.540", "825.93"},
+        {"one row", {Row("等边角钢", "50*4", 3.059, 6000, 10, "碳钢", 4500)}, 1, "10", "183.540", "825.93"},
         {"materials and prices",
-         {Row("等边角钢", "50*4", 3.059, 6000, 10, "碳钢", 4500),
-          Row("等边角钢", "50*4", 3.059, 6000, 10, "铝", 21000),
+         {Row("等边角钢", "50*4", 3.059, 6000, 10, "碳钢", 4500), Row("等边角钢", "50*4", 3.059, 6000, 10, "铝", 21000),
           Row("H型钢", "200*100", 21.3, 6000, 3, "不锈钢 316", 0)},
-         3, "23", "636.652", "2,156.54"},
+         3,
+         "23",
+         "636.652",
+         "2,156.54"},
         {"fractional pieces",
          {Row("钢板", "10", 78.5, 1000, 0.5, "碳钢", 4000), Row("钢板", "10", 78.5, 1000, 0.25, "碳钢", 4000)},
-         2, "0.75", "58.875", "235.50"},
+         2,
+         "0.75",
+         "58.875",
+         "235.50"},
         {"a million pieces",
          {Row("圆钢", "10", 0.617, 1000, 1'000'000, "碳钢", 3800), Row("圆钢", "10", 0.617, 1000, 1, "碳钢", 3800)},
-         2, "1,000,001", "617,000.617", "2,344,602.34"},
+         2,
+         "1,000,001",
+         "617,000.617",
+         "2,344,602.34"},
         // Each row shows 0.000 kg and 0.00 元; their sum does not.
         {"sums before rounding",
          {Row("垫片", "", 0.0004, 1000, 1, "碳钢", 10000), Row("垫片", "", 0.0004, 1000, 1, "碳钢", 10000),
           Row("垫片", "", 0.0004, 1000, 1, "碳钢", 10000)},
-         3, "3", "0.001", "0.01"},
-        {"sums of tenths", {Row("a", "", 1, 1000, 0.1, "碳钢"), Row("a", "", 1, 1000, 0.2, "碳钢")}, 2, "0.3", "0.300", "0.00"},
+         3,
+         "3",
+         "0.001",
+         "0.01"},
+        {"sums of tenths",
+         {Row("a", "", 1, 1000, 0.1, "碳钢"), Row("a", "", 1, 1000, 0.2, "碳钢")},
+         2,
+         "0.3",
+         "0.300",
+         "0.00"},
     };
     for (const auto& c : cases) {
         const Totals t = ComputeTotals(WithItems(c.items));
@@ -118,7 +138,9 @@ TEST(Summary, OneRowPerKindSizeAndMaterialInNaturalOrder) {
         Row("等边角钢", "50*4", 3.059, 3000, 4, "碳钢", 4200),
         Row("H型钢", "100*100", 17.2, 12000, 1, "碳钢"),
     });
-    const struct { const char *kind, *size, *material, *metres, *pieces, *weight, *amount; } expected[] = {
+    const struct {
+        const char *kind, *size, *material, *metres, *pieces, *weight, *amount;
+    } expected[] = {
         {"H型钢", "100*100", "碳钢", "12", "1", "206.400", "0.00"},
         {"H型钢", "200*100", "碳钢", "18", "3", "383.400", "0.00"},
         {"等边角钢", "50*4", "不锈钢 304", "6", "1", "18.541", "333.74"},
@@ -140,12 +162,30 @@ TEST(Summary, OneRowPerKindSizeAndMaterialInNaturalOrder) {
 }
 
 TEST(NaturalOrder, ComparesNumbersByValue) {
-    const struct { const char *a, *b; bool less; } cases[] = {
-        {"50*4", "100*8", true},   {"100*8", "50*4", false}, {"8*10", "8*12", true},  {"8*12", "8*10", false},
-        {"8*9", "8*10", true},     {"4.25", "4.5", true},    {"4.5", "4.25", false},  {"50*4", "50*4.5", true},
-        {"50*4", "50*4", false},   {"04", "4", true},        {"4", "04", false},      {"4.50", "4.5", false},
-        {"4.5", "4.50", true},     {"Φ8", "Φ12", true},      {"", "1", true},         {"1", "", false},
-        {"a", "1", false},         {"1a", "1b", true},       {"10", "9a", false},     {"200*100*5.5*8", "200*100*5.5*10", true},
+    const struct {
+        const char *a, *b;
+        bool less;
+    } cases[] = {
+        {"50*4", "100*8", true},
+        {"100*8", "50*4", false},
+        {"8*10", "8*12", true},
+        {"8*12", "8*10", false},
+        {"8*9", "8*10", true},
+        {"4.25", "4.5", true},
+        {"4.5", "4.25", false},
+        {"50*4", "50*4.5", true},
+        {"50*4", "50*4", false},
+        {"04", "4", true},
+        {"4", "04", false},
+        {"4.50", "4.5", false},
+        {"4.5", "4.50", true},
+        {"Φ8", "Φ12", true},
+        {"", "1", true},
+        {"1", "", false},
+        {"a", "1", false},
+        {"1a", "1b", true},
+        {"10", "9a", false},
+        {"200*100*5.5*8", "200*100*5.5*10", true},
         {"99999999999999999999", "100000000000000000000", true},
     };
     for (const auto& c : cases) EXPECT_EQ(NaturalLess(c.a, c.b), c.less) << c.a << " < " << c.b;
@@ -154,7 +194,8 @@ TEST(NaturalOrder, ComparesNumbersByValue) {
 TEST(NaturalOrder, SortsACatalogueLikeAPerson) {
     std::vector<std::string> sizes = {"100*10", "8*12", "100*8", "8*10", "50*5", "50*4", "63*4", "56*3", "8*10"};
     std::sort(sizes.begin(), sizes.end(), [](const auto& a, const auto& b) { return NaturalLess(a, b); });
-    const std::vector<std::string> expected = {"8*10", "8*10", "8*12", "50*4", "50*5", "56*3", "63*4", "100*8", "100*10"};
+    const std::vector<std::string> expected = {"8*10", "8*10", "8*12",  "50*4",  "50*5",
+                                               "56*3", "63*4", "100*8", "100*10"};
     EXPECT_EQ(sizes, expected);
 }
 
@@ -162,21 +203,37 @@ TEST(Ranges, EachFieldSaysWhatIsWrong) {
     constexpr double inf = std::numeric_limits<double>::infinity();
     constexpr double nan = std::numeric_limits<double>::quiet_NaN();
     using Check = std::optional<std::string> (*)(double);
-    const struct { Check check; double value; const char* message; } cases[] = {
-        {CheckLength, 6000, nullptr},        {CheckLength, 1e7, nullptr},
-        {CheckLength, 0, "长度必须大于 0"},  {CheckLength, -1, "长度必须大于 0"},
+    const struct {
+        Check check;
+        double value;
+        const char* message;
+    } cases[] = {
+        {CheckLength, 6000, nullptr},
+        {CheckLength, 1e7, nullptr},
+        {CheckLength, 0, "长度必须大于 0"},
+        {CheckLength, -1, "长度必须大于 0"},
         {CheckLength, 1.0000001e7, "长度不能大于 10,000,000 mm"},
-        {CheckLength, inf, "长度不是有效的数字"}, {CheckLength, nan, "长度不是有效的数字"},
-        {CheckPieces, 0.5, nullptr},         {CheckPieces, 1e9, nullptr},
-        {CheckPieces, 0, "数量必须大于 0"},  {CheckPieces, -0.0, "数量必须大于 0"},
-        {CheckPieces, 1e9 + 1, "数量不能大于 1,000,000,000"}, {CheckPieces, -inf, "数量不是有效的数字"},
-        {CheckUnitWeight, 0, nullptr},       {CheckUnitWeight, 1e6, nullptr},
-        {CheckUnitWeight, -0.001, "单重不能小于 0"}, {CheckUnitWeight, 1e6 + 1, "单重不能大于 1,000,000 kg/m"},
-        {CheckPrice, 0, nullptr},            {CheckPrice, 1e9, nullptr},
-        {CheckPrice, -1, "单价不能小于 0"},  {CheckPrice, 2e9, "单价不能大于 1,000,000,000 元/t"},
+        {CheckLength, inf, "长度不是有效的数字"},
+        {CheckLength, nan, "长度不是有效的数字"},
+        {CheckPieces, 0.5, nullptr},
+        {CheckPieces, 1e9, nullptr},
+        {CheckPieces, 0, "数量必须大于 0"},
+        {CheckPieces, -0.0, "数量必须大于 0"},
+        {CheckPieces, 1e9 + 1, "数量不能大于 1,000,000,000"},
+        {CheckPieces, -inf, "数量不是有效的数字"},
+        {CheckUnitWeight, 0, nullptr},
+        {CheckUnitWeight, 1e6, nullptr},
+        {CheckUnitWeight, -0.001, "单重不能小于 0"},
+        {CheckUnitWeight, 1e6 + 1, "单重不能大于 1,000,000 kg/m"},
+        {CheckPrice, 0, nullptr},
+        {CheckPrice, 1e9, nullptr},
+        {CheckPrice, -1, "单价不能小于 0"},
+        {CheckPrice, 2e9, "单价不能大于 1,000,000,000 元/t"},
         {CheckPrice, nan, "单价不是有效的数字"},
-        {CheckDensity, 7.85, nullptr},       {CheckDensity, 100, nullptr},
-        {CheckDensity, 0, "密度必须大于 0"}, {CheckDensity, 100.5, "密度不能大于 100 g/cm³"},
+        {CheckDensity, 7.85, nullptr},
+        {CheckDensity, 100, nullptr},
+        {CheckDensity, 0, "密度必须大于 0"},
+        {CheckDensity, 100.5, "密度不能大于 100 g/cm³"},
     };
     for (const auto& c : cases) {
         const auto message = c.check(c.value);

@@ -80,11 +80,13 @@ void WindowTest::initTestCase() { InitApplication(); }
 void WindowTest::init() {
     ForgetTheList();
     boxes = std::make_unique<BoxWatcher>();
-    calc = StartCalculator();
+    lists = std::make_unique<takeoff::ListOwner>();
+    calc = StartCalculator(*lists);
 }
 
 void WindowTest::cleanup() {
     calc.reset();
+    lists.reset();
     boxes.reset();
 }
 
@@ -93,8 +95,8 @@ void ForgetTheList() {
     QDir().mkpath(DataFolder());
 }
 
-std::unique_ptr<FrmTools> StartCalculator() {
-    auto window = std::make_unique<FrmTools>();
+std::unique_ptr<FrmTools> StartCalculator(takeoff::ListOwner& lists) {
+    auto window = std::make_unique<FrmTools>(lists);
     window->Load();
     window->Start();
     if (!QTest::qWaitForWindowExposed(window.get())) qWarning("calculator window not exposed");
@@ -379,7 +381,7 @@ QString SelectedText(QWidget* w) {
     return {};
 }
 
-QString Caption(const ui::Label* label) { return ui::Q(label->Caption()); }
+QString Caption(const ui::Label* label) { return ui::FromUtf8(label->Caption()); }
 
 QString Text(const QWidget* w) {
     if (auto* list = qobject_cast<const QComboBox*>(w)) return list->currentText();

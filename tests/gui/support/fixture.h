@@ -4,6 +4,7 @@
 
 #include "calculator/frm_tools.h"
 #include "hbeam/frm_hsteel.h"
+#include "takeoff/list_owner.h"
 
 #include <QMessageBox>
 #include <QObject>
@@ -55,6 +56,8 @@ class WindowTest : public QObject {
     Q_OBJECT
 protected:
     std::unique_ptr<BoxWatcher> boxes;
+    // The program's list, as main keeps it, and the calculator over it.
+    std::unique_ptr<takeoff::ListOwner> lists;
     std::unique_ptr<FrmTools> calc;
 
 protected slots:
@@ -64,7 +67,13 @@ protected slots:
 };
 
 // The calculator started as main starts it: shown, active, OptGB focused.
-std::unique_ptr<FrmTools> StartCalculator();
+std::unique_ptr<FrmTools> StartCalculator(takeoff::ListOwner& lists);
+
+// The widget of that type and object name inside parent, or nullptr.
+template <typename T>
+T* Named(const QObject* parent, const char* name) {
+    return parent ? parent->findChild<T*>(QString::fromLatin1(name)) : nullptr;
+}
 
 // Opens the H-beam worksheet with the calculator's button, as the user does;
 // nullptr when none shows.

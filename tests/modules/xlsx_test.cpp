@@ -1,5 +1,5 @@
 // Writes workbooks and reads their XML back with unzip.
-#include "core/takeoff/xlsx.h"
+#include "modules/xlsx/xlsx.h"
 
 #include "core/text/utf8.h"
 
@@ -58,7 +58,8 @@ public:
         const std::string xfs = Between(styles, "<cellXfs", "</cellXfs>");
         for (std::size_t at = 0; (at = xfs.find("<xf ", at)) != std::string::npos; ++at) {
             const std::size_t font = std::stoul(Between(xfs, "fontId=\"", "\"", at));
-            styles_.emplace_back(codes[Between(xfs, "numFmtId=\"", "\"", at)], font < boldFonts.size() && boldFonts[font]);
+            styles_.emplace_back(codes[Between(xfs, "numFmtId=\"", "\"", at)],
+                                 font < boldFonts.size() && boldFonts[font]);
         }
         workbook_ = Unzip(path, "xl/workbook.xml");
         sheets_ = {Unzip(path, "xl/worksheets/sheet1.xml"), Unzip(path, "xl/worksheets/sheet2.xml")};
@@ -133,7 +134,8 @@ TEST_F(XlsxTest, DetailSheetHoldsExactValuesFormulasAndLayout) {
 
     EXPECT_EQ(book.Cell(0, "B1").text, "二号厂房 &lt;东跨&gt; &amp; \"西\"");
     EXPECT_EQ(book.Cell(0, "B2").text, "2024-05-01");
-    const char* header[] = {"序号", "类型", "规格", "标准", "材质", "长度(mm)", "数量", "单重(kg/m)", "总重(kg)", "单价(元/t)", "金额(元)", "备注"};
+    const char* header[] = {"序号", "类型",       "规格",     "标准",       "材质",     "长度(mm)",
+                            "数量", "单重(kg/m)", "总重(kg)", "单价(元/t)", "金额(元)", "备注"};
     for (int c = 0; c < 12; ++c) {
         const std::string ref = std::string(1, static_cast<char>('A' + c)) + "4";
         EXPECT_EQ(book.Cell(0, ref).text, header[c]);
@@ -166,7 +168,12 @@ TEST_F(XlsxTest, DetailSheetHoldsExactValuesFormulasAndLayout) {
 
     const Totals totals = ComputeTotals(list);
     EXPECT_EQ(book.Cell(0, "A8").text, "合计");
-    const struct { const char* ref; const char* formula; double value; const char* format; } sums[] = {
+    const struct {
+        const char* ref;
+        const char* formula;
+        double value;
+        const char* format;
+    } sums[] = {
         {"G8", "SUM(G5:G7)", totals.pieces, "General"},
         {"I8", "SUM(I5:I7)", totals.weight, "#,##0.000"},
         {"K8", "SUM(K5:K7)", totals.amount, "#,##0.00"},
@@ -241,14 +248,13 @@ TEST_F(XlsxTest, ReplacesAnOldFileAndSaysWhyAWriteFailed) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);  // no temporary left
 
     const std::string missing = (dir_ / "没有" / "a.xlsx").string();
-    EXPECT_EQ(WriteXlsx(Sample(), missing, ""),
-              "无法写入 \"" + missing + "\"：文件夹 \"" + (dir_ / "没有").string() + "\" 不存在");
-    EXPECT_EQ(WriteXlsx(Sample(), dir_.string(), ""), "无法写入 \"" + dir_.string() + "\"：这是一个文件夹");
+    EXPECT_EQ(WriteXlsx(Sample(), missing, ""), "文件夹“" + (dir_ / "没有").string() + "”不存在");
+    EXPECT_EQ(WriteXlsx(Sample(), dir_.string(), ""), "这是一个文件夹");
     fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
     const auto readOnly = WriteXlsx(Sample(), path.string(), "");
     fs::permissions(dir_, fs::perms::owner_all);
     if (readOnly) {  // root writes anywhere
-        EXPECT_EQ(readOnly->rfind("无法写入 \"" + path.string() + "\"：", 0), 0u) << *readOnly;
+        EXPECT_EQ(*readOnly, "无法创建文件（没有写入权限，或磁盘已满）");
         EXPECT_EQ(Workbook(path).Cell(0, "B5").text, "等边角钢");  // the old file is whole
     }
 }

@@ -1,13 +1,13 @@
-#include "takeoff/list_printer.h"
+#include "exports/list_printer.h"
 
-#include "core/takeoff/export.h"
+#include "core/files.h"
+#include "core/takeoff/columns.h"
 #include "core/takeoff/format.h"
 #include "toolkit/text.h"
 
-#include <QFileInfo>
+#include <QBuffer>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <array>
@@ -15,22 +15,22 @@
 
 namespace tolvara::takeoff {
 
-using ui::Q;
+using ui::FromUtf8;
 
 namespace {
 
-// The figures right-aligned; the texts that may be long give way first when the
-// table is wider than the page.
-constexpr std::array<bool, 12> kRight = {true, false, false, false, false, true, true, true, true, true, true, false};
-constexpr std::array<bool, 12> kYields = {false, true, true, true, false, false, false, false, false, false, false, true};
+constexpr std::size_t kColumns = kItemColumns.size();
+using Cells = std::array<QString, kColumns>;
 
-std::array<QString, 12> Cells(const List& list, std::size_t i) {
-    const Item& item = list.items[i];
-    const double density = DensityOf(list, item.material);
-    return {QString::number(i + 1), Q(item.kind), Q(item.size), Q(item.standard), Q(item.material),
-            Q(FormatCount(item.length_mm)), Q(FormatCount(item.pieces)),
-            Q(FormatKg(RealUnitWeight(item, density))), Q(FormatKg(ItemWeight(item, density))),
-            Q(FormatYuan(item.price)), Q(FormatYuan(ItemAmount(item, density))), Q(item.note)};
+Cells CellsOf(const List& list, std::size_t i) {
+    const RowFigures figures = FiguresOf(list, i);
+    Cells cells;
+    for (std::size_t c = 0; c < kColumns; ++c) {
+        const ItemColumn& column = kItemColumns[c];
+        const Cell cell = column.cell(figures);
+        cells[c] = column.figure == Figure::kText ? FromUtf8(cell.text) : FromUtf8(Shown(column.figure, cell.number));
+    }
+    return cells;
 }
 
 class Pages {
@@ -46,22 +46,22 @@ public:
 
     // Each column as wide as its widest cell; where that is wider than the page,
     // the long texts share what the figures leave.
-    void FitColumns(const std::vector<std::array<QString, 12>>& rows) {
+    void FitColumns(const std::vector<Cells>& rows) {
         const QFontMetrics metrics = p_.fontMetrics();
         const int pad = line_ / 2;
-        std::array<double, 12> natural{};
+        std::array<double, kColumns> natural{};
         for (const auto& cells : rows) {
             for (std::size_t c = 0; c < cells.size(); ++c)
                 natural[c] = std::max(natural[c], double(metrics.horizontalAdvance(cells[c]) + pad));
         }
         double fixed = 0, yielding = 0;
-        for (std::size_t c = 0; c < natural.size(); ++c) (kYields[c] ? yielding : fixed) += natural[c];
+        for (std::size_t c = 0; c < natural.size(); ++c) (kItemColumns[c].yields ? yielding : fixed) += natural[c];
         const double room = area_.width();
-        std::array<double, 12> widths = natural;
+        std::array<double, kColumns> widths = natural;
         if (fixed + yielding > room) {
             const double share = std::max(0.0, room - fixed) / std::max(yielding, 1.0);
             for (std::size_t c = 0; c < widths.size(); ++c) {
-                if (kYields[c]) widths[c] *= share;
+                if (kItemColumns[c].yields) widths[c] *= share;
             }
         }
         double sum = 0;
@@ -101,7 +101,7 @@ public:
         p_.drawText(QRect(area_.left(), y_, area_.width(), line_ * 2), Qt::AlignHCenter | Qt::AlignVCenter,
                     QStringLiteral("材料清单"));
         p_.setFont(body);
-        const QString project = list.project.empty() ? QString() : QStringLiteral("项目：") + Q(list.project);
+        const QString project = list.project.empty() ? QString() : QStringLiteral("项目：") + FromUtf8(list.project);
         p_.drawText(QRect(area_.left(), y_ + line_ * 2, area_.width(), line_), Qt::AlignLeft | Qt::AlignVCenter,
                     project);
         p_.drawText(QRect(area_.left(), y_ + line_ * 2, area_.width(), line_), Qt::AlignRight | Qt::AlignVCenter,
@@ -109,7 +109,7 @@ public:
         y_ += titleHeight_;
     }
 
-    void Row(const std::array<QString, 12>& cells, bool header) {
+    void Row(const Cells& cells, bool header) {
         if (header) p_.fillRect(QRect(area_.left(), y_, area_.width(), line_), QColor(230, 230, 230));
         const int pad = line_ / 6;
         for (std::size_t c = 0; c < cells.size(); ++c) {
@@ -117,7 +117,10 @@ public:
             p_.drawRect(cell);
             const QRect text = cell.adjusted(pad, 0, -pad, 0);
             const QString shown = p_.fontMetrics().elidedText(cells[c], Qt::ElideRight, text.width());
-            p_.drawText(text, (kRight[c] && !header ? Qt::AlignRight : Qt::AlignHCenter) | Qt::AlignVCenter, shown);
+            p_.drawText(text,
+                        (kItemColumns[c].figure != Figure::kText && !header ? Qt::AlignRight : Qt::AlignHCenter) |
+                            Qt::AlignVCenter,
+                        shown);
         }
         y_ += line_;
     }
@@ -139,7 +142,7 @@ private:
     QRect area_;
     int line_ = 0, titleHeight_ = 0, footerHeight_ = 0;
     int y_ = 0;
-    std::array<QRect, 12> columns_;
+    std::array<QRect, kColumns> columns_;
 };
 
 }  // namespace
@@ -150,15 +153,14 @@ bool PaintList(QPagedPaintDevice& device, const List& list, const QString& date)
     painter.setPen(QPen(Qt::black, 0));
     const QRect area = device.pageLayout().paintRectPixels(device.logicalDpiX());
     Pages pages(painter, area.translated(-area.topLeft()));
-    std::array<QString, 12> header;
-    const auto columns = ExportColumns();
-    for (std::size_t c = 0; c < header.size(); ++c) header[c] = Q(columns[c]);
+    Cells header;
+    for (std::size_t c = 0; c < kColumns; ++c) header[c] = FromUtf8(Heading(kItemColumns[c]));
 
     const std::size_t count = list.items.size();
-    std::vector<std::array<QString, 12>> rows;
+    std::vector<Cells> rows;
     rows.reserve(count + 1);
     rows.push_back(header);
-    for (std::size_t i = 0; i < count; ++i) rows.push_back(Cells(list, i));
+    for (std::size_t i = 0; i < count; ++i) rows.push_back(CellsOf(list, i));
     pages.FitColumns(rows);
     const int pageCount = pages.PageCount(count);
     std::size_t next = 0;
@@ -169,27 +171,28 @@ bool PaintList(QPagedPaintDevice& device, const List& list, const QString& date)
         pages.Row(header, true);
         const std::size_t end = std::min(count, next + static_cast<std::size_t>(pages.RowsOn(page == 1)));
         for (; next < end; ++next) pages.Row(rows[next + 1], false);
-        if (page == pageCount) pages.Text(Q(TotalsLine(ComputeTotals(list))));
+        if (page == pageCount) pages.Text(FromUtf8(TotalsLine(ComputeTotals(list))));
         pages.Footer(page, pageCount);
     }
     return painter.end();
 }
 
-QString WritePdf(const List& list, const QString& path, const QString& date) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+std::optional<std::string> WritePdf(const List& list, const std::string& path, const std::string& date) {
+    if (auto problem = files::Unwritable(path)) return problem;
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
     {
-        QPdfWriter pdf(&file);
+        QPdfWriter pdf(&buffer);
         pdf.setPageSize(QPageSize(QPageSize::A4));
         pdf.setPageOrientation(QPageLayout::Portrait);
         pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
         pdf.setResolution(300);
         pdf.setTitle(QStringLiteral("材料清单"));
         pdf.setCreator(QStringLiteral("Tolvara"));
-        if (!PaintList(pdf, list, date)) return QStringLiteral("无法生成 PDF");
+        if (!PaintList(pdf, list, FromUtf8(date))) return "无法生成 PDF";
     }
-    if (!file.commit()) return file.errorString();
-    return {};
+    const QByteArray& bytes = buffer.data();
+    return files::WriteAtomically(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 }  // namespace tolvara::takeoff

@@ -6,8 +6,10 @@
 
 #include <QString>
 
+#include <optional>
+#include <string>
+
 class QPagedPaintDevice;
-class QPrinter;
 
 namespace tolvara::takeoff {
 
@@ -15,7 +17,7 @@ namespace tolvara::takeoff {
 // false when the device cannot be painted on.
 bool PaintList(QPagedPaintDevice& device, const List& list, const QString& date);
 
-// A4 portrait PDF at path; an error for the user, or empty on success.
-QString WritePdf(const List& list, const QString& path, const QString& date);
+// An A4 portrait PDF at path, whole or not at all; nothing on success, else the reason.
+std::optional<std::string> WritePdf(const List& list, const std::string& path, const std::string& date);
 
 }  // namespace tolvara::takeoff

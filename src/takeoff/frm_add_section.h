@@ -25,16 +25,7 @@ class FrmAddSection : public QDialog {
 public:
     FrmAddSection(ListSession* session, QWidget* parent);
 
-    QComboBox* ComboFamily;
-    QLineEdit* TxtSize;
-    QListWidget* ListSizes;
-    QLineEdit *TxtLength, *TxtPieces;
-    QComboBox* ComboMaterial;
-    QLabel *LblUnitWeight, *LblResult;
-    SectionDrawing* Drawing;
-    QPushButton* CmdAdd;
-
-    // Adds the row as chosen; false (and why, in LblResult) when it cannot.
+    // Adds the row as chosen; false (and why, under the drawing) when it cannot.
     bool Add();
 
 protected:
@@ -45,9 +36,18 @@ private:
     void SizeEdited();
     void ShowChosen();
     void FillMaterials();
+    sections::Family ChosenFamily() const;
     std::optional<sections::Section> Chosen() const;
 
     ListSession* session_;
+    QComboBox* ComboFamily;
+    QLineEdit* TxtSize;
+    QListWidget* ListSizes;
+    QLineEdit *TxtLength, *TxtPieces;
+    QComboBox* ComboMaterial;
+    QLabel *LblUnitWeight, *LblResult;
+    SectionDrawing* Drawing;
+    QPushButton* CmdAdd;
 };
 
 }  // namespace tolvara::takeoff

@@ -15,19 +15,18 @@ class QTableWidget;
 
 namespace tolvara::takeoff {
 
-class PastePreview : public QDialog {
+class FrmPastePreview : public QDialog {
     Q_OBJECT
 public:
-    PastePreview(const std::vector<std::string>& lines, const List& list, QWidget* parent);
+    FrmPastePreview(const std::vector<std::string>& lines, const List& list, QWidget* parent);
 
     const std::vector<Item>& Items() const { return items_; }
     int Refused() const { return refused_; }
 
-    QTableWidget* Table;
-    QLabel* LblSummary;
-    QPushButton* CmdAdd;
-
 private:
+    QTableWidget* TablePaste;
+    QLabel* LblPasteSummary;
+    QPushButton* CmdPasteAdd;
     std::vector<Item> items_;
     int refused_ = 0;
 };

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "core/takeoff/list.h"
-#include "takeoff/items_model.h"
 
 #include <QDialog>
 
@@ -11,20 +10,19 @@ class QTableWidget;
 
 namespace tolvara::takeoff {
 
-class MaterialsDialog : public QDialog {
+class FrmMaterials : public QDialog {
     Q_OBJECT
 public:
-    MaterialsDialog(const List& list, QWidget* parent);
+    FrmMaterials(const List& list, QWidget* parent);
 
     // What was accepted: the table, and the materials renamed in it.
     std::vector<Material> Materials() const { return materials_; }
     Renames Renamed() const { return renames_; }
 
-    QTableWidget* Table;
-
     void accept() override;
 
 private:
+    QTableWidget* Table;
     void AddRow(const Material& material, const QString& original);
     const List& list_;
     std::vector<Material> materials_;

@@ -1,0 +1,152 @@
+#include "core/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+
+namespace tolvara::files {
+
+namespace {
+
+// Closes the descriptor it holds, whatever happens.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    int get() const { return fd_; }
+    // Closes now, so that an error of the close itself is seen.
+    int Close() {
+        const int result = ::close(fd_);
+        fd_ = -1;
+        return result;
+    }
+
+private:
+    int fd_;
+};
+
+std::string FolderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string Reason(int error) {
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR: return "文件或文件夹不存在";
+    case EACCES:
+    case EPERM: return "没有权限";
+    case ENOSPC:
+    case EDQUOT: return "磁盘已满";
+    case EROFS: return "磁盘是只读的";
+    case EISDIR: return "这是一个文件夹";
+    case ENAMETOOLONG: return "文件名太长";
+    case EFBIG: return "文件太大";
+    case EIO: return "读写设备出错";
+    default: return std::string("系统错误：") + std::strerror(error);
+    }
+}
+
+Read ReadUpTo(const std::string& path, std::size_t limit) {
+    Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.get() < 0) return {std::nullopt, Reason(errno)};
+    struct stat info {};
+    if (::fstat(fd.get(), &info) == 0 && S_ISDIR(info.st_mode)) return {std::nullopt, Reason(EISDIR)};
+    std::string bytes;
+    const std::size_t wanted = limit + 1;
+    bytes.resize(std::min<std::size_t>(wanted, info.st_size > 0 ? static_cast<std::size_t>(info.st_size) + 1 : 65536));
+    std::size_t have = 0;
+    while (have < wanted) {
+        if (have == bytes.size()) bytes.resize(std::min(wanted, bytes.size() * 2));
+        const ssize_t n = ::read(fd.get(), bytes.data() + have, bytes.size() - have);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return {std::nullopt, Reason(errno)};
+        }
+        if (n == 0) break;
+        have += static_cast<std::size_t>(n);
+    }
+    bytes.resize(have);
+    return {std::move(bytes), {}};
+}
+
+std::string TemporaryBeside(const std::string& path) {
+    static std::atomic<unsigned> counter{0};
+    const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+    const std::size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    return folder + "." + name + "." + std::to_string(::getpid()) + "-" + std::to_string(stamp) + "-" +
+           std::to_string(counter++) + ".tmp";
+}
+
+std::optional<std::string> Replace(const std::string& temporary, const std::string& path) {
+    const auto failed = [&](int error) {
+        ::unlink(temporary.c_str());
+        return Reason(error);
+    };
+    struct stat target {};
+    if (::stat(path.c_str(), &target) == 0) {
+        if (S_ISDIR(target.st_mode)) return failed(EISDIR);
+        // The file keeps who may read and write it.
+        ::chmod(temporary.c_str(), target.st_mode & 07777);
+    }
+    {
+        Descriptor fd(::open(temporary.c_str(), O_RDONLY | O_CLOEXEC));
+        if (fd.get() < 0 || ::fsync(fd.get()) != 0) return failed(errno);
+    }
+    if (::rename(temporary.c_str(), path.c_str()) != 0) return failed(errno);
+    // The rename itself on the disk: the folder's entry.
+    Descriptor folder(::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.get() >= 0) ::fsync(folder.get());
+    return std::nullopt;
+}
+
+std::optional<std::string> Unwritable(const std::string& path) {
+    struct stat info {};
+    const std::string folder = FolderOf(path);
+    if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return "文件夹“" + folder + "”不存在";
+    if (::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return Reason(EISDIR);
+    return std::nullopt;
+}
+
+std::optional<std::string> WriteAtomically(const std::string& path, std::string_view bytes) {
+    if (auto problem = Unwritable(path)) return problem;
+    const std::string temporary = TemporaryBeside(path);
+    {
+        Descriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+        if (fd.get() < 0) return Reason(errno);
+        if (!WriteAll(fd.get(), bytes) || ::fsync(fd.get()) != 0 || fd.Close() != 0) {
+            const int error = errno;
+            ::unlink(temporary.c_str());
+            return Reason(error);
+        }
+    }
+    return Replace(temporary, path);
+}
+
+}  // namespace tolvara::files

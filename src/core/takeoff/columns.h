@@ -1,0 +1,159 @@
+// The list's columns as one table: each column's title, unit, how its figures are
+// written, how it is aligned, how a row gives its value, whether the totals add it
+// up, and how it is edited. The window's table, the CSV/TSV/HTML writers, the
+// workbook and the PDF all read it, so that a column is added in one place.
+#pragma once
+
+#include "core/takeoff/list.h"
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tolvara::takeoff {
+
+// How a column's values are written.
+enum class Figure {
+    kText,     // as it stands, left-aligned
+    kOrdinal,  // 1, 2, 3, without separators
+    kCount,    // lengths and pieces: at most 15 significant digits
+    kKg,       // 3 decimals, as weights and metres are shown
+    kYuan,     // 2 decimals
+};
+
+// One row of the list with what is worked out from it.
+struct RowFigures {
+    const Item& item;
+    std::size_t number;  // 1-based, as 序号 shows it
+    double unitWeight;   // kg/m of the row's material
+    double weight;       // kg
+    double amount;       // 元
+};
+RowFigures FiguresOf(const List& list, std::size_t index);
+
+// A cell's value: the text of a text column, the number of any other.
+struct Cell {
+    std::string_view text;
+    double number = 0;
+};
+
+// Which rows may have the column edited in place.
+enum class Editing { kNever, kAlways, kHandMade };
+
+template <typename Row>
+struct Column {
+    std::string_view key;    // how code and tests name it: "length"
+    std::string_view title;  // 长度
+    std::string_view unit;   // mm; empty for none
+    Figure figure;
+    bool summed;        // the totals add it up
+    bool yields;        // a long text that gives way first where the page is too narrow
+    double excelWidth;  // in characters
+    Cell (*cell)(const Row&);
+    Editing editing = Editing::kNever;
+    // The row after the typed text, or why it cannot take it.
+    std::optional<std::string> (*edit)(const List&, std::string_view typed, Item& row) = nullptr;
+};
+
+using ItemColumn = Column<RowFigures>;
+using SummaryColumn = Column<SummaryRow>;
+
+namespace columns {
+constexpr Cell Text(std::string_view text) { return {text, 0}; }
+constexpr Cell Number(double value) { return {{}, value}; }
+// How the editable columns take a typed text (columns.cpp).
+std::optional<std::string> EditKind(const List&, std::string_view typed, Item& row);
+std::optional<std::string> EditSize(const List&, std::string_view typed, Item& row);
+std::optional<std::string> EditMaterial(const List&, std::string_view typed, Item& row);
+std::optional<std::string> EditLength(const List&, std::string_view typed, Item& row);
+std::optional<std::string> EditPieces(const List&, std::string_view typed, Item& row);
+std::optional<std::string> EditUnitWeight(const List&, std::string_view typed, Item& row);
+std::optional<std::string> EditPrice(const List&, std::string_view typed, Item& row);
+std::optional<std::string> EditNote(const List&, std::string_view typed, Item& row);
+}  // namespace columns
+
+// The 明细 columns, in their order; the 汇总 columns below.
+// clang-format off
+inline constexpr auto kItemColumns = std::to_array<ItemColumn>({
+    {"number", "序号", "", Figure::kOrdinal, false, false, 6,
+     [](const RowFigures& r) { return columns::Number(static_cast<double>(r.number)); }},
+    {"kind", "类型", "", Figure::kText, false, true, 14, [](const RowFigures& r) { return columns::Text(r.item.kind); },
+     Editing::kHandMade, columns::EditKind},
+    {"size", "规格", "", Figure::kText, false, true, 14, [](const RowFigures& r) { return columns::Text(r.item.size); },
+     Editing::kHandMade, columns::EditSize},
+    {"standard", "标准", "", Figure::kText, false, true, 16, [](const RowFigures& r) { return columns::Text(r.item.standard); }},
+    {"material", "材质", "", Figure::kText, false, false, 12, [](const RowFigures& r) { return columns::Text(r.item.material); },
+     Editing::kAlways, columns::EditMaterial},
+    {"length", "长度", "mm", Figure::kCount, false, false, 11,
+     [](const RowFigures& r) { return columns::Number(r.item.length_mm); }, Editing::kAlways, columns::EditLength},
+    {"pieces", "数量", "", Figure::kCount, true, false, 10, [](const RowFigures& r) { return columns::Number(r.item.pieces); },
+     Editing::kAlways, columns::EditPieces},
+    {"unit_weight", "单重", "kg/m", Figure::kKg, false, false, 12,
+     [](const RowFigures& r) { return columns::Number(r.unitWeight); }, Editing::kHandMade, columns::EditUnitWeight},
+    {"weight", "总重", "kg", Figure::kKg, true, false, 15, [](const RowFigures& r) { return columns::Number(r.weight); }},
+    {"price", "单价", "元/t", Figure::kYuan, false, false, 13, [](const RowFigures& r) { return columns::Number(r.item.price); },
+     Editing::kAlways, columns::EditPrice},
+    {"amount", "金额", "元", Figure::kYuan, true, false, 15, [](const RowFigures& r) { return columns::Number(r.amount); }},
+    {"note", "备注", "", Figure::kText, false, true, 24, [](const RowFigures& r) { return columns::Text(r.item.note); },
+     Editing::kAlways, columns::EditNote},
+});
+
+inline constexpr auto kSummaryColumns = std::to_array<SummaryColumn>({
+    {"kind", "类型", "", Figure::kText, false, true, 14, [](const SummaryRow& r) { return columns::Text(r.kind); }},
+    {"size", "规格", "", Figure::kText, false, true, 14, [](const SummaryRow& r) { return columns::Text(r.size); }},
+    {"material", "材质", "", Figure::kText, false, false, 12, [](const SummaryRow& r) { return columns::Text(r.material); }},
+    {"length", "总长", "m", Figure::kKg, true, false, 13, [](const SummaryRow& r) { return columns::Number(r.length_m); }},
+    {"pieces", "数量", "", Figure::kCount, true, false, 10, [](const SummaryRow& r) { return columns::Number(r.pieces); }},
+    {"weight", "总重", "kg", Figure::kKg, true, false, 15, [](const SummaryRow& r) { return columns::Number(r.weight); }},
+    {"amount", "金额", "元", Figure::kYuan, true, false, 15, [](const SummaryRow& r) { return columns::Number(r.amount); }},
+});
+// clang-format on
+
+using ItemSumArray = std::array<double, kItemColumns.size()>;
+
+// The index of the item column with that key, or -1.
+constexpr int ItemColumnIndex(std::string_view key) {
+    for (std::size_t c = 0; c < kItemColumns.size(); ++c)
+        if (kItemColumns[c].key == key) return static_cast<int>(c);
+    return -1;
+}
+
+// "长度(mm)"
+template <typename Row>
+std::string Heading(const Column<Row>& column) {
+    std::string heading(column.title);
+    if (!column.unit.empty()) heading.append("(").append(column.unit).append(")");
+    return heading;
+}
+
+// For people: thousands separators ("12,345.678"); plain for files ("12345.678").
+std::string Shown(Figure figure, double value);
+std::string Plain(Figure figure, double value);
+
+// The column's sums over the rows, 0 for a column not summed.
+template <typename Row, std::size_t N, typename Rows>
+std::array<double, N> Sums(const std::array<Column<Row>, N>& table, std::size_t count, const Rows& rowAt) {
+    std::array<double, N> sums{};
+    for (std::size_t r = 0; r < count; ++r) {
+        const Row row = rowAt(r);
+        for (std::size_t c = 0; c < N; ++c)
+            if (table[c].summed) sums[c] += table[c].cell(row).number;
+    }
+    return sums;
+}
+
+// Each summed column's total over the list's rows, in row order; 0 elsewhere.
+ItemSumArray ItemSums(const List& list);
+std::array<double, kSummaryColumns.size()> SummarySums(std::span<const SummaryRow> rows);
+
+// The edited row, or why the cell keeps its value; a column or row that is not
+// edited in place is refused.
+std::optional<std::string> EditCell(const List& list, const Item& before, std::size_t column, std::string_view typed,
+                                    Item& after);
+bool IsEditable(const Item& row, std::size_t column);
+
+}  // namespace tolvara::takeoff

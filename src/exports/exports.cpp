@@ -1,0 +1,45 @@
+#include "exports/exports.h"
+
+#include "core/files.h"
+#include "core/takeoff/export.h"
+#include "exports/list_printer.h"
+#include "modules/xlsx/xlsx.h"
+
+namespace tolvara::exports {
+
+namespace {
+
+std::optional<std::string> WriteCsv(const takeoff::List& list, const std::string& path, const std::string&) {
+    return files::WriteAtomically(path, takeoff::ToCsv(list));
+}
+
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+}  // namespace
+
+const std::array<FormatInfo, 3> kFormats{{
+    {Format::kCsv, "csv", "CSV 文件", WriteCsv, false},
+    {Format::kXlsx, "xlsx", "Excel 工作簿", takeoff::WriteXlsx, false},
+    {Format::kPdf, "pdf", "PDF 文件", takeoff::WritePdf, true},
+}};
+
+const FormatInfo& Info(Format format) { return kFormats[static_cast<std::size_t>(format)]; }
+
+const FormatInfo* ForPath(std::string_view path) {
+    const std::size_t dot = path.rfind('.');
+    const std::size_t slash = path.rfind('/');
+    if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash)) return nullptr;
+    std::string extension;
+    for (char c : path.substr(dot + 1)) extension += Lower(c);
+    for (const FormatInfo& info : kFormats)
+        if (info.extension == extension) return &info;
+    return nullptr;
+}
+
+std::optional<std::string> Export(const takeoff::List& list, const std::string& path, Format format,
+                                  const std::string& date) {
+    if (auto reason = Info(format).write(list, path, date)) return "无法导出“" + path + "”：" + *reason;
+    return std::nullopt;
+}
+
+}  // namespace tolvara::exports

@@ -1,0 +1,37 @@
+// The formats a list is exported to, behind one table: the window's menus and file
+// dialogs and `tolvara export` read it, so that both write every format alike and
+// report a failure alike.
+#pragma once
+
+#include "core/takeoff/list.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tolvara::exports {
+
+enum class Format { kCsv, kXlsx, kPdf };
+
+struct FormatInfo {
+    Format format;
+    std::string_view extension;  // without the dot, lower case
+    std::string_view name;       // "CSV 文件": the menu's entry and the file dialog's filter
+    // Writes the file whole or not at all; nothing on success, else the reason.
+    std::optional<std::string> (*write)(const takeoff::List&, const std::string& path, const std::string& date);
+    bool needsFonts;  // draws text: a GUI application must exist (offscreen will do)
+};
+
+extern const std::array<FormatInfo, 3> kFormats;
+
+const FormatInfo& Info(Format format);
+// The format a file name asks for by its extension, without regard to case.
+const FormatInfo* ForPath(std::string_view path);
+
+// The list exported at path: nothing on success, else the message for the user,
+// naming the file once: "无法导出“…”：…".
+std::optional<std::string> Export(const takeoff::List& list, const std::string& path, Format format,
+                                  const std::string& date);
+
+}  // namespace tolvara::exports

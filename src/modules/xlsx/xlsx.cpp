@@ -1,0 +1,97 @@
+#include "modules/xlsx/xlsx.h"
+
+#include "core/files.h"
+#include "core/takeoff/columns.h"
+#include "core/text/utf8.h"
+#include "modules/loader.h"
+#include "modules/xlsx/workbook.h"
+
+#include <array>
+#include <cstdio>
+#include <functional>
+#include <span>
+#include <vector>
+
+namespace tolvara::takeoff {
+
+namespace {
+
+int FormatOf(Figure figure) {
+    switch (figure) {
+    case Figure::kText: return TOLVARA_WORKBOOK_TEXT;
+    case Figure::kKg: return TOLVARA_WORKBOOK_KG;
+    case Figure::kYuan: return TOLVARA_WORKBOOK_YUAN;
+    default: return TOLVARA_WORKBOOK_GENERAL;
+    }
+}
+
+// A sheet of one of the column tables over rows given by index.
+template <typename Row, std::size_t N>
+class Sheet {
+public:
+    template <typename RowAt>
+    Sheet(const char* name, const std::array<Column<Row>, N>& table, std::size_t count, RowAt rowAt,
+          const std::array<double, N>& sums, const char* const* heading)
+        : table_(table), rowAt_(rowAt), sums_(sums) {
+        for (std::size_t c = 0; c < N; ++c) {
+            titles_[c] = Heading(table[c]);
+            columns_[c] = {titles_[c].c_str(), table[c].excelWidth, FormatOf(table[c].figure), table[c].summed};
+        }
+        sheet_ = {name, heading, 2, columns_.data(), N, count, &Sheet::Fill, this, sums_.data(), "合计"};
+    }
+    Sheet(const Sheet&) = delete;
+    Sheet& operator=(const Sheet&) = delete;
+    const tolvara_workbook_sheet& get() const { return sheet_; }
+
+private:
+    static void Fill(void* context, std::size_t r, tolvara_workbook_value* values) {
+        auto* self = static_cast<Sheet*>(context);
+        const Row row = self->rowAt_(r);
+        for (std::size_t c = 0; c < N; ++c) {
+            const Cell cell = self->table_[c].cell(row);
+            if (self->table_[c].figure == Figure::kText) {
+                self->texts_[c] = text::ValidUtf8(cell.text);
+                values[c] = {self->texts_[c].c_str(), 0};
+            } else {
+                values[c] = {nullptr, cell.number};
+            }
+        }
+    }
+
+    const std::array<Column<Row>, N>& table_;
+    std::function<Row(std::size_t)> rowAt_;
+    std::array<double, N> sums_;
+    std::array<std::string, N> titles_, texts_;
+    std::array<tolvara_workbook_column, N> columns_{};
+    tolvara_workbook_sheet sheet_{};
+};
+
+}  // namespace
+
+std::optional<std::string> WriteXlsx(const List& list, const std::string& path, const std::string& date) {
+    const modules::Loaded loaded = modules::Load(TOLVARA_WORKBOOK_MODULE, TOLVARA_WORKBOOK_ABI, "Excel 导出模块");
+    if (!loaded.entry) return loaded.problem;
+    const auto write = reinterpret_cast<tolvara_write_workbook_fn>(loaded.entry);
+
+    const std::string project = text::ValidUtf8(list.project), day = text::ValidUtf8(date);
+    const std::array<const char*, 4> heading = {"工程", project.c_str(), "日期", day.c_str()};
+    const std::vector<SummaryRow> summary = Summarize(list);
+    const Sheet items(
+        "明细", kItemColumns, list.items.size(), [&](std::size_t r) { return FiguresOf(list, r); }, ItemSums(list),
+        heading.data());
+    const Sheet sums(
+        "汇总", kSummaryColumns, summary.size(), [&](std::size_t r) { return summary[r]; }, SummarySums(summary),
+        heading.data());
+    const std::array<tolvara_workbook_sheet, 2> sheets = {items.get(), sums.get()};
+
+    if (auto problem = files::Unwritable(path)) return problem;
+    const std::string temporary = files::TemporaryBeside(path);
+    std::array<char, 512> reason{};
+    if (write(temporary.c_str(), sheets.data(), sheets.size(), reason.data(), reason.size()) != 0) {
+        std::remove(temporary.c_str());
+        return text::ValidUtf8(reason.data());
+    }
+    return files::Replace(temporary, path);
+}
+
+}  // namespace tolvara::takeoff

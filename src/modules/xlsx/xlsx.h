@@ -1,0 +1,21 @@
+// The list as an Excel workbook, written by the workbook module (tolvara_xlsx, with
+// libxlsxwriter), loaded on the first export so that the program starts without it.
+#pragma once
+
+#include "core/takeoff/list.h"
+
+#include <optional>
+#include <string>
+
+namespace tolvara::takeoff {
+
+// Sheets 明细 (every row, the list's columns) and 汇总 (Summarize), each with the
+// project and the date above a bold, frozen header row with an autofilter; weights
+// as #,##0.000, money as #,##0.00, the unrounded values in the cells, and a 合计 row
+// of SUM formulas that carry their values. Written beside path and renamed over it,
+// so a failed export leaves an older file whole. Nothing on success, otherwise the
+// reason for the user (a module that cannot be found or does not fit included).
+// Texts beyond Excel's 32,767 characters per cell are cut there.
+std::optional<std::string> WriteXlsx(const List& list, const std::string& path, const std::string& date);
+
+}  // namespace tolvara::takeoff
