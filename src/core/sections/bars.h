@@ -38,17 +38,21 @@ inline constexpr std::string_view kGB1499 = "GB/T 1499.2-2018";
 inline constexpr Source k702Printed{
     "GB/T 702-2026", Basis::Published,
     "knfj.com/cp_view.asp?id=19128938 (the round and square bar table, 5.5–58 mm); "
-    "LokiSharp/SteelSection SteelSection.Core/SteelSection.Core.cs (GB/T 702-2026 table A.1: Φ10 0.617, □10 0.785)"};
+    "LokiSharp/SteelSection SteelSection.Core/SteelSection.Core.cs "
+    "(GB/T 702-2026 table A.1: Φ10 0.617, □10 0.785)"};
 inline constexpr Source k702Formula{
     "按 GB/T 702-2026 公式", Basis::Computed,
-    "m = 0.00785 × π/4·d² kg/m for a round bar, m = 0.00785 × a² for a square one, to three significant figures, half to even"};
+    "m = 0.00785 × π/4·d² kg/m for a round bar, m = 0.00785 × a² for a square one, "
+    "to three significant figures, half to even"};
 inline constexpr Source k702HexOct{
     "GB/T 702-2026", Basis::Published,
     "www.jendow.com.tw 熱軋六角鋼和八角鋼（GB/T705-1989） table 1; "
-    "LokiSharp/SteelSection SteelSection.Core/SteelSection.Core.cs (GB/T 702-2026 table A.4: hexagon 8 0.435, octagon 16 1.66)"};
+    "LokiSharp/SteelSection SteelSection.Core/SteelSection.Core.cs "
+    "(GB/T 702-2026 table A.4: hexagon 8 0.435, octagon 16 1.66)"};
 inline constexpr Source k702HexFormula{
     "按 GB/T 702-2026 公式", Basis::Computed,
-    "m = 0.00785 × (√3/2)s² kg/m for a hexagon, m = 0.00785 × 2(√2 − 1)s² for an octagon, to three figures, two decimals from 10 kg/m"};
+    "m = 0.00785 × (√3/2)s² kg/m for a hexagon, m = 0.00785 × 2(√2 − 1)s² for an octagon, "
+    "to three figures, two decimals from 10 kg/m"};
 inline constexpr Source k1499Formula{
     "按 GB/T 1499.2-2018 公式", Basis::Computed,
     "A = π/4·d² mm² to four figures; m = 0.00785 × A kg/m to three figures"};

@@ -50,14 +50,17 @@ namespace tolvara::sections {
 // The label section.cpp gives every row of kHBeamRows; a row's own is row.source->standard.
 inline constexpr std::string_view kGB11263 = "GB/T 11263-2017";
 
-inline constexpr Source k11263_2024{"GB/T 11263-2024", Basis::Published,
-                                    "LokiSharp/SteelSection SteelSection.Core/Resources/data/GB11263.csv (cm², kg/m, m²/m); "
-                                    "ThinkerHua/SectionSteelCalculationTool SectionSteel/SectionSteel_H.cs (2017: kg/m, m²/m)"};
-inline constexpr Source k11263_2017{"GB/T 11263-2017", Basis::Published,
-                                    "ThinkerHua/SectionSteelCalculationTool SectionSteel/SectionSteel_H.cs (kg/m, m²/m)"};
-inline constexpr Source k11263Tee2024{"GB/T 11263-2024", Basis::Published,
-                                      "LokiSharp/SteelSection SteelSection.Core/Resources/data/GB11263.csv (table A.3: cm², kg/m); "
-                                      "ThinkerHua/SectionSteelCalculationTool SectionSteel/SectionSteel_T.cs (2017: kg/m, m²/m)"};
+inline constexpr Source k11263_2024{
+    "GB/T 11263-2024", Basis::Published,
+    "LokiSharp/SteelSection SteelSection.Core/Resources/data/GB11263.csv (cm², kg/m, m²/m); "
+    "ThinkerHua/SectionSteelCalculationTool SectionSteel/SectionSteel_H.cs (2017: kg/m, m²/m)"};
+inline constexpr Source k11263_2017{
+    "GB/T 11263-2017", Basis::Published,
+    "ThinkerHua/SectionSteelCalculationTool SectionSteel/SectionSteel_H.cs (kg/m, m²/m)"};
+inline constexpr Source k11263Tee2024{
+    "GB/T 11263-2024", Basis::Published,
+    "LokiSharp/SteelSection SteelSection.Core/Resources/data/GB11263.csv (table A.3: cm², kg/m); "
+    "ThinkerHua/SectionSteelCalculationTool SectionSteel/SectionSteel_T.cs (2017: kg/m, m²/m)"};
 
 enum class HSeries { HW, HM, HN, HT };
 
@@ -78,6 +81,15 @@ struct HSectionRow {
 };
 
 enum class TSeries { TW, TM, TN };
+
+constexpr std::string_view TSeriesName(TSeries series) {
+    switch (series) {
+        case TSeries::TW: return "TW";
+        case TSeries::TM: return "TM";
+        case TSeries::TN: return "TN";
+    }
+    return "";
+}
 
 // A split tee: h its height (half the H's), b flange width, t1 web, t2 flange, r root
 // radius; listed under its model (half the H model's height * its width).

@@ -18,16 +18,17 @@
 //   Every weight agrees except where that copy is the one in error: L56×3/4/5/8 it prints to
 //   four figures (2.624 …), rounding to ours; L25×16×3 to two (0.91); L150×90×15 as 25.7,
 //   where its area 33.95 cm² weighs 26.7 (LokiSharp's 26.652 agrees), so 26.7 stays.
-// - LokiSharp/SteelSection Resources/data/IBeam.csv, CSteel.csv (2016 tables A.1/A.2) and
-//   ASteel.csv, UASteel.csv (2026 tables A.4/A.5): the surface column, the same figure for
-//   every row in both copies. Its area and weight columns are the formulas' own results for
-//   the older rows, not printed figures, and are not used.
+// - LokiSharp/SteelSection SteelSection.Core/Resources/data/IBeam.csv, CSteel.csv (2016
+//   tables A.1/A.2) and ASteel.csv, UASteel.csv (2026 tables A.4/A.5): the surface column,
+//   the same figure for every row in both copies. Its area and weight columns are the
+//   formulas' own results for the older rows, not printed figures, and are not used.
 // - cdaily1995-create/findingsteel-steel-sections-mcp src/data/sections/iBeamGB706.ts,
 //   channelGB706.ts, angleGB706.ts: printed areas and weights of 18 I-beams, 16 channels, 15
 //   equal and 5 unequal angles, all equal to the rows.
 // The areas of every row follow the standard's formulas (table 4) to four figures: fillet
-// coefficients 0.577 for I, 0.339 for channels, 0.215 with r1 = d/3 for angles; the tests
-// work each one out.
+// coefficients 0.577 for I, 0.339 for channels, 0.215 with r1 = d/3 for angles (the 2026
+// angle rows within one unit: five of the 29 are cut, not rounded); the tests work each
+// one out.
 //
 // Surface: each row carries the printed column, except [25a, printed 0.722 in both copies
 // where its neighbours run 0.752 0.756 0.760 | 0.776 0.780 and its outline gives 0.772: a
@@ -45,19 +46,24 @@ namespace tolvara::sections {
 // The label section.cpp gives every row of these tables; a row's own is row.source->standard.
 inline constexpr std::string_view kGB706 = "GB/T 706-2016";
 
-inline constexpr Source k706I2016{"GB/T 706-2016", Basis::Published,
-                                  "ThinkerHua/SectionSteelCalculationTool SectionSteel/SectionSteel_I.cs (kg/m, m²/m); "
-                                  "LokiSharp/SteelSection Resources/data/IBeam.csv (m²/m)"};
-inline constexpr Source k706Channel2016{"GB/T 706-2016", Basis::Published,
-                                        "ThinkerHua/SectionSteelCalculationTool SectionSteel/SectionSteel_CHAN.cs (kg/m, m²/m); "
-                                        "LokiSharp/SteelSection Resources/data/CSteel.csv (m²/m)"};
-inline constexpr Source k706Angle2016{"GB/T 706-2016", Basis::Published,
-                                      "ThinkerHua/SectionSteelCalculationTool SectionSteel/SectionSteel_L.cs (kg/m, m²/m); "
-                                      "LokiSharp/SteelSection Resources/data/ASteel.csv, UASteel.csv (m²/m)"};
-inline constexpr Source k706Angle2026{"GB/T 706-2026", Basis::Published,
-                                      "LokiSharp/SteelSection Resources/data/ASteel.csv (table A.4: cm², kg/m, m²/m)"};
-inline constexpr Source k706Parallel2026{"GB/T 706-2026", Basis::Published,
-                                         "LokiSharp/SteelSection Resources/data/PCSteel.csv (table A.3: cm², kg/m, m²/m)"};
+inline constexpr Source k706I2016{
+    "GB/T 706-2016", Basis::Published,
+    "ThinkerHua/SectionSteelCalculationTool SectionSteel/SectionSteel_I.cs (kg/m, m²/m); "
+    "LokiSharp/SteelSection SteelSection.Core/Resources/data/IBeam.csv (m²/m)"};
+inline constexpr Source k706Channel2016{
+    "GB/T 706-2016", Basis::Published,
+    "ThinkerHua/SectionSteelCalculationTool SectionSteel/SectionSteel_CHAN.cs (kg/m, m²/m); "
+    "LokiSharp/SteelSection SteelSection.Core/Resources/data/CSteel.csv (m²/m)"};
+inline constexpr Source k706Angle2016{
+    "GB/T 706-2016", Basis::Published,
+    "ThinkerHua/SectionSteelCalculationTool SectionSteel/SectionSteel_L.cs (kg/m, m²/m); "
+    "LokiSharp/SteelSection SteelSection.Core/Resources/data/ASteel.csv, UASteel.csv (m²/m)"};
+inline constexpr Source k706Angle2026{
+    "GB/T 706-2026", Basis::Published,
+    "LokiSharp/SteelSection SteelSection.Core/Resources/data/ASteel.csv (table A.4: cm², kg/m, m²/m)"};
+inline constexpr Source k706Parallel2026{
+    "GB/T 706-2026", Basis::Published,
+    "LokiSharp/SteelSection SteelSection.Core/Resources/data/PCSteel.csv (table A.3: cm², kg/m, m²/m)"};
 
 // h height, b flange width, d web thickness, t mean flange thickness, r root radius,
 // r1 toe radius.

@@ -110,7 +110,9 @@ TEST(Catalogues, EveryRowIsPublishedOrComputedByANamedFormula) {
     ExpectAllSourced(kHBeamRows, [](const HBeamRow& r) { return FromHBeam(r).size; });
     ExpectAllSourced(kHSection2024Rows, [](const HSectionRow& r) { return "H" + Dims({r.h, r.b, r.t1, r.t2}); });
     ExpectAllSourced(kHKRows, [](const HSectionRow& r) { return "HK" + Dims({r.h, r.b, r.t1, r.t2}); });
-    ExpectAllSourced(kSplitTeeRows, [](const SplitTeeRow& r) { return "T" + Dims({r.h, r.b, r.t1, r.t2}); });
+    ExpectAllSourced(kSplitTeeRows, [](const SplitTeeRow& r) {
+        return std::string(TSeriesName(r.series)) + Dims({r.h, r.b, r.t1, r.t2});
+    });
     ExpectAllSourced(kHollowRows, [](const HollowRow& r) { return FromHollow(r).size; });
     ExpectAllSourced(kRoundBarRows, [](const BarRow& r) { return "Φ" + Num(r.size); });
     ExpectAllSourced(kSquareBarRows, [](const BarRow& r) { return "方钢" + Num(r.size); });
@@ -239,7 +241,7 @@ TEST(GB11263, SplitTeeRows) {
     EXPECT_EQ(kSplitTeeRows.size(), 80u);
     std::size_t counts[3] = {};
     for (const SplitTeeRow& r : kSplitTeeRows) {
-        const std::string row = "T" + Dims({r.h, r.b, r.t1, r.t2});
+        const std::string row = std::string(TSeriesName(r.series)) + Dims({r.h, r.b, r.t1, r.t2});
         ++counts[static_cast<int>(r.series)];
         const HBeamRow* parent = nullptr;
         for (const HBeamRow& h : kHBeamRows)
@@ -248,7 +250,6 @@ TEST(GB11263, SplitTeeRows) {
         EXPECT_EQ(parent->r, r.r) << row;
         EXPECT_EQ(parent->modelH, 2 * r.modelH) << row;
         EXPECT_EQ(parent->modelB, r.modelB) << row;
-        const char* series[] = {"TW", "TM", "TN"};
         // TW from HW, TM from HM, TN from HN (and the one HT171×89, listed with the TN).
         const HSeries expected[] = {HSeries::HW, HSeries::HM, HSeries::HN};
         if (parent->series != HSeries::HT) EXPECT_EQ(parent->series, expected[static_cast<int>(r.series)]) << row;
@@ -258,7 +259,7 @@ TEST(GB11263, SplitTeeRows) {
         ExpectWeightFromArea(r.area, r.weight, row);
         ExpectSurfaceToThreeFigures(surface::SplitTee(r.h, r.b, r.r), r.surface, row);
         // Two tees weigh what their H weighs, to the rounding of both.
-        EXPECT_NEAR(2 * r.weight, parent->weight, 0.012 * parent->weight) << row << " " << series[static_cast<int>(r.series)];
+        EXPECT_NEAR(2 * r.weight, parent->weight, 0.012 * parent->weight) << row;
     }
     EXPECT_EQ(counts[0], 19u);
     EXPECT_EQ(counts[1], 15u);
