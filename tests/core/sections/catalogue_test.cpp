@@ -51,8 +51,11 @@ void ExpectWeightFromArea(double area, double weight, const std::string& row) {
 // rounded), so its rows are allowed that unit.
 void ExpectAreaToFourFigures(double mm2, double area, const Source* source, const std::string& row) {
     const double cm2 = mm2 / 100;
-    if (source->standard == "GB/T 706-2026") EXPECT_TRUE(AgreesWithin(cm2, area, DecimalsFor(cm2, 4))) << row;
-    else EXPECT_NEAR(Round(cm2, DecimalsFor(cm2, 4)), area, 1e-9) << row;
+    if (source->standard == "GB/T 706-2026") {
+        EXPECT_TRUE(AgreesWithin(cm2, area, DecimalsFor(cm2, 4))) << row;
+    } else {
+        EXPECT_NEAR(Round(cm2, DecimalsFor(cm2, 4)), area, 1e-9) << row;
+    }
 }
 
 // A surface column printed to three decimals (GB/T 706) against the outline.
@@ -252,8 +255,11 @@ TEST(GB11263, SplitTeeRows) {
         EXPECT_EQ(parent->modelB, r.modelB) << row;
         // TW from HW, TM from HM, TN from HN (and the one HT171×89, listed with the TN).
         const HSeries expected[] = {HSeries::HW, HSeries::HM, HSeries::HN};
-        if (parent->series != HSeries::HT) EXPECT_EQ(parent->series, expected[static_cast<int>(r.series)]) << row;
-        else EXPECT_EQ(r.series, TSeries::TN) << row;
+        if (parent->series != HSeries::HT) {
+            EXPECT_EQ(parent->series, expected[static_cast<int>(r.series)]) << row;
+        } else {
+            EXPECT_EQ(r.series, TSeries::TN) << row;
+        }
 
         ExpectHArea(r.t1 * (r.h - r.t2) + r.b * r.t2 + 0.429 * r.r * r.r, r.area, row);
         ExpectWeightFromArea(r.area, r.weight, row);
@@ -379,8 +385,11 @@ void ExpectBars(std::span<const BarRow> rows, std::span<const double> sizes, dou
         const double exact = areaFactor * r.size * r.size * 0.00785;
         const int figures = exact >= 10 ? figuresFromTen : 3;
         const double expected = RoundHalfEven(exact, figures);
-        if (r.source->basis == Basis::Computed) EXPECT_NEAR(r.weight, expected, 1e-9) << row;
-        else EXPECT_TRUE(AgreesWithin(exact, r.weight, DecimalsFor(r.weight, figures))) << row;
+        if (r.source->basis == Basis::Computed) {
+            EXPECT_NEAR(r.weight, expected, 1e-9) << row;
+        } else {
+            EXPECT_TRUE(AgreesWithin(exact, r.weight, DecimalsFor(r.weight, figures))) << row;
+        }
     }
 }
 
@@ -394,7 +403,7 @@ TEST(GB702, BarRows) {
     ExpectBars(kOctBarRows, kOctagonSizes, 2 * (std::numbers::sqrt2 - 1), 4, "八角");
 }
 
-// The figures the copies print, for the sizes the issue names and the rounding edges.
+// The figures the copies print, for common sizes and at the rounding edges.
 TEST(GB702, PrintedFigures) {
     const auto weightOf = [](std::span<const BarRow> rows, double size) {
         for (const BarRow& r : rows)
