@@ -13,9 +13,10 @@
 // and the rows no copy shows are weighed by the 2025 formula and labelled so.
 //
 // Printed rows (k6728Printed, 291): every row of ThinkerHua/SectionSteelCalculationTool
-// SectionSteel/SectionSteel_CFH_J.cs, which gives the kg/m of each; 21 of them also in
+// SectionSteel/SectionSteel_CFH_J.cs, which gives the kg/m of each; 23 of them also in
 // cdaily1995-create/findingsteel-steel-sections-mcp src/data/sections/coldFormedHollowGB6728.ts
-// with cm² and kg/m. Where the first copy prints three decimals the row carries its figure,
+// with cm² and kg/m (□200×200×6 and ×8 to three figures there, 45.60 …, which the rows round
+// to). Where the first copy prints three decimals the row carries its figure,
 // even one unit off the formula, as the standard rounds (mostly cuts) its own figures:
 // □120×120×6 20.75 → 20.749 (as □160×80×6 of the same area, in both copies) and 36 more
 // such one-unit changes (□30×30×1.5 1.297 → 1.296 …). Where it prints fewer digits (two
