@@ -1,14 +1,19 @@
-// Every catalogue row against the standard's own arithmetic: the weight is the area
-// at 7.85 g/cm³ and the area follows from the row's dimensions. A row that fails is
-// a typing error in the table.
+// Every catalogue row against the standard's own arithmetic (the weight is the area at
+// 7.85 g/cm³, the area follows from the dimensions, the surface from the outline) and
+// against what its source says it is. A row that fails is a typing error in the table or
+// a figure that nobody settled.
 #include "core/sections/section.h"
+#include "core/sections/surface.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
 #include <set>
+#include <span>
 #include <string>
+#include <tuple>
+#include <vector>
 
 using namespace tolvara::sections;
 
@@ -26,42 +31,133 @@ int DecimalsFor(double value, int figures) {
     return std::max(0, figures - 1 - magnitude);
 }
 
-// computed, rounded as the table rounds, equals the table's figure within one unit
+// computed, rounded as the table rounds, equals the table's figure within `units` units
 // in its last place.
-::testing::AssertionResult AgreesWithin(double computed, double table, int decimals) {
+::testing::AssertionResult AgreesWithin(double computed, double table, int decimals, double units = 1) {
     const double unit = std::pow(10.0, -decimals);
-    if (std::fabs(Round(computed, decimals) - table) <= unit * 1.0001) return ::testing::AssertionSuccess();
+    if (std::fabs(Round(computed, decimals) - table) <= unit * units * 1.0001) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "computed " << computed << " (rounded " << Round(computed, decimals)
                                          << "), table " << table;
 }
 
-// Both GB/T 706-2016 and GB/T 11263-2017 print the weight to three figures.
+// The standards print weights of rolled sections to three figures and allow themselves
+// one unit ([16b: 25.15 cm², 19.8 kg/m).
 void ExpectWeightFromArea(double area, double weight, const std::string& row) {
     EXPECT_TRUE(AgreesWithin(area * 0.785, weight, DecimalsFor(weight, 3))) << row;
 }
 
+// Area in cm² to four figures, as the GB/T 706 tables print it: rounded in the 2016
+// edition; in the 2026 one five of the 29 new angle rows are a unit lower (cut, not
+// rounded), so its rows are allowed that unit.
+void ExpectAreaToFourFigures(double mm2, double area, const Source* source, const std::string& row) {
+    const double cm2 = mm2 / 100;
+    if (source->standard == "GB/T 706-2026") {
+        EXPECT_TRUE(AgreesWithin(cm2, area, DecimalsFor(cm2, 4))) << row;
+    } else {
+        EXPECT_NEAR(Round(cm2, DecimalsFor(cm2, 4)), area, 1e-9) << row;
+    }
+}
+
+// A surface column printed to three decimals (GB/T 706) against the outline.
+void ExpectSurface(double outline, double printed, double units, const std::string& row) {
+    EXPECT_TRUE(AgreesWithin(outline, printed, 3, units)) << row;
+}
+
+// GB/T 11263 prints its surfaces to three significant figures.
+void ExpectSurfaceToThreeFigures(double outline, double printed, const std::string& row) {
+    EXPECT_TRUE(AgreesWithin(outline, printed, DecimalsFor(printed, 3))) << row;
+}
+
+std::string Dims(std::initializer_list<double> values) {
+    std::string text;
+    for (double v : values) text += (text.empty() ? "" : "*") + Num(v);
+    return text;
+}
+
 }  // namespace
 
-// Areas to four figures exactly by the standard's formulas. The fillet terms: 0.577
-// (I, flange slope 1:6) and 0.339 (channel, 1:10) are the coefficients the published
-// areas follow; 0.615 and 0.349 miss most I and channel rows by several units in the
-// last figure. Weights are allowed one unit: the standard prints some that are not
-// 0.785 × its own area ([16b: 25.15 cm², 19.8 kg/m).
+// ---- where every row comes from -------------------------------------------
+
+namespace {
+
+// A published row names the copy it was checked against; a computed one is labelled as
+// computed ("按 … 公式") and names its formula. Every label names an edition.
+void ExpectSourced(const Source* source, const std::string& row) {
+    ASSERT_NE(source, nullptr) << row;
+    EXPECT_FALSE(source->reference.empty()) << row;
+    EXPECT_NE(source->standard.find("GB/T "), std::string_view::npos) << row;
+    EXPECT_NE(source->standard.find("-20"), std::string_view::npos) << row << ": no edition in " << source->standard;
+    const bool labelledComputed = source->standard.starts_with("按 ") && source->standard.ends_with(" 公式");
+    if (source->basis == Basis::Published) {
+        EXPECT_FALSE(labelledComputed) << row;
+        // A copy is a repository and its file, or a page.
+        EXPECT_NE(source->reference.find('/'), std::string_view::npos) << row;
+    } else {
+        EXPECT_TRUE(labelledComputed) << row << ": " << source->standard;
+        EXPECT_NE(source->reference.find('='), std::string_view::npos) << row;
+    }
+}
+
+template <class Rows, class Name>
+void ExpectAllSourced(const Rows& rows, Name name) {
+    for (const auto& r : rows) ExpectSourced(r.source, name(r));
+}
+
+}  // namespace
+
+TEST(Catalogues, EveryRowIsPublishedOrComputedByANamedFormula) {
+    ExpectAllSourced(kIBeamRows, [](const TaperedRow& r) { return "I" + std::string(r.number); });
+    ExpectAllSourced(kChannelRows, [](const TaperedRow& r) { return "[" + std::string(r.number); });
+    ExpectAllSourced(kParallelChannelRows, [](const ParallelChannelRow& r) { return "PC" + std::string(r.number); });
+    ExpectAllSourced(kEqualAngleRows, [](const EqualAngleRow& r) { return FromEqualAngle(r).size; });
+    ExpectAllSourced(kUnequalAngleRows, [](const UnequalAngleRow& r) { return FromUnequalAngle(r).size; });
+    ExpectAllSourced(kHBeamRows, [](const HBeamRow& r) { return FromHBeam(r).size; });
+    ExpectAllSourced(kHSection2024Rows, [](const HSectionRow& r) { return "H" + Dims({r.h, r.b, r.t1, r.t2}); });
+    ExpectAllSourced(kHKRows, [](const HSectionRow& r) { return "HK" + Dims({r.h, r.b, r.t1, r.t2}); });
+    ExpectAllSourced(kSplitTeeRows, [](const SplitTeeRow& r) {
+        return std::string(TSeriesName(r.series)) + Dims({r.h, r.b, r.t1, r.t2});
+    });
+    ExpectAllSourced(kHollowRows, [](const HollowRow& r) { return FromHollow(r).size; });
+    ExpectAllSourced(kRoundBarRows, [](const BarRow& r) { return "Φ" + Num(r.size); });
+    ExpectAllSourced(kSquareBarRows, [](const BarRow& r) { return "方钢" + Num(r.size); });
+    ExpectAllSourced(kHexBarRows, [](const BarRow& r) { return "六角" + Num(r.size); });
+    ExpectAllSourced(kOctBarRows, [](const BarRow& r) { return "八角" + Num(r.size); });
+    ExpectAllSourced(kRebarRows, [](const RebarRow& r) { return "钢筋" + Num(r.d); });
+}
+
+// ---- GB/T 706 ----------------------------------------------------------------
+
+// Areas to four figures by the standard's formulas. The fillet terms: 0.577 (I, flange
+// slope 1:6) and 0.339 (channel, 1:10) are the coefficients the published areas follow;
+// 0.615 and 0.349 miss most I and channel rows by several units in the last figure.
 TEST(GB706, IBeamRows) {
     for (const TaperedRow& r : kIBeamRows) {
         const std::string row = "I" + std::string(r.number);
-        const double area = (r.h * r.d + 2 * r.t * (r.b - r.d) + 0.577 * (r.r * r.r - r.r1 * r.r1)) / 100;
-        EXPECT_NEAR(Round(area, DecimalsFor(area, 4)), r.area, 1e-9) << row;
+        ExpectAreaToFourFigures(r.h * r.d + 2 * r.t * (r.b - r.d) + 0.577 * (r.r * r.r - r.r1 * r.r1), r.area, r.source,
+                                row);
         ExpectWeightFromArea(r.area, r.weight, row);
+        // I18 is printed 0.681 where the outline gives 0.6817: one unit.
+        ExpectSurface(surface::TaperedIBeam(r.h, r.b, r.d, r.r), r.surface, 1, row);
     }
 }
 
 TEST(GB706, ChannelRows) {
     for (const TaperedRow& r : kChannelRows) {
         const std::string row = "[" + std::string(r.number);
-        const double area = (r.h * r.d + 2 * r.t * (r.b - r.d) + 0.339 * (r.r * r.r - r.r1 * r.r1)) / 100;
-        EXPECT_NEAR(Round(area, DecimalsFor(area, 4)), r.area, 1e-9) << row;
+        ExpectAreaToFourFigures(r.h * r.d + 2 * r.t * (r.b - r.d) + 0.339 * (r.r * r.r - r.r1 * r.r1), r.area, r.source,
+                                row);
         ExpectWeightFromArea(r.area, r.weight, row);
+        ExpectSurface(surface::TaperedChannel(r.h, r.b, r.d, r.r), r.surface, 2, row);
+    }
+}
+
+TEST(GB706, ParallelChannelRows) {
+    for (const ParallelChannelRow& r : kParallelChannelRows) {
+        const std::string row = "PC" + std::string(r.number);
+        const double mm2 = r.h * r.tw + 2 * r.tf * (r.b - r.tw) + 2 * (1 - std::numbers::pi / 4) * r.r * r.r;
+        EXPECT_TRUE(AgreesWithin(mm2 / 100, r.area, DecimalsFor(r.area, 4))) << row;
+        ExpectWeightFromArea(r.area, r.weight, row);
+        ExpectSurface(surface::ParallelChannel(r.h, r.b, r.tw, r.r), r.surface, 1, row);
     }
 }
 
@@ -69,9 +165,9 @@ TEST(GB706, EqualAngleRows) {
     for (const EqualAngleRow& r : kEqualAngleRows) {
         const std::string row = FromEqualAngle(r).size;
         const double r1 = AngleToeRadius(r.d);
-        const double area = (r.d * (2 * r.b - r.d) + 0.215 * (r.r * r.r - 2 * r1 * r1)) / 100;
-        EXPECT_NEAR(Round(area, DecimalsFor(area, 4)), r.area, 1e-9) << row;
+        ExpectAreaToFourFigures(r.d * (2 * r.b - r.d) + 0.215 * (r.r * r.r - 2 * r1 * r1), r.area, r.source, row);
         ExpectWeightFromArea(r.area, r.weight, row);
+        ExpectSurface(surface::Angle(r.b, r.b, r.d, r.r), r.surface, 1, row);
     }
 }
 
@@ -79,75 +175,282 @@ TEST(GB706, UnequalAngleRows) {
     for (const UnequalAngleRow& r : kUnequalAngleRows) {
         const std::string row = FromUnequalAngle(r).size;
         const double r1 = AngleToeRadius(r.d);
-        const double area = (r.d * (r.B + r.b - r.d) + 0.215 * (r.r * r.r - 2 * r1 * r1)) / 100;
-        EXPECT_NEAR(Round(area, DecimalsFor(area, 4)), r.area, 1e-9) << row;
+        ExpectAreaToFourFigures(r.d * (r.B + r.b - r.d) + 0.215 * (r.r * r.r - 2 * r1 * r1), r.area, r.source, row);
         ExpectWeightFromArea(r.area, r.weight, row);
+        ExpectSurface(surface::Angle(r.B, r.b, r.d, r.r), r.surface, 1, row);
         EXPECT_GT(r.B, r.b) << row;
     }
 }
 
-// Exactly the standard's own arithmetic, which every published row follows: the area
-// in mm² is cut to whole mm² and given to four figures, the weight is 0.785 × the
-// uncut area to three figures. Rounding the area instead misses published rows such as
-// HN198×99 (22.68) and HW175×175 (51.42); weighing the rounded area misses HN500×200 (88.1).
+// ---- GB/T 11263 ----------------------------------------------------------------
+
+namespace {
+
+// Area in mm² as the tables print it: four figures of the whole mm², mostly cut, some
+// rounded; so within one unit (and one mm²) of the formula.
+void ExpectHArea(double mm2, double area, const std::string& row) {
+    const double printed = area * 100;
+    const double unit = std::max(1.0, std::pow(10.0, std::floor(std::log10(printed)) - 3));
+    EXPECT_LE(std::fabs(mm2 - printed), unit * 1.0001) << row << ": formula " << mm2 << " mm², table " << printed;
+}
+
+// Weights the tables print that are not 0.785 × their area to three figures.
+const std::set<std::tuple<double, double, double, double>> kHPrintedOffWeight = {
+    {139, 97, 3.2, 4.5},  // 13.43 cm² weighs 10.54; both editions print 10.6
+};
+
+void ExpectH(double h, double b, double t1, double t2, double r, double area, double weight, double surfaceM2,
+             const std::string& row) {
+    ExpectHArea(t1 * (h - 2 * t2) + 2 * b * t2 + 0.858 * r * r, area, row);
+    if (!kHPrintedOffWeight.contains({h, b, t1, t2})) ExpectWeightFromArea(area, weight, row);
+    ExpectSurfaceToThreeFigures(surface::HSection(h, b, t1, r), surfaceM2, row);
+}
+
+}  // namespace
+
 TEST(GB11263, HBeamRows) {
     for (const HBeamRow& r : kHBeamRows) {
         const std::string row = FromHBeam(r).size;
-        const double mm2 = r.t1 * (r.h - 2 * r.t2) + 2 * r.b * r.t2 + 0.858 * r.r * r.r;
-        // Four figures taken on whole mm², so a half is exact and rounds away from zero.
-        const double cut = std::floor(mm2 + 1e-6);
+        ExpectH(r.h, r.b, r.t1, r.t2, r.r, r.area, r.weight, r.surface, row);
+        // These rows are all cut to whole mm² before the four figures are taken (rounding
+        // instead misses HN198×99 22.68 and HW175×175 51.42).
+        const double cut = std::floor(r.t1 * (r.h - 2 * r.t2) + 2 * r.b * r.t2 + 0.858 * r.r * r.r + 1e-6);
         const double step = std::pow(10.0, std::max(0, static_cast<int>(std::log10(cut)) - 3));
         EXPECT_NEAR(std::round(cut / step) * step / 100, r.area, 1e-9) << row;
-        const double weight = 0.785 * mm2 / 100;
-        EXPECT_NEAR(Round(weight, DecimalsFor(weight, 3)), r.weight, 1e-9) << row;
         // The model a row is listed under is its nominal size: close to it.
         EXPECT_LE(std::fabs(r.modelH - r.h), 100) << row;  // the heavy HW400 rows reach 498
         EXPECT_LE(std::fabs(r.modelB - r.b), 35) << row;
     }
+    for (const HSectionRow& r : kHSection2024Rows)
+        ExpectH(r.h, r.b, r.t1, r.t2, r.r, r.area, r.weight, r.surface, "H" + Dims({r.h, r.b, r.t1, r.t2}));
+    for (const HSectionRow& r : kHKRows)
+        ExpectH(r.h, r.b, r.t1, r.t2, r.r, r.area, r.weight, r.surface, "HK" + Dims({r.h, r.b, r.t1, r.t2}));
 }
+
+// The 2024 rows beyond the HW/HM/HN/HT ones are new sizes, not the same rows again.
+TEST(GB11263, AddedRowsAreNew) {
+    std::set<std::tuple<double, double, double, double>> seen;
+    for (const HBeamRow& r : kHBeamRows) EXPECT_TRUE(seen.insert({r.h, r.b, r.t1, r.t2}).second) << FromHBeam(r).size;
+    for (const HSectionRow& r : kHSection2024Rows)
+        EXPECT_TRUE(seen.insert({r.h, r.b, r.t1, r.t2}).second) << "H" << Dims({r.h, r.b, r.t1, r.t2});
+    std::set<std::tuple<double, double, double, double>> hk;
+    for (const HSectionRow& r : kHKRows)
+        EXPECT_TRUE(hk.insert({r.h, r.b, r.t1, r.t2}).second) << "HK" << Dims({r.h, r.b, r.t1, r.t2});
+}
+
+// Each tee is half of a listed H: its height half the H's, the same flange, web and root
+// radius, and its model half the H's model. Area, weight and surface follow the tee's own
+// arithmetic.
+TEST(GB11263, SplitTeeRows) {
+    EXPECT_EQ(kSplitTeeRows.size(), 80u);
+    std::size_t counts[3] = {};
+    for (const SplitTeeRow& r : kSplitTeeRows) {
+        const std::string row = std::string(TSeriesName(r.series)) + Dims({r.h, r.b, r.t1, r.t2});
+        ++counts[static_cast<int>(r.series)];
+        const HBeamRow* parent = nullptr;
+        for (const HBeamRow& h : kHBeamRows)
+            if (h.h == 2 * r.h && h.b == r.b && h.t1 == r.t1 && h.t2 == r.t2) parent = &h;
+        ASSERT_NE(parent, nullptr) << row;
+        EXPECT_EQ(parent->r, r.r) << row;
+        EXPECT_EQ(parent->modelH, 2 * r.modelH) << row;
+        EXPECT_EQ(parent->modelB, r.modelB) << row;
+        // TW from HW, TM from HM, TN from HN (and the one HT171×89, listed with the TN).
+        const HSeries expected[] = {HSeries::HW, HSeries::HM, HSeries::HN};
+        if (parent->series != HSeries::HT) {
+            EXPECT_EQ(parent->series, expected[static_cast<int>(r.series)]) << row;
+        } else {
+            EXPECT_EQ(r.series, TSeries::TN) << row;
+        }
+
+        ExpectHArea(r.t1 * (r.h - r.t2) + r.b * r.t2 + 0.429 * r.r * r.r, r.area, row);
+        ExpectWeightFromArea(r.area, r.weight, row);
+        ExpectSurfaceToThreeFigures(surface::SplitTee(r.h, r.b, r.r), r.surface, row);
+        // Two tees weigh what their H weighs, to the rounding of both.
+        EXPECT_NEAR(2 * r.weight, parent->weight, 0.012 * parent->weight) << row;
+    }
+    EXPECT_EQ(counts[0], 19u);
+    EXPECT_EQ(counts[1], 15u);
+    EXPECT_EQ(counts[2], 46u);
+}
+
+// ---- GB/T 6728 ----------------------------------------------------------------
+
+namespace {
+
+double HollowArea(double h, double b, double t, double R) {
+    const double inner = R - t;
+    return (2 * t * (h + b - 2 * t) - (4 - std::numbers::pi) * (R * R - inner * inner)) / 100;
+}
+
+// The outer corner radius the 2025 annex gives the wall.
+double RadiusByRule(double t) { return t <= 6 ? 2 * t : t <= 10 ? 2.5 * t : 3 * t; }
+
+// Printed figures that do not follow the formula to within one unit (gb6728.h says why
+// the rows carry them): area and weight of □160×80×4, the weight of the others.
+const std::set<std::tuple<double, double, double>> kHollowPrintedOffArea = {{160, 80, 4}};
+const std::set<std::tuple<double, double, double>> kHollowPrintedOffWeight = {
+    {160, 80, 4}, {160, 80, 5}, {160, 80, 8}, {180, 100, 8}, {60, 40, 4}};
+
+}  // namespace
 
 TEST(GB6728, HollowRows) {
     for (const HollowRow& r : kHollowRows) {
         const std::string row = FromHollow(r).size;
-        const double inner = r.R - r.t;
-        const double area =
-            (2 * r.t * (r.h + r.b - 2 * r.t) - (4 - std::numbers::pi) * (r.R * r.R - inner * inner)) / 100;
-        EXPECT_TRUE(AgreesWithin(area, r.area, 3)) << row;
-        EXPECT_TRUE(AgreesWithin(r.area * 0.785, r.weight, 3)) << row;
         EXPECT_GE(r.h, r.b) << row;
+        const double area = HollowArea(r.h, r.b, r.t, r.R);
+        if (r.source->basis == Basis::Computed) {
+            // Exactly the 2025 formula with its radius.
+            EXPECT_EQ(r.R, RadiusByRule(r.t)) << row;
+            EXPECT_NEAR(Round(area, 3), r.area, 1e-9) << row;
+        } else if (!kHollowPrintedOffArea.contains({r.h, r.b, r.t})) {
+            EXPECT_TRUE(AgreesWithin(area, r.area, 3)) << row;
+        }
+        if (!kHollowPrintedOffWeight.contains({r.h, r.b, r.t})) {
+            EXPECT_TRUE(AgreesWithin(r.area * 0.785, r.weight, 3)) << row;
+        }
+        // The radius is one of the three the standard uses, never more than 3t.
+        EXPECT_TRUE(r.R == 2 * r.t || r.R == 2.5 * r.t || r.R == 3 * r.t) << row;
     }
 }
 
-// Published rows of GB/T 6728-2017 found in a public copy, against the table. The
-// standard rounds its own figures unevenly (150*150*6 is 33.633, 200*100*6 of the same
-// arithmetic 33.632; the t = 4 rows end a unit low), so the table carries these figures
-// as printed and the formula test above allows one unit. 200*100*8 (43.791) is the
-// rectangle with R = 2t, not 2.5t as the square 150*150*8 (43.242); its row says so.
-// 160*80*4 was also printed as 18.117, but its own weight 14.216 is not 0.785 × 18.117:
-// a garbled copy, so that row keeps the formula's 18.148.
+// Rows as the public copies print them, including every row whose figure was settled
+// against them (gb6728.h). The second copy prints cm² too; the first gives kg/m only.
 TEST(GB6728, PublishedRows) {
-    // The copy prints two weights to two decimals only.
     struct Published {
         double h, b, t, area, weight;
         int weightDecimals = 3;
     };
     const Published published[] = {
-        {20, 20, 1.2, 0.865, 0.679},   {40, 40, 2.5, 3.589, 2.817},     {40, 40, 3, 4.208, 3.303},
-        {50, 50, 3, 5.408, 4.245},     {50, 50, 4, 6.947, 5.454},       {60, 60, 2.5, 5.589, 4.387},
-        {60, 60, 3, 6.608, 5.187},     {80, 80, 3, 9.008, 7.071},       {80, 80, 4, 11.747, 9.222},
-        {120, 120, 4, 18.147, 14.246}, {120, 120, 5, 22.356, 17.549},   {150, 150, 6, 33.633, 26.402},
-        {150, 150, 8, 43.242, 33.945}, {80, 40, 3, 6.608, 5.187},       {100, 50, 3, 8.408, 6.60, 2},
-        {100, 50, 4, 10.947, 8.594},   {120, 60, 3, 10.208, 8.013},     {120, 60, 4, 13.347, 10.478},
-        {160, 80, 6, 26.433, 20.749},  {200, 100, 6, 33.632, 26.40, 2}, {200, 100, 8, 43.791, 34.376},
+        // cdaily1995-create/findingsteel-steel-sections-mcp (cm², kg/m)
+        {40, 40, 2.5, 3.589, 2.817},
+        {40, 40, 3, 4.208, 3.303},
+        {50, 50, 3, 5.408, 4.245},
+        {50, 50, 4, 6.947, 5.454},
+        {60, 60, 2.5, 5.589, 4.387},
+        {60, 60, 3, 6.608, 5.187},
+        {80, 80, 3, 9.008, 7.071},
+        {80, 80, 4, 11.747, 9.222},
+        {120, 120, 4, 18.147, 14.246},
+        {120, 120, 5, 22.356, 17.549},
+        {150, 150, 6, 33.633, 26.402},
+        {150, 150, 8, 43.242, 33.945},
+        {80, 40, 3, 6.608, 5.187},
+        {100, 50, 3, 8.408, 6.60, 2},
+        {100, 50, 4, 10.947, 8.594},
+        {120, 60, 3, 10.208, 8.013},
+        {120, 60, 4, 13.347, 10.478},
+        {160, 80, 4, 18.117, 14.216},
+        {160, 80, 6, 26.433, 20.749},
+        {200, 100, 6, 33.632, 26.40, 2},
+        {200, 100, 8, 43.791, 34.376},
+        {200, 200, 6, 45.6, 35.8, 1},
+        {200, 200, 8, 59.2, 46.5, 1},
+        // ThinkerHua/SectionSteelCalculationTool (kg/m; area 0: not printed there)
+        {20, 20, 1.2, 0, 0.679},
+        {120, 120, 6, 0, 20.749},
+        {30, 30, 1.5, 0, 1.296},
+        {120, 120, 8, 0, 26.84, 2},
+        {140, 140, 8, 0, 31.864},
+        {160, 160, 8, 0, 36.888},
+        {150, 100, 8, 0, 28.096},
+        {160, 80, 5, 0, 17.519},
+        {160, 80, 8, 0, 26.81, 2},
+        {180, 100, 8, 0, 31.861},
+        {60, 40, 4, 0, 5.451},
+        {40, 25, 2.5, 0, 2.23, 2},
+        {600, 400, 16, 0, 235, 0},
     };
     for (const Published& p : published) {
         const HollowRow* found = nullptr;
         for (const HollowRow& r : kHollowRows)
             if (r.h == p.h && r.b == p.b && r.t == p.t) found = &r;
-        ASSERT_NE(found, nullptr) << p.h << "*" << p.b << "*" << p.t;
-        EXPECT_NEAR(found->area, p.area, 1e-9) << p.h << "*" << p.b << "*" << p.t;
-        EXPECT_NEAR(Round(found->weight, p.weightDecimals), p.weight, 1e-9) << p.h << "*" << p.b << "*" << p.t;
+        const std::string row = Dims({p.h, p.b, p.t});
+        ASSERT_NE(found, nullptr) << row;
+        EXPECT_EQ(found->source->basis, Basis::Published) << row;
+        if (p.area > 0) {
+            // The copy gives □200×200×6 and ×8 to three figures only (45.60, 59.20).
+            EXPECT_NEAR(Round(found->area, p.weightDecimals == 1 ? 1 : 3), p.area, 1e-9) << row;
+        }
+        EXPECT_NEAR(Round(found->weight, p.weightDecimals), p.weight, 1e-9) << row;
     }
+}
+
+TEST(GB6728, SurfaceFromTheOutline) {
+    struct Case {
+        double h, b, t, surface;
+    };
+    // 2(H + B − 4R + πR): □100×4 with R = 8; □200×100×8 with R = 16; □300×300×19 with R = 57.
+    const Case cases[] = {{100, 100, 4, 0.3862654}, {200, 100, 8, 0.5725310}, {300, 300, 19, 1.1021416}};
+    for (const Case& c : cases) {
+        const HollowRow* row = nullptr;
+        for (const HollowRow& r : kHollowRows)
+            if (r.h == c.h && r.b == c.b && r.t == c.t) row = &r;
+        ASSERT_NE(row, nullptr);
+        EXPECT_NEAR(surface::SurfacePerMetre(*row), c.surface, 1e-6) << Dims({c.h, c.b, c.t});
+    }
+}
+
+// ---- GB/T 702 and GB/T 1499.2 ---------------------------------------------------
+
+namespace {
+
+// value rounded half to even to `figures` significant figures, as GB/T 8170 rounds; a
+// product such as 300² × 0.00785 = 706.5 is a tie even where binary arithmetic misses it.
+double RoundHalfEven(double value, int figures) {
+    const double scale = std::pow(10.0, DecimalsFor(value, figures));
+    const double scaled = value * scale;
+    const double below = std::floor(scaled);
+    if (std::fabs(scaled - below - 0.5) < 1e-6) return (std::fmod(below, 2) == 0 ? below : below + 1) / scale;
+    return std::round(scaled) / scale;
+}
+
+// A printed bar figure is the outline's weight to the table's precision, within one unit;
+// a computed one is exactly that.
+void ExpectBars(std::span<const BarRow> rows, std::span<const double> sizes, double areaFactor, int figuresFromTen,
+                const char* kind) {
+    ASSERT_EQ(rows.size(), sizes.size()) << kind;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const BarRow& r = rows[i];
+        const std::string row = kind + Num(r.size);
+        EXPECT_EQ(r.size, sizes[i]) << row;
+        const double exact = areaFactor * r.size * r.size * 0.00785;
+        const int figures = exact >= 10 ? figuresFromTen : 3;
+        const double expected = RoundHalfEven(exact, figures);
+        if (r.source->basis == Basis::Computed) {
+            EXPECT_NEAR(r.weight, expected, 1e-9) << row;
+        } else {
+            EXPECT_TRUE(AgreesWithin(exact, r.weight, DecimalsFor(r.weight, figures))) << row;
+        }
+    }
+}
+
+}  // namespace
+
+TEST(GB702, BarRows) {
+    ExpectBars(kRoundBarRows, kRoundSquareSizes, std::numbers::pi / 4, 3, "Φ");
+    ExpectBars(kSquareBarRows, kRoundSquareSizes, 1, 3, "方钢");
+    // The hexagon and octagon tables give two decimals from 10 kg/m (10.88).
+    ExpectBars(kHexBarRows, kHexagonSizes, std::numbers::sqrt3 / 2, 4, "六角");
+    ExpectBars(kOctBarRows, kOctagonSizes, 2 * (std::numbers::sqrt2 - 1), 4, "八角");
+}
+
+// The figures the copies print, for common sizes and at the rounding edges.
+TEST(GB702, PrintedFigures) {
+    const auto weightOf = [](std::span<const BarRow> rows, double size) {
+        for (const BarRow& r : rows)
+            if (r.size == size) return r.weight;
+        return 0.0;
+    };
+    EXPECT_EQ(weightOf(kRoundBarRows, 20), 2.47);
+    EXPECT_EQ(weightOf(kRoundBarRows, 10), 0.617);
+    EXPECT_EQ(weightOf(kRoundBarRows, 5.5), 0.186);  // 0.18651, printed cut
+    EXPECT_EQ(weightOf(kRoundBarRows, 40), 9.86);
+    EXPECT_EQ(weightOf(kSquareBarRows, 30), 7.06);  // 7.065, half to even
+    EXPECT_EQ(weightOf(kSquareBarRows, 10), 0.785);
+    EXPECT_EQ(weightOf(kHexBarRows, 8), 0.435);
+    EXPECT_EQ(weightOf(kHexBarRows, 40), 10.88);
+    EXPECT_EQ(weightOf(kOctBarRows, 16), 1.66);
+    EXPECT_EQ(weightOf(kRoundBarRows, 250), 385);
 }
 
 // GB/T 1499.2: nominal area π/4·d² to four figures, mass area × 0.00785 to three.
@@ -156,6 +459,49 @@ TEST(GB1499, RebarRows) {
         EXPECT_TRUE(AgreesWithin(std::numbers::pi / 4 * r.d * r.d, r.area, DecimalsFor(r.area, 4))) << r.d;
         EXPECT_TRUE(AgreesWithin(r.area * 0.00785, r.weight, DecimalsFor(r.weight, 3))) << r.d;
     }
+}
+
+// ---- figures settled against the copies -----------------------------------------
+
+// The rows whose figures changed when they were settled, and one row of each source,
+// as the copies print them: a slip in retyping the tables shows here.
+TEST(Catalogues, SettledFigures) {
+    const auto h = [](double hh, double b, double t1, double t2) -> const HBeamRow* {
+        for (const HBeamRow& r : kHBeamRows)
+            if (r.h == hh && r.b == b && r.t1 == t1 && r.t2 == t2) return &r;
+        return nullptr;
+    };
+    struct HCase {
+        double h, b, t1, t2, area, weight, surface;
+        std::string_view standard;
+    };
+    const HCase hCases[] = {
+        {118, 58, 3.2, 4.5, 9.25, 7.26, 0.448, "GB/T 11263-2024"},
+        {120, 59, 4, 5.5, 11.39, 8.94, 0.454, "GB/T 11263-2024"},
+        {139, 97, 3.2, 4.5, 13.43, 10.6, 0.646, "GB/T 11263-2024"},
+        {100, 100, 6, 8, 21.58, 16.9, 0.574, "GB/T 11263-2024"},
+        {650, 300, 13, 20, 202.1, 159, 2.44, "GB/T 11263-2024"},
+        {475, 151.5, 8.5, 15.5, 86.15, 67.6, 1.52, "GB/T 11263-2017"},
+    };
+    for (const HCase& c : hCases) {
+        const HBeamRow* r = h(c.h, c.b, c.t1, c.t2);
+        ASSERT_NE(r, nullptr) << c.h;
+        EXPECT_EQ(r->area, c.area) << c.h;
+        EXPECT_EQ(r->weight, c.weight) << c.h;
+        EXPECT_EQ(r->surface, c.surface) << c.h;
+        EXPECT_EQ(r->source->standard, c.standard) << c.h;
+    }
+    EXPECT_EQ(kIBeamRows[0].surface, 0.432);  // I10
+    EXPECT_EQ(kChannelRows[20].number, "25a");
+    EXPECT_EQ(kChannelRows[20].surface, 0.772);         // printed 0.722, a misprint
+    EXPECT_EQ(kEqualAngleRows.front().surface, 0.078);  // L20×3
+    const EqualAngleRow& l280 = *std::find_if(kEqualAngleRows.begin(), kEqualAngleRows.end(),
+                                              [](const EqualAngleRow& r) { return r.b == 280 && r.d == 20; });
+    EXPECT_EQ(std::tie(l280.area, l280.weight, l280.surface), std::make_tuple(109.3, 85.8, 1.103));
+    EXPECT_EQ(l280.source->standard, "GB/T 706-2026");
+    EXPECT_EQ(kParallelChannelRows.front().area, 10.35);  // PC8
+    EXPECT_EQ(kSplitTeeRows.front().weight, 8.47);        // TW50×100
+    EXPECT_EQ(kHKRows.front().area, 24.71);
 }
 
 // Sizes ascend and every designation names one row only.
@@ -186,6 +532,39 @@ TEST(Catalogues, BarSizesAscend) {
     EXPECT_TRUE(ascending(kFlatWidths));
     EXPECT_TRUE(ascending(kFlatThicknesses));
 }
+
+// ---- outline formulas ----------------------------------------------------------
+
+// Hand-worked outlines, mm of perimeter.
+TEST(Surface, Outlines) {
+    const double q = 2 - std::numbers::pi / 2;
+    struct Case {
+        double got, outline;
+        const char* what;
+    };
+    const Case cases[] = {
+        {surface::HSection(100, 100, 6, 8), 200 + 400 - 12 - 4 * q * 8, "H100*100*6*8"},
+        {surface::SplitTee(50, 100, 8), 300 - 2 * q * 8, "T50*100"},
+        {surface::Angle(50, 50, 4, 5.5), 200 - q * (5.5 + 8.0 / 3), "L50*4"},
+        {surface::ParallelChannel(80, 43, 5, 8), 160 + 172 - 10 - 2 * q * 8, "PC8"},
+        {surface::Hollow(100, 100, 8), 400 - 2 * (4 - std::numbers::pi) * 8, "□100*4"},
+        {surface::WeldedH(400, 200, 8), 800 + 800 - 16, "BH400*200*8*13"},
+        {surface::Round(20), std::numbers::pi * 20, "Φ20"},
+        {surface::SquareBar(20), 80, "方钢20"},
+        {surface::HexBar(20), 6 * 20 / std::numbers::sqrt3, "六角20"},
+        {surface::OctBar(20), 8 * 20 * std::tan(std::numbers::pi / 8), "八角20"},
+        {surface::Flat(200, 10), 420, "-10*200"},
+        {surface::LippedC(160, 60, 20, 2.5), 320 + 240 + 80 - 15, "C160*60*20*2.5"},
+    };
+    for (const Case& c : cases) EXPECT_NEAR(c.got, c.outline / 1000, 1e-12) << c.what;
+    // The taper: I10 by hand, the flange 1/6 thinner over its outstand, root fillets only.
+    const double sloped = 63.5 * std::sqrt(1 + 1.0 / 36);
+    EXPECT_NEAR(surface::TaperedIBeam(100, 68, 4.5, 6.5),
+                (136 + 4 * (7.6 - 63.5 / 24) + 2 * sloped + 2 * (100 - 2 * (7.6 + 63.5 / 24)) - 4 * q * 6.5) / 1000,
+                1e-12);
+}
+
+// ---- formulas of the families without a table ---------------------------------
 
 // Formula families against hand-worked values.
 TEST(Formulas, UnitWeights) {
