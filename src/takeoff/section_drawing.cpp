@@ -133,6 +133,18 @@ void SectionDrawing::paintEvent(QPaintEvent*) {
         s.Note(b, tf / 2, {16, 14}, section_->family == Family::IBeam ? "t = " + Mm(at(3)) : "tf = " + Mm(at(3)));
         return;
     }
+    case Family::SplitTee: {
+        const double h = at(0), b = at(1), tw = visible(at(2), b), tf = visible(at(3), h);
+        if (h <= 0 || b <= 0) break;
+        Sketch s(p, area, b, h);
+        const double w0 = (b - tw) / 2;
+        s.Fill(Polygon({{0, 0}, {b, 0}, {b, tf}, {w0 + tw, tf}, {w0 + tw, h}, {w0, h}, {w0, tf}, {0, tf}}));
+        s.Horizontal(0, b, 0, -14, "b = " + Mm(b));
+        s.Vertical(0, 0, h, -14, "h = " + Mm(h));
+        s.Note(w0 + tw, (h + tf) / 2, {30, 0}, "tw = " + Mm(at(2)));
+        s.Note(b, tf / 2, {16, 14}, "tf = " + Mm(at(3)));
+        return;
+    }
     case Family::Channel: {
         const double h = at(0), b = at(1), tw = visible(at(2), b), tf = visible(at(3), h);
         if (h <= 0 || b <= 0) break;

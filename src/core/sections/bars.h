@@ -31,9 +31,6 @@
 
 namespace tolvara::sections {
 
-// The labels section.cpp gives these families; a row's own is row.source->standard.
-inline constexpr std::string_view kGB702 = "GB/T 702-2017";
-inline constexpr std::string_view kGB1499 = "GB/T 1499.2-2018";
 
 inline constexpr Source k702Printed{
     "GB/T 702-2026", Basis::Published,

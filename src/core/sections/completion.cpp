@@ -32,9 +32,9 @@ std::vector<Designation> BuildIndex() {
         if (!info.catalogue) continue;
         for (const Section& s : info.catalogue()) {
             all.push_back({Key(s.size), ordinal, info.family, s.size});
-            // A hot-rolled H is typed with a bare H too: "H400*200*8*13" is the same row.
-            if (info.family == Family::HBeam)
-                all.push_back({Key("H" + s.size.substr(2)), ordinal, info.family, s.size});
+            // A size with its series is typed with the bare letter too: "H400*200*8*13".
+            if (InSeries(info.family))
+                all.push_back({Key(std::string(info.mark) + s.size.substr(2)), ordinal, info.family, s.size});
             ++ordinal;
         }
     }
@@ -53,6 +53,7 @@ std::u32string CompletionKey(std::string_view prefix) {
     std::u32string key = Key(prefix);
     std::size_t longest = 0;
     std::u32string mark;
+    bool series = false;
     for (const FamilyInfo& info : kFamilies) {
         if (!info.catalogue) continue;
         const std::u32string written = Key(info.mark);
@@ -61,13 +62,14 @@ std::u32string CompletionKey(std::string_view prefix) {
             if (typed.empty() || typed.size() <= longest || !key.starts_with(typed)) continue;
             longest = typed.size();
             mark = written;
+            series = InSeries(info.family);
         }
     }
     if (longest == 0) return key;
     std::u32string rest = key.substr(longest);
     if (!mark.empty() && mark.back() == kDiameter && rest.starts_with(kDiameter)) rest.erase(0, 1);
-    // "H400" stays as typed: the index knows the bare H of hot-rolled sizes.
-    if (mark == U"H") return key;
+    // "HN400", "H400" stay as typed: the index knows the series and the bare letter.
+    if (series) return key;
     return mark + rest;
 }
 

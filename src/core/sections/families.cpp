@@ -64,7 +64,7 @@ Weighing CSection(const TypedSize& typed) {
 // In the enum's order. Where two families share a word, the first that takes a size
 // weighs it: a flat bar before a plate, a catalogue H before a welded one.
 // clang-format off
-constexpr std::array<FamilyInfo, 19> kFamilies{{
+constexpr std::array<FamilyInfo, 20> kFamilies{{
     {Family::IBeam, "热轧工字钢", "I", {U"I", U"工字钢", U"工"}, false, {1, 0},
      "工字钢写作 I 加型号，如 I20a", "型号，如 I20a", LookUpIBeam, IBeamSizes},
     {Family::Channel, "热轧槽钢", "[", {U"[", U"槽钢", U"槽"}, false, {1, 0},
@@ -80,6 +80,9 @@ constexpr std::array<FamilyInfo, 19> kFamilies{{
     {Family::WeldedH, "焊接H型钢", "BH", {U"BH", U"H"}, false, {4, 0},
      "焊接H型钢写作 BH高*宽*腹板厚*翼缘厚，如 BH400*200*8*13", "高*宽*腹板*翼板，如 BH400*200*8*13", WeldedH,
      nullptr},
+    {Family::SplitTee, "剖分T型钢", "T", {U"TW", U"TM", U"TN", U"T"}, false, {2, 4},
+     "剖分T型钢写作 TN高*宽 或 TN高*宽*腹板厚*翼缘厚，如 TN200*200*8*13", "系列与高*宽，如 TN200*200",
+     LookUpSplitTee, SplitTeeSizes},
     {Family::SquareTube, "冷弯方管", "□", {U"□", U"SHS", U"方管"}, false, {2, 3},
      "方管写作 □边长*壁厚，如 □100*4", "边长*壁厚，如 □100*4", LookUpSquareTube, SquareTubeSizes},
     {Family::RectTube, "冷弯矩形管", "□", {U"□", U"RHS", U"矩管"}, false, {3, 0},

@@ -64,9 +64,13 @@ struct FamilyInfo {
 };
 
 // One row per Family, in the enum's order.
-extern const std::array<FamilyInfo, 19> kFamilies;
+extern const std::array<FamilyInfo, 20> kFamilies;
 
 const FamilyInfo& Info(Family family);
+
+// Whether the family's sizes begin with their series (HN…, TN…), and are typed with its
+// bare letter (H, T) as well.
+constexpr bool InSeries(Family family) { return family == Family::HBeam || family == Family::SplitTee; }
 std::string_view KindName(Family family);
 
 // "I21 不存在；相近：" and the like: the nearest sizes of a catalogue, joined.

@@ -47,8 +47,6 @@
 
 namespace tolvara::sections {
 
-// The label section.cpp gives every row of kHBeamRows; a row's own is row.source->standard.
-inline constexpr std::string_view kGB11263 = "GB/T 11263-2017";
 
 inline constexpr Source k11263_2024{
     "GB/T 11263-2024", Basis::Published,

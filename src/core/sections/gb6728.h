@@ -55,8 +55,6 @@
 
 namespace tolvara::sections {
 
-// The label section.cpp gives every row; a row's own is row.source->standard.
-inline constexpr std::string_view kGB6728 = "GB/T 6728-2017";
 
 inline constexpr Source k6728Printed{
     "GB/T 6728-2017", Basis::Published,

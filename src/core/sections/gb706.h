@@ -43,8 +43,6 @@
 
 namespace tolvara::sections {
 
-// The label section.cpp gives every row of these tables; a row's own is row.source->standard.
-inline constexpr std::string_view kGB706 = "GB/T 706-2016";
 
 inline constexpr Source k706I2016{
     "GB/T 706-2016", Basis::Published,

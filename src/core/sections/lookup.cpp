@@ -77,8 +77,51 @@ std::vector<Section> Weighed(const std::array<double, N>& sizes, std::optional<S
 
 std::string Typed(std::string_view mark, const std::vector<double>& dims) { return std::string(mark) + Dims(dims); }
 
-bool InSeries(const HBeamRow& row, const TypedSize& typed) {
-    return typed.series.empty() || SeriesName(row.series) == typed.series;
+// A table of rows in series (HW/HM/HN/HT, TW/TM/TN), with models: a size with its
+// series word is looked up in that series only, with a bare letter in any. Four
+// numbers name a row by its sizes or by its model's; two by its model's height and
+// width, or its own. With a bare letter and a welded family beside it, four numbers
+// no row has are left to the welded one.
+template <typename Rows, typename From, typename Series>
+Weighing LookUpSeries(const TypedSize& typed, const Rows& rows, std::string_view bareMark, std::string_view where,
+                      From from, Series series, bool weldedBeside) {
+    const std::vector<double>& dims = typed.dims;
+    const bool bare = typed.series.empty();
+    const auto inSeries = [&](const auto& r) { return bare || series(r) == typed.series; };
+    const std::string shown = Typed(bare ? bareMark : std::string_view(typed.series), dims);
+    if (dims.size() == 4) {
+        for (const auto& r : rows)
+            if (inSeries(r) && r.h == dims[0] && r.b == dims[1] && r.t1 == dims[2] && r.t2 == dims[3])
+                return {from(r), std::nullopt};
+        if (bare && weldedBeside) return Weighing::NotOurs();  // welded from plates of those sizes
+        // The model's nominal height*width with the row's plates: HT200*100*4*6.
+        for (const auto& r : rows)
+            if (inSeries(r) && r.modelH == dims[0] && r.modelB == dims[1] && r.t1 == dims[2] && r.t2 == dims[3])
+                return {from(r), std::nullopt};
+    } else {
+        std::vector<Section> actual, model;
+        for (const auto& r : rows) {
+            if (!inSeries(r)) continue;
+            if (r.h == dims[0] && r.b == dims[1]) actual.push_back(from(r));
+            if (r.modelH == dims[0] && r.modelB == dims[1]) model.push_back(from(r));
+        }
+        const auto& hits = actual.empty() ? model : actual;
+        if (hits.size() == 1) return {hits.front(), std::nullopt};
+        if (hits.size() > 1) {
+            std::vector<std::string> names;
+            for (const Section& s : hits) names.push_back(s.size);
+            return Weighing::Refused(shown + " 有多个规格，请写全：" + Join(names), names);
+        }
+    }
+    return NotListed(shown, where,
+                     Nearest(
+                         rows,
+                         [&](const auto& r) {
+                             double d = std::fabs(r.h - dims[0]) + std::fabs(r.b - dims[1]);
+                             if (dims.size() == 4) d += std::fabs(r.t1 - dims[2]) + std::fabs(r.t2 - dims[3]);
+                             return d + (inSeries(r) ? 0 : 1000);
+                         },
+                         [&](const auto& r) { return from(r).size; }));
 }
 
 Weighing LookUpHollow(const TypedSize& typed) {
@@ -129,42 +172,12 @@ Weighing LookUpUnequalAngle(const TypedSize& typed) {
 }
 
 Weighing LookUpHBeam(const TypedSize& typed) {
-    const std::vector<double>& dims = typed.dims;
-    const bool bare = typed.series.empty();
-    const std::string shown = Typed(bare ? std::string_view("H") : std::string_view(typed.series), dims);
-    if (dims.size() == 4) {
-        for (const HBeamRow& r : kHBeamRows)
-            if (InSeries(r, typed) && r.h == dims[0] && r.b == dims[1] && r.t1 == dims[2] && r.t2 == dims[3])
-                return {FromHBeam(r), std::nullopt};
-        if (bare) return Weighing::NotOurs();  // welded from plates of those sizes
-        // The model's nominal height*width with the row's plates: HT200*100*4*6.
-        for (const HBeamRow& r : kHBeamRows)
-            if (InSeries(r, typed) && r.modelH == dims[0] && r.modelB == dims[1] && r.t1 == dims[2] && r.t2 == dims[3])
-                return {FromHBeam(r), std::nullopt};
-    } else {
-        std::vector<const HBeamRow*> actual, model;
-        for (const HBeamRow& r : kHBeamRows) {
-            if (!InSeries(r, typed)) continue;
-            if (r.h == dims[0] && r.b == dims[1]) actual.push_back(&r);
-            if (r.modelH == dims[0] && r.modelB == dims[1]) model.push_back(&r);
-        }
-        const auto& hits = actual.empty() ? model : actual;
-        if (hits.size() == 1) return {FromHBeam(*hits.front()), std::nullopt};
-        if (hits.size() > 1) {
-            std::vector<std::string> names;
-            for (const HBeamRow* r : hits) names.push_back(FromHBeam(*r).size);
-            return Weighing::Refused(shown + " 有多个规格，请写全：" + Join(names), names);
-        }
-    }
-    return NotListed(shown, " 不在 GB/T 11263 中",
-                     Nearest(
-                         kHBeamRows,
-                         [&](const HBeamRow& r) {
-                             double d = std::fabs(r.h - dims[0]) + std::fabs(r.b - dims[1]);
-                             if (dims.size() == 4) d += std::fabs(r.t1 - dims[2]) + std::fabs(r.t2 - dims[3]);
-                             return d + (InSeries(r, typed) ? 0 : 1000);
-                         },
-                         [](const HBeamRow& r) { return FromHBeam(r).size; }));
+    return LookUpSeries(typed, kHBeamRows, "H", " 不在 GB/T 11263 中", FromHBeam, [](const HBeamRow& r) { return SeriesName(r.series); }, true);
+}
+
+Weighing LookUpSplitTee(const TypedSize& typed) {
+    return LookUpSeries(typed, kSplitTeeRows, "T", " 不在 GB/T 11263 剖分T型钢中", FromSplitTee,
+                        [](const SplitTeeRow& r) { return TSeriesName(r.series); }, false);
 }
 
 // "□100*100*4" is a square tube too.
@@ -190,6 +203,7 @@ std::vector<Section> ChannelSizes() { return All(kChannelRows, FromChannel); }
 std::vector<Section> EqualAngleSizes() { return All(kEqualAngleRows, FromEqualAngle); }
 std::vector<Section> UnequalAngleSizes() { return All(kUnequalAngleRows, FromUnequalAngle); }
 std::vector<Section> HBeamSizes() { return All(kHBeamRows, FromHBeam); }
+std::vector<Section> SplitTeeSizes() { return All(kSplitTeeRows, FromSplitTee); }
 
 std::vector<Section> SquareTubeSizes() {
     std::vector<Section> sections;

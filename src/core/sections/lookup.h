@@ -15,6 +15,7 @@ Weighing LookUpUnequalAngle(const TypedSize& typed);
 // With a series word (HN...) only that series; with a bare H any, and a four-number
 // size that no row has is left to the welded family.
 Weighing LookUpHBeam(const TypedSize& typed);
+Weighing LookUpSplitTee(const TypedSize& typed);
 Weighing LookUpSquareTube(const TypedSize& typed);
 Weighing LookUpRectTube(const TypedSize& typed);
 Weighing LookUpRebar(const TypedSize& typed);
@@ -24,6 +25,7 @@ std::vector<Section> ChannelSizes();
 std::vector<Section> EqualAngleSizes();
 std::vector<Section> UnequalAngleSizes();
 std::vector<Section> HBeamSizes();
+std::vector<Section> SplitTeeSizes();
 std::vector<Section> SquareTubeSizes();
 std::vector<Section> RectTubeSizes();
 std::vector<Section> RoundBarSizes();

@@ -213,7 +213,7 @@ private:
             typed.word = match.word;
             families = std::move(match.families);
             i_ += match.word.size();
-            if (families.size() == 1 && families.front()->family == Family::HBeam && typed.word.size() == 2)
+            if (families.size() == 1 && InSeries(families.front()->family) && typed.word.size() == 2)
                 typed.series = text::ToUtf8(typed.word);
         }
         // The word as typed, for the messages.

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <span>
 
 namespace tolvara::sections {
 
@@ -58,36 +59,44 @@ std::string_view SeriesName(HSeries series) {
 }
 
 Section FromIBeam(const TaperedRow& row) {
-    return *Make(Family::IBeam, Cat({"I", row.number}), kGB706, row.weight, {row.h, row.b, row.d, row.t});
+    return *Make(Family::IBeam, Cat({"I", row.number}), row.source->standard, row.weight, {row.h, row.b, row.d, row.t});
 }
 
 Section FromChannel(const TaperedRow& row) {
-    return *Make(Family::Channel, Cat({"[", row.number}), kGB706, row.weight, {row.h, row.b, row.d, row.t});
+    return *Make(Family::Channel, Cat({"[", row.number}), row.source->standard, row.weight,
+                 {row.h, row.b, row.d, row.t});
 }
 
 Section FromEqualAngle(const EqualAngleRow& row) {
-    return *Make(Family::EqualAngle, Cat({"L", Dims({row.b, row.d})}), kGB706, row.weight, {row.b, row.d});
+    return *Make(Family::EqualAngle, Cat({"L", Dims({row.b, row.d})}), row.source->standard, row.weight, {row.b, row.d});
 }
 
 Section FromUnequalAngle(const UnequalAngleRow& row) {
-    return *Make(Family::UnequalAngle, Cat({"L", Dims({row.B, row.b, row.d})}), kGB706, row.weight,
+    return *Make(Family::UnequalAngle, Cat({"L", Dims({row.B, row.b, row.d})}), row.source->standard, row.weight,
                  {row.B, row.b, row.d});
 }
 
 Section FromHBeam(const HBeamRow& row) {
     const std::vector<double> dims{row.h, row.b, row.t1, row.t2};
-    return *Make(Family::HBeam, Cat({SeriesName(row.series), Dims(dims)}), kGB11263, row.weight, dims);
+    return *Make(Family::HBeam, Cat({SeriesName(row.series), Dims(dims)}), row.source->standard, row.weight, dims);
+}
+
+Section FromSplitTee(const SplitTeeRow& row) {
+    const std::vector<double> dims{row.h, row.b, row.t1, row.t2};
+    return *Make(Family::SplitTee, Cat({TSeriesName(row.series), Dims(dims)}), row.source->standard, row.weight, dims);
 }
 
 Section FromHollow(const HollowRow& row) {
     if (row.h == row.b)
-        return *Make(Family::SquareTube, Cat({"□", Dims({row.h, row.t})}), kGB6728, row.weight, {row.h, row.t});
-    return *Make(Family::RectTube, Cat({"□", Dims({row.h, row.b, row.t})}), kGB6728, row.weight, {row.h, row.b, row.t});
+        return *Make(Family::SquareTube, Cat({"□", Dims({row.h, row.t})}), row.source->standard, row.weight,
+                     {row.h, row.t});
+    return *Make(Family::RectTube, Cat({"□", Dims({row.h, row.b, row.t})}), row.source->standard, row.weight,
+                 {row.h, row.b, row.t});
 }
 
 Section FromRebar(const RebarRow& row, std::string_view grade) {
     const std::string prefix = grade.empty() ? std::string("钢筋") : std::string(grade);
-    return *Make(Family::Rebar, prefix + Cat({"Φ", NumberToText(row.d)}), kGB1499, row.weight, {row.d});
+    return *Make(Family::Rebar, prefix + Cat({"Φ", NumberToText(row.d)}), row.source->standard, row.weight, {row.d});
 }
 
 bool IsStandardFlatBar(double thick, double wide) {
@@ -97,7 +106,7 @@ bool IsStandardFlatBar(double thick, double wide) {
 
 std::optional<Section> WeighFlatBar(double thick, double wide) {
     if (!Valid(thick) || !Valid(wide)) return std::nullopt;
-    return Make(Family::FlatBar, Cat({"扁", Dims({wide, thick})}), kGB702, PlateUnitWeight(thick, wide), {wide, thick});
+    return Make(Family::FlatBar, Cat({"扁", Dims({wide, thick})}), k702Formula.standard, PlateUnitWeight(thick, wide), {wide, thick});
 }
 
 std::optional<Section> WeighPlate(double thick, double wide) {
@@ -106,26 +115,31 @@ std::optional<Section> WeighPlate(double thick, double wide) {
                 {thick, wide});
 }
 
+// A size its standard's table lists weighs as the table prints it, under the table's
+// edition; any other by its outline, labelled as worked out from its size.
+std::optional<Section> Bar(Family family, std::string_view mark, double size, std::span<const BarRow> table,
+                           double outline) {
+    if (!Valid(size)) return std::nullopt;
+    for (const BarRow& row : table)
+        if (row.size == size)
+            return Make(family, Cat({mark, NumberToText(size)}), row.source->standard, row.weight, {size});
+    return Make(family, Cat({mark, NumberToText(size)}), kByDimensions, outline, {size});
+}
+
 std::optional<Section> WeighRoundBar(double d) {
-    if (!Valid(d)) return std::nullopt;
-    return Make(Family::RoundBar, Cat({"Φ", NumberToText(d)}), kGB702, KgPerMetre(std::numbers::pi / 4 * d * d), {d});
+    return Bar(Family::RoundBar, "Φ", d, kRoundBarRows, KgPerMetre(std::numbers::pi / 4 * d * d));
 }
 
 std::optional<Section> WeighSquareBar(double a) {
-    if (!Valid(a)) return std::nullopt;
-    return Make(Family::SquareBar, Cat({"方钢", NumberToText(a)}), kGB702, PlateUnitWeight(a, a), {a});
+    return Bar(Family::SquareBar, "方钢", a, kSquareBarRows, PlateUnitWeight(a, a));
 }
 
 std::optional<Section> WeighHexBar(double s) {
-    if (!Valid(s)) return std::nullopt;
-    return Make(Family::HexBar, Cat({"六角", NumberToText(s)}), kGB702, KgPerMetre(std::numbers::sqrt3 / 2 * s * s),
-                {s});
+    return Bar(Family::HexBar, "六角", s, kHexBarRows, KgPerMetre(std::numbers::sqrt3 / 2 * s * s));
 }
 
 std::optional<Section> WeighOctBar(double s) {
-    if (!Valid(s)) return std::nullopt;
-    return Make(Family::OctBar, Cat({"八角", NumberToText(s)}), kGB702,
-                KgPerMetre(2 * (std::numbers::sqrt2 - 1) * s * s), {s});
+    return Bar(Family::OctBar, "八角", s, kOctBarRows, KgPerMetre(2 * (std::numbers::sqrt2 - 1) * s * s));
 }
 
 std::optional<Section> WeighSeamlessPipe(double d, double t) {

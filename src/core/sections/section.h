@@ -20,6 +20,7 @@ enum class Family {
     UnequalAngle,    // 热轧不等边角钢  L100*63*6
     HBeam,           // 热轧H型钢       HN400*200*8*13
     WeldedH,         // 焊接H型钢       BH400*210*8*13
+    SplitTee,        // 剖分T型钢       TN200*200*8*13
     SquareTube,      // 冷弯方管        □100*4
     RectTube,        // 冷弯矩形管      □200*100*6
     FlatBar,         // 扁钢            扁50*5
@@ -60,6 +61,7 @@ Section FromChannel(const TaperedRow& row);
 Section FromEqualAngle(const EqualAngleRow& row);
 Section FromUnequalAngle(const UnequalAngleRow& row);
 Section FromHBeam(const HBeamRow& row);
+Section FromSplitTee(const SplitTeeRow& row);
 Section FromHollow(const HollowRow& row);
 // grade: "HRB400" and the like, or empty for a plain 钢筋.
 Section FromRebar(const RebarRow& row, std::string_view grade);

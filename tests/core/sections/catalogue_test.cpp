@@ -2,6 +2,7 @@
 // 7.85 g/cm³, the area follows from the dimensions, the surface from the outline) and
 // against what its source says it is. A row that fails is a typing error in the table or
 // a figure that nobody settled.
+#include "core/number.h"
 #include "core/sections/section.h"
 #include "core/sections/surface.h"
 
@@ -70,7 +71,7 @@ void ExpectSurfaceToThreeFigures(double outline, double printed, const std::stri
 
 std::string Dims(std::initializer_list<double> values) {
     std::string text;
-    for (double v : values) text += (text.empty() ? "" : "*") + Num(v);
+    for (double v : values) text += (text.empty() ? "" : "*") + tolvara::NumberToText(v);
     return text;
 }
 
@@ -118,11 +119,11 @@ TEST(Catalogues, EveryRowIsPublishedOrComputedByANamedFormula) {
         return std::string(TSeriesName(r.series)) + Dims({r.h, r.b, r.t1, r.t2});
     });
     ExpectAllSourced(kHollowRows, [](const HollowRow& r) { return FromHollow(r).size; });
-    ExpectAllSourced(kRoundBarRows, [](const BarRow& r) { return "Φ" + Num(r.size); });
-    ExpectAllSourced(kSquareBarRows, [](const BarRow& r) { return "方钢" + Num(r.size); });
-    ExpectAllSourced(kHexBarRows, [](const BarRow& r) { return "六角" + Num(r.size); });
-    ExpectAllSourced(kOctBarRows, [](const BarRow& r) { return "八角" + Num(r.size); });
-    ExpectAllSourced(kRebarRows, [](const RebarRow& r) { return "钢筋" + Num(r.d); });
+    ExpectAllSourced(kRoundBarRows, [](const BarRow& r) { return "Φ" + tolvara::NumberToText(r.size); });
+    ExpectAllSourced(kSquareBarRows, [](const BarRow& r) { return "方钢" + tolvara::NumberToText(r.size); });
+    ExpectAllSourced(kHexBarRows, [](const BarRow& r) { return "六角" + tolvara::NumberToText(r.size); });
+    ExpectAllSourced(kOctBarRows, [](const BarRow& r) { return "八角" + tolvara::NumberToText(r.size); });
+    ExpectAllSourced(kRebarRows, [](const RebarRow& r) { return "钢筋" + tolvara::NumberToText(r.d); });
 }
 
 // ---- GB/T 706 ----------------------------------------------------------------
@@ -411,7 +412,7 @@ void ExpectBars(std::span<const BarRow> rows, std::span<const double> sizes, dou
     ASSERT_EQ(rows.size(), sizes.size()) << kind;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const BarRow& r = rows[i];
-        const std::string row = kind + Num(r.size);
+        const std::string row = kind + tolvara::NumberToText(r.size);
         EXPECT_EQ(r.size, sizes[i]) << row;
         const double exact = areaFactor * r.size * r.size * 0.00785;
         const int figures = exact >= 10 ? figuresFromTen : 3;
@@ -574,10 +575,11 @@ TEST(Formulas, UnitWeights) {
         const char* size;
     };
     const Case cases[] = {
-        {WeighRoundBar(20), 3.14159265358979 * 100 * 0.00785, "Φ20"},
-        {WeighSquareBar(20), 400 * 0.00785, "方钢20"},
-        {WeighHexBar(20), 346.410161513775 * 0.00785, "六角20"},
-        {WeighOctBar(20), 331.370849898476 * 0.00785, "八角20"},
+        // Sizes no table lists: the outline.
+        {WeighRoundBar(20.5), 3.14159265358979 / 4 * 20.5 * 20.5 * 0.00785, "Φ20.5"},
+        {WeighSquareBar(20.5), 420.25 * 0.00785, "方钢20.5"},
+        {WeighHexBar(20.5), 363.94717594041 * 0.00785, "六角20.5"},
+        {WeighOctBar(20.5), 348.14649917459 * 0.00785, "八角20.5"},
         {WeighFlatBar(5, 50), 250 * 0.00785, "扁50*5"},
         {WeighPlate(10, 1500), 15000 * 0.00785, "-10*1500"},
         {WeighSeamlessPipe(114, 4), 0.0246615 * 110 * 4, "无缝Φ114*4"},
