@@ -16,6 +16,20 @@
 
 namespace tolvara::takeoff {
 
+namespace {
+// The file's keys, spelled once for the writer and the reader; a row's and a
+// material's in the order they are written and reported missing.
+enum ItemKey { kKind, kSize, kStandard, kUnitWeight, kLength, kPieces, kMaterial, kPrice, kNote, kItemKeys };
+constexpr std::array<std::string_view, kItemKeys> kItemKeyNames = {
+    "kind", "size", "standard", "unit_weight", "length_mm", "pieces", "material", "price", "note"};
+enum MaterialKey { kName, kDensity, kMaterialPrice, kMaterialKeys };
+constexpr std::array<std::string_view, kMaterialKeys> kMaterialKeyNames = {"name", "density", "price"};
+enum RootKey { kFormat, kVersion, kProject, kMaterials, kItems, kRootKeys };
+constexpr std::array<std::string_view, kRootKeys> kRootKeyNames = {"format", "version", "project", "materials",
+                                                                   "items"};
+
+}  // namespace
+
 // ---- writing ---------------------------------------------------------------------
 namespace {
 
@@ -68,34 +82,34 @@ std::string WriteList(const List& list) {
     out.reserve(512 + list.materials.size() * 96 + list.items.size() * 320);
     JsonWriter w(out);
     out += "{\n";
-    w.Text("format", kFileFormat, 2);
-    w.Number("version", kFileVersion, 2);
-    w.Text("project", list.project, 2);
-    w.Key("materials", 2);
+    w.Text(kRootKeyNames[kFormat], kFileFormat, 2);
+    w.Number(kRootKeyNames[kVersion], kFileVersion, 2);
+    w.Text(kRootKeyNames[kProject], list.project, 2);
+    w.Key(kRootKeyNames[kMaterials], 2);
     out += list.materials.empty() ? "[]" : "[\n";
     for (std::size_t i = 0; i < list.materials.size(); ++i) {
         const Material& m = list.materials[i];
         out += "    {\n";
-        w.Text("name", m.name, 6);
-        w.Number("density", m.density, 6);
-        w.Number("price", m.price, 6, true);
+        w.Text(kMaterialKeyNames[kName], m.name, 6);
+        w.Number(kMaterialKeyNames[kDensity], m.density, 6);
+        w.Number(kMaterialKeyNames[kMaterialPrice], m.price, 6, true);
         out += i + 1 < list.materials.size() ? "    },\n" : "    }\n  ]";
     }
     w.End(false);
-    w.Key("items", 2);
+    w.Key(kRootKeyNames[kItems], 2);
     out += list.items.empty() ? "[]" : "[\n";
     for (std::size_t i = 0; i < list.items.size(); ++i) {
         const Item& item = list.items[i];
         out += "    {\n";
-        w.Text("kind", item.kind, 6);
-        w.Text("size", item.size, 6);
-        w.Text("standard", item.standard, 6);
-        w.Number("unit_weight", item.unit_weight, 6);
-        w.Number("length_mm", item.length_mm, 6);
-        w.Number("pieces", item.pieces, 6);
-        w.Text("material", item.material, 6);
-        w.Number("price", item.price, 6);
-        w.Text("note", item.note, 6, true);
+        w.Text(kItemKeyNames[kKind], item.kind, 6);
+        w.Text(kItemKeyNames[kSize], item.size, 6);
+        w.Text(kItemKeyNames[kStandard], item.standard, 6);
+        w.Number(kItemKeyNames[kUnitWeight], item.unit_weight, 6);
+        w.Number(kItemKeyNames[kLength], item.length_mm, 6);
+        w.Number(kItemKeyNames[kPieces], item.pieces, 6);
+        w.Text(kItemKeyNames[kMaterial], item.material, 6);
+        w.Number(kItemKeyNames[kPrice], item.price, 6);
+        w.Text(kItemKeyNames[kNote], item.note, 6, true);
         out += i + 1 < list.items.size() ? "    },\n" : "    }\n  ]";
     }
     w.End(true);
@@ -114,16 +128,6 @@ struct Scalar {
     bool valid = true;  // false for a number beyond the double range
     std::string* text = nullptr;
 };
-
-// The keys of a row and of a material, in the order they are reported missing.
-enum ItemKey { kKind, kSize, kStandard, kUnitWeight, kLength, kPieces, kMaterial, kPrice, kNote, kItemKeys };
-constexpr std::array<std::string_view, kItemKeys> kItemKeyNames = {
-    "kind", "size", "standard", "unit_weight", "length_mm", "pieces", "material", "price", "note"};
-enum MaterialKey { kName, kDensity, kMaterialPrice, kMaterialKeys };
-constexpr std::array<std::string_view, kMaterialKeys> kMaterialKeyNames = {"name", "density", "price"};
-enum RootKey { kFormat, kVersion, kProject, kMaterials, kItems, kRootKeys };
-constexpr std::array<std::string_view, kRootKeys> kRootKeyNames = {"format", "version", "project", "materials",
-                                                                   "items"};
 
 template <std::size_t N>
 int IndexOf(const std::array<std::string_view, N>& names, std::string_view key) {
