@@ -110,39 +110,27 @@ void SectionDrawing::paintEvent(QPaintEvent*) {
     switch (section_->family) {
     case Family::IBeam:
     case Family::HBeam:
-    case Family::WeldedH: {
-        const double h = at(0), b = at(1), tw = visible(at(2), b), tf = visible(at(3), h);
-        if (h <= 0 || b <= 0) break;
-        Sketch s(p, area, b, h);
-        const double w0 = (b - tw) / 2;
-        s.Fill(Polygon({{0, 0},
-                        {b, 0},
-                        {b, tf},
-                        {w0 + tw, tf},
-                        {w0 + tw, h - tf},
-                        {b, h - tf},
-                        {b, h},
-                        {0, h},
-                        {0, h - tf},
-                        {w0, h - tf},
-                        {w0, tf},
-                        {0, tf}}));
-        s.Horizontal(0, b, 0, -14, "b = " + Mm(at(1)));
-        s.Vertical(0, 0, h, -14, "h = " + Mm(h));
-        s.Note(w0 + tw, h / 2, {30, 0}, section_->family == Family::IBeam ? "d = " + Mm(at(2)) : "tw = " + Mm(at(2)));
-        s.Note(b, tf / 2, {16, 14}, section_->family == Family::IBeam ? "t = " + Mm(at(3)) : "tf = " + Mm(at(3)));
-        return;
-    }
+    case Family::WeldedH:
     case Family::SplitTee: {
         const double h = at(0), b = at(1), tw = visible(at(2), b), tf = visible(at(3), h);
         if (h <= 0 || b <= 0) break;
         Sketch s(p, area, b, h);
         const double w0 = (b - tw) / 2;
-        s.Fill(Polygon({{0, 0}, {b, 0}, {b, tf}, {w0 + tw, tf}, {w0 + tw, h}, {w0, h}, {w0, tf}, {0, tf}}));
-        s.Horizontal(0, b, 0, -14, "b = " + Mm(b));
+        // A tee is the top half of an H: no lower flange.
+        const bool tee = section_->family == Family::SplitTee;
+        const double foot = tee ? h : h - tf;
+        QPolygonF outline({{0, 0}, {b, 0}, {b, tf}, {w0 + tw, tf}, {w0 + tw, foot}});
+        if (!tee) outline << QPointF(b, foot) << QPointF(b, h) << QPointF(0, h) << QPointF(0, foot);
+        outline << QPointF(w0, foot) << QPointF(w0, tf) << QPointF(0, tf);
+        QPainterPath path;
+        path.addPolygon(outline);
+        path.closeSubpath();
+        s.Fill(path);
+        const bool rolled = section_->family == Family::IBeam;
+        s.Horizontal(0, b, 0, -14, "b = " + Mm(at(1)));
         s.Vertical(0, 0, h, -14, "h = " + Mm(h));
-        s.Note(w0 + tw, (h + tf) / 2, {30, 0}, "tw = " + Mm(at(2)));
-        s.Note(b, tf / 2, {16, 14}, "tf = " + Mm(at(3)));
+        s.Note(w0 + tw, (tf + foot) / 2, {30, 0}, (rolled ? "d = " : "tw = ") + Mm(at(2)));
+        s.Note(b, tf / 2, {16, 14}, (rolled ? "t = " : "tf = ") + Mm(at(3)));
         return;
     }
     case Family::Channel: {

@@ -1,6 +1,7 @@
 #include "core/sections/completion.h"
 
 #include "core/sections/families.h"
+#include "core/sections/lookup.h"
 #include "core/sections/spelling.h"
 
 #include <algorithm>
@@ -29,8 +30,8 @@ std::vector<Designation> BuildIndex() {
     std::vector<Designation> all;
     std::size_t ordinal = 0;
     for (const FamilyInfo& info : kFamilies) {
-        if (!info.catalogue) continue;
-        for (const Section& s : info.catalogue()) {
+        if (!info.listed) continue;
+        for (const Section& s : CatalogueSizes(info.family)) {
             all.push_back({Key(s.size), ordinal, info.family, s.size});
             // A size with its series is typed with the bare letter too: "H400*200*8*13".
             if (InSeries(info.family))
@@ -55,7 +56,7 @@ std::u32string CompletionKey(std::string_view prefix) {
     std::u32string mark;
     bool series = false;
     for (const FamilyInfo& info : kFamilies) {
-        if (!info.catalogue) continue;
+        if (!info.listed) continue;
         const std::u32string written = Key(info.mark);
         for (std::u32string_view word : info.words) {
             const std::u32string typed = Key(text::ToUtf8(word));

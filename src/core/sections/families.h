@@ -55,10 +55,9 @@ struct FamilyInfo {
     std::array<std::uint8_t, 2> counts;        // how many numbers its size has (0: none)
     std::string_view usage;                    // "工字钢写作 I 加型号，如 I20a"
     std::string_view hint;                     // what the add dialog asks for: "型号，如 I20a"
-    Weighing (*weigh)(const TypedSize&);
-    // The sizes its standard lists, in the standard's order; nullptr where a formula
-    // weighs every size.
-    std::vector<Section> (*catalogue)();
+    Weighing (*weigh)(const TypedSize&);       // its formula; nullptr for a family looked up in its table
+    // Whether its standard lists its sizes (CatalogueSizes); else a formula weighs every size.
+    bool listed;
 
     bool Takes(std::size_t count) const { return count != 0 && (counts[0] == count || counts[1] == count); }
 };
@@ -67,6 +66,9 @@ struct FamilyInfo {
 extern const std::array<FamilyInfo, 20> kFamilies;
 
 const FamilyInfo& Info(Family family);
+
+// A typed size weighed by the family: its formula, or a look-up in its table.
+Weighing Weigh(const FamilyInfo& family, const TypedSize& typed);
 
 // Whether the family's sizes begin with their series (HN…, TN…), and are typed with its
 // bare letter (H, T) as well.

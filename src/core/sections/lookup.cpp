@@ -139,12 +139,10 @@ Weighing LookUpHollow(const TypedSize& typed) {
             [](const HollowRow& r) { return FromHollow(r).size; }));
 }
 
-}  // namespace
+Weighing FindIBeam(const TypedSize& typed) { return LookUpTapered(typed, kIBeamRows, "I", FromIBeam); }
+Weighing FindChannel(const TypedSize& typed) { return LookUpTapered(typed, kChannelRows, "[", FromChannel); }
 
-Weighing LookUpIBeam(const TypedSize& typed) { return LookUpTapered(typed, kIBeamRows, "I", FromIBeam); }
-Weighing LookUpChannel(const TypedSize& typed) { return LookUpTapered(typed, kChannelRows, "[", FromChannel); }
-
-Weighing LookUpEqualAngle(const TypedSize& typed) {
+Weighing FindEqualAngle(const TypedSize& typed) {
     const std::vector<double>& dims = typed.dims;
     if (dims.size() == 3 && dims[0] != dims[1]) return Weighing::NotOurs();
     const double b = dims[0], d = dims.back();
@@ -157,7 +155,7 @@ Weighing LookUpEqualAngle(const TypedSize& typed) {
             [](const EqualAngleRow& r) { return FromEqualAngle(r).size; }));
 }
 
-Weighing LookUpUnequalAngle(const TypedSize& typed) {
+Weighing FindUnequalAngle(const TypedSize& typed) {
     const std::vector<double>& dims = typed.dims;
     const double big = std::max(dims[0], dims[1]), small = std::min(dims[0], dims[1]), d = dims[2];
     for (const UnequalAngleRow& r : kUnequalAngleRows)
@@ -171,24 +169,27 @@ Weighing LookUpUnequalAngle(const TypedSize& typed) {
                          [](const UnequalAngleRow& r) { return FromUnequalAngle(r).size; }));
 }
 
-Weighing LookUpHBeam(const TypedSize& typed) {
-    return LookUpSeries(typed, kHBeamRows, "H", " 不在 GB/T 11263 中", FromHBeam, [](const HBeamRow& r) { return SeriesName(r.series); }, true);
+Weighing FindHBeam(const TypedSize& typed) {
+    return LookUpSeries(
+        typed, kHBeamRows, "H", " 不在 GB/T 11263 中", FromHBeam,
+        [](const HBeamRow& r) { return SeriesName(r.series); }, true);
 }
 
-Weighing LookUpSplitTee(const TypedSize& typed) {
-    return LookUpSeries(typed, kSplitTeeRows, "T", " 不在 GB/T 11263 剖分T型钢中", FromSplitTee,
-                        [](const SplitTeeRow& r) { return TSeriesName(r.series); }, false);
+Weighing FindSplitTee(const TypedSize& typed) {
+    return LookUpSeries(
+        typed, kSplitTeeRows, "T", " 不在 GB/T 11263 剖分T型钢中", FromSplitTee,
+        [](const SplitTeeRow& r) { return TSeriesName(r.series); }, false);
 }
 
 // "□100*100*4" is a square tube too.
-Weighing LookUpSquareTube(const TypedSize& typed) {
+Weighing FindSquareTube(const TypedSize& typed) {
     if (typed.dims.size() == 3 && typed.dims[0] != typed.dims[1]) return Weighing::NotOurs();
     return LookUpHollow(typed);
 }
 
-Weighing LookUpRectTube(const TypedSize& typed) { return LookUpHollow(typed); }
+Weighing FindRectTube(const TypedSize& typed) { return LookUpHollow(typed); }
 
-Weighing LookUpRebar(const TypedSize& typed) {
+Weighing FindRebar(const TypedSize& typed) {
     const double d = typed.dims[0];
     for (const RebarRow& r : kRebarRows)
         if (r.d == d) return {FromRebar(r, typed.grade), std::nullopt};
@@ -198,36 +199,46 @@ Weighing LookUpRebar(const TypedSize& typed) {
     return Weighing::Refused("钢筋直径 " + NumberToText(d) + " 不在 GB/T 1499.2 中；相近：" + Join(nearest), nearest);
 }
 
-std::vector<Section> IBeamSizes() { return All(kIBeamRows, FromIBeam); }
-std::vector<Section> ChannelSizes() { return All(kChannelRows, FromChannel); }
-std::vector<Section> EqualAngleSizes() { return All(kEqualAngleRows, FromEqualAngle); }
-std::vector<Section> UnequalAngleSizes() { return All(kUnequalAngleRows, FromUnequalAngle); }
-std::vector<Section> HBeamSizes() { return All(kHBeamRows, FromHBeam); }
-std::vector<Section> SplitTeeSizes() { return All(kSplitTeeRows, FromSplitTee); }
+}  // namespace
 
-std::vector<Section> SquareTubeSizes() {
-    std::vector<Section> sections;
-    for (const HollowRow& r : kHollowRows)
-        if (r.h == r.b) sections.push_back(FromHollow(r));
-    return sections;
+Weighing LookUp(Family family, const TypedSize& typed) {
+    switch (family) {
+    case Family::IBeam: return FindIBeam(typed);
+    case Family::Channel: return FindChannel(typed);
+    case Family::EqualAngle: return FindEqualAngle(typed);
+    case Family::UnequalAngle: return FindUnequalAngle(typed);
+    case Family::HBeam: return FindHBeam(typed);
+    case Family::SplitTee: return FindSplitTee(typed);
+    case Family::SquareTube: return FindSquareTube(typed);
+    case Family::RectTube: return FindRectTube(typed);
+    case Family::Rebar: return FindRebar(typed);
+    default: return Weighing::NotOurs();
+    }
 }
 
-std::vector<Section> RectTubeSizes() {
-    std::vector<Section> sections;
-    for (const HollowRow& r : kHollowRows)
-        if (r.h != r.b) sections.push_back(FromHollow(r));
-    return sections;
-}
-
-std::vector<Section> RoundBarSizes() { return Weighed(kRoundSquareSizes, WeighRoundBar); }
-std::vector<Section> SquareBarSizes() { return Weighed(kRoundSquareSizes, WeighSquareBar); }
-std::vector<Section> HexBarSizes() { return Weighed(kHexagonSizes, WeighHexBar); }
-std::vector<Section> OctBarSizes() { return Weighed(kOctagonSizes, WeighOctBar); }
-
-std::vector<Section> RebarSizes() {
-    std::vector<Section> sections;
-    for (const RebarRow& r : kRebarRows) sections.push_back(FromRebar(r, ""));
-    return sections;
+std::vector<Section> CatalogueSizes(Family family) {
+    const auto hollows = [](bool square) {
+        std::vector<Section> sections;
+        for (const HollowRow& r : kHollowRows)
+            if ((r.h == r.b) == square) sections.push_back(FromHollow(r));
+        return sections;
+    };
+    switch (family) {
+    case Family::IBeam: return All(kIBeamRows, FromIBeam);
+    case Family::Channel: return All(kChannelRows, FromChannel);
+    case Family::EqualAngle: return All(kEqualAngleRows, FromEqualAngle);
+    case Family::UnequalAngle: return All(kUnequalAngleRows, FromUnequalAngle);
+    case Family::HBeam: return All(kHBeamRows, FromHBeam);
+    case Family::SplitTee: return All(kSplitTeeRows, FromSplitTee);
+    case Family::SquareTube: return hollows(true);
+    case Family::RectTube: return hollows(false);
+    case Family::RoundBar: return Weighed(kRoundSquareSizes, WeighRoundBar);
+    case Family::SquareBar: return Weighed(kRoundSquareSizes, WeighSquareBar);
+    case Family::HexBar: return Weighed(kHexagonSizes, WeighHexBar);
+    case Family::OctBar: return Weighed(kOctagonSizes, WeighOctBar);
+    case Family::Rebar: return All(kRebarRows, [](const RebarRow& r) { return FromRebar(r, ""); });
+    default: return {};
+    }
 }
 
 }  // namespace tolvara::sections

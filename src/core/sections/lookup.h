@@ -8,30 +8,11 @@
 
 namespace tolvara::sections {
 
-Weighing LookUpIBeam(const TypedSize& typed);
-Weighing LookUpChannel(const TypedSize& typed);
-Weighing LookUpEqualAngle(const TypedSize& typed);
-Weighing LookUpUnequalAngle(const TypedSize& typed);
-// With a series word (HN...) only that series; with a bare H any, and a four-number
-// size that no row has is left to the welded family.
-Weighing LookUpHBeam(const TypedSize& typed);
-Weighing LookUpSplitTee(const TypedSize& typed);
-Weighing LookUpSquareTube(const TypedSize& typed);
-Weighing LookUpRectTube(const TypedSize& typed);
-Weighing LookUpRebar(const TypedSize& typed);
+// The typed size of a family with a table looked up in it, or refused with the
+// nearest sizes. A bare H with four numbers that no row has is left to the welded family.
+Weighing LookUp(Family family, const TypedSize& typed);
 
-std::vector<Section> IBeamSizes();
-std::vector<Section> ChannelSizes();
-std::vector<Section> EqualAngleSizes();
-std::vector<Section> UnequalAngleSizes();
-std::vector<Section> HBeamSizes();
-std::vector<Section> SplitTeeSizes();
-std::vector<Section> SquareTubeSizes();
-std::vector<Section> RectTubeSizes();
-std::vector<Section> RoundBarSizes();
-std::vector<Section> SquareBarSizes();
-std::vector<Section> HexBarSizes();
-std::vector<Section> OctBarSizes();
-std::vector<Section> RebarSizes();
+// The sizes the family's standard lists, in its order; none for a family weighed by formula.
+std::vector<Section> CatalogueSizes(Family family);
 
 }  // namespace tolvara::sections

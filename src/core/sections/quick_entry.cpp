@@ -279,7 +279,7 @@ private:
                 usage += family->usage;
                 continue;
             }
-            const Weighing weighed = family->weigh(typed);
+            const Weighing weighed = Weigh(*family, typed);
             if (weighed.section) return {weighed.section, {}};
             if (weighed.refusal) return Refused(weighed.refusal->message, start, weighed.refusal->nearest);
         }
