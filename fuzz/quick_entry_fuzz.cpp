@@ -1,5 +1,6 @@
 // Quick entry for any bytes: no crash, no undefined behaviour; an accepted line has
 // a positive finite weight, and its canonical text reads back as the same entry.
+#include "core/sections/completion.h"
 #include "core/sections/quick_entry.h"
 #include "fuzz_check.h"
 
