@@ -39,10 +39,11 @@ constexpr std::string_view kUsageText =
     "  tolvara --help                   显示本说明\n"
     "  tolvara --version                显示版本\n"
     "\n"
-    "退出码：0 成功；1 文件无法读取或写入，或有一行无法识别；2 用法错误。\n";
+    "退出码：0 成功；1 文件无法读取或写入，或规格无法识别、不在标准中；2 用法错误。\n";
 
+// A usage error: what was wrong, in one line, and where the whole usage stands.
 int Usage(std::string_view problem) {
-    std::cerr << "tolvara: " << problem << "\n\n" << kUsageText;
+    std::cerr << "tolvara: " << problem << "\n运行 tolvara --help 查看用法。\n";
     return kUsage;
 }
 
@@ -220,7 +221,8 @@ int WeighCommand(const std::vector<std::string>& args) {
     }
     const std::vector<std::string_view> names = takeoff::MaterialNames(Materials());
     const sections::QuickEntryResult read = sections::ParseQuickEntry(*spec, names);
-    if (!read) return Usage(read.error.message);
+    // A size that is not there is not a usage error: the reason and the nearest sizes.
+    if (!read) return Failed(read.error.message);
     sections::QuickEntry entry = *read.entry;
     // The options read as the fields of a typed line are read.
     if (length) {

@@ -69,7 +69,19 @@ printf 'L50*4 6000 10\n' | "$tolvara" weigh - >/dev/null || fail "weigh - of goo
 expect 2 "weigh without a spec" "$tolvara" weigh
 expect 2 "weigh with an unknown material" "$tolvara" weigh "L50*4" --material 木头
 expect 2 "weigh with an unknown option" "$tolvara" weigh "L50*4" --colour red
-expect 2 "weigh of an unknown size" "$tolvara" weigh "I21"
+# A size that is not there is no usage error: one line, its reason and the nearest sizes.
+expect 1 "weigh of an unknown size" "$tolvara" weigh "I21"
+[ "$(cat "$work/err")" = "tolvara: I21 不存在；相近：I20a, I20b, I22a" ] || fail "weigh I21: $(cat "$work/err")"
+# A usage error says what was wrong and where the usage is, not the whole page.
+expect 2 "weigh with a bad length" "$tolvara" weigh "L50*4" --length abc
+[ "$(wc -l <"$work/err")" -eq 2 ] && grep -q '^tolvara: 无法识别的长度“abc”$' "$work/err" &&
+    grep -q 'tolvara --help' "$work/err" || fail "usage error: $(cat "$work/err")"
+# A bar its standard lists weighs as the table prints it.
+printf 'Φ20 9000 100\n' | "$tolvara" weigh - >"$work/out"
+grep -q $'^Φ20 9000 100\t圆钢\tΦ20\tGB/T 702-2026\t2.47\t9000\t100\t2223$' "$work/out" || fail "weigh - Φ20: $(cat "$work/out")"
+# Lengths and counts in every form a typed line takes.
+expect 0 "weigh with 6m" "$tolvara" weigh "L50*4" --length 6m --pieces 10件 --json
+grep -q '"length_mm":6000,"pieces":10,' "$work/out" || fail "weigh --length 6m: $(cat "$work/out")"
 
 [ "$failures" -eq 0 ] && echo "cli: all passed"
 exit $((failures > 0))
