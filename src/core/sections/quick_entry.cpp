@@ -37,6 +37,19 @@ struct Failure {
 struct SpecRead {
     std::optional<Section> section;
     Failure failure;
+    int members = 1;                // 2 in 2L50*5: members side by side in one piece
+    std::optional<double> length;   // mm, where the size gives it: -10*200*300
+};
+
+// Words drawings use that name no one family: refused with the forms that do.
+struct Ambiguous {
+    std::u32string_view word;
+    std::string_view message;
+};
+constexpr Ambiguous kAmbiguous[] = {
+    {U"钢管", "“钢管”不知是焊管还是无缝钢管：焊管写作 Φ外径*壁厚（如 Φ114*4），无缝钢管写作 无缝Φ外径*壁厚（如 无缝Φ114*4）"},
+    {U"圆管", "“圆管”不知是焊管还是无缝钢管：焊管写作 Φ外径*壁厚（如 Φ114*4），无缝钢管写作 无缝Φ外径*壁厚（如 无缝Φ114*4）"},
+    {U"δ", "“δ”只给出钢板厚度：钢板写作 -厚*宽 或 -厚*宽*长，如 -10*1500、-10*200*300"},
 };
 
 // What reading one field after the size gave: not that field (the word may be a
@@ -67,7 +80,15 @@ public:
         SpecRead spec = Spec();
         if (!spec.section) return Fail(spec.failure);
         entry.section = std::move(*spec.section);
+        entry.length = spec.length;
+        lengthInSize_ = spec.length.has_value();
         if (auto failure = Fields(entry)) return Fail(*failure);
+        // Members side by side count as pieces: 2L50*5 × 3 is six angles.
+        if (spec.members > 1) {
+            const Step step = Checked(false, entry.pieces.value_or(1) * spec.members, 0);
+            if (step.outcome == Step::kFailed) return Fail(step.failure);
+            entry.pieces = checked_;
+        }
         return {std::move(entry), {}};
     }
 
@@ -92,7 +113,9 @@ private:
     std::vector<text::CodePoint> s_;
     std::span<const std::string_view> materials_;
     std::size_t i_ = 0;
-    double checked_ = 0;  // the value Checked accepted
+    double checked_ = 0;        // the value Checked accepted
+    bool lengthInSize_ = false;  // the size gave the length: -10*200*300
+    std::size_t sizeFrom_ = 0, sizeTo_ = 0;  // where the size stands in the line
 
     bool AtEnd() const { return i_ >= s_.size(); }
     char32_t Peek(std::size_t ahead = 0) const { return i_ + ahead < s_.size() ? s_[i_ + ahead].c : U'\0'; }
@@ -191,13 +214,23 @@ private:
     }
 
     SpecRead Refused(std::string message, std::size_t at, std::vector<std::string> nearest = {}) const {
-        return {std::nullopt, Failure{std::move(message), at, std::move(nearest)}};
+        return {std::nullopt, Failure{std::move(message), at, std::move(nearest)}, 1, std::nullopt};
     }
 
     SpecRead Spec() {
         SkipBlanks();
         if (AtEnd()) return Refused("空行：请输入规格，例如 L50*4 6000 10", i_);
         const std::size_t start = i_;
+
+        for (const Ambiguous& a : kAmbiguous)
+            if (BeginsWith(s_, i_, a.word)) return Refused(std::string(a.message), start);
+        // Members side by side, as a schedule writes a pair of angles: 2L50*5, 2[20a.
+        int members = 1;
+        if (Peek() >= U'2' && Peek() <= U'9' && Peek(1) != U'-') {
+            ++i_;
+            if (!MatchWord().families.empty()) members = static_cast<int>(s_[start].c - U'0');
+            else i_ = start;
+        }
 
         TypedSize typed;
         std::vector<const FamilyInfo*> families;
@@ -219,6 +252,11 @@ private:
         // The word as typed, for the messages.
         const std::string word = Slice(start, i_);
         SkipBlanks();
+        // PL-10*200: the plate's dash after its letters.
+        if (typed.word == U"PL" && Peek() == U'-') {
+            ++i_;
+            SkipBlanks();
+        }
         const bool round =
             std::any_of(families.begin(), families.end(), [](const FamilyInfo* f) { return f->diameterSign; });
         if (round && typed.word != U"Φ" && typed.word != U"D" &&
@@ -242,6 +280,8 @@ private:
                 typed.suffix = static_cast<char>(c >= U'a' ? c : c + 32);
                 ++i_;
             }
+            // 20a# as drawings number their sections.
+            if (Peek() == U'#') ++i_;
         }
         while (true) {
             const std::size_t save = i_;
@@ -261,6 +301,8 @@ private:
             at.push_back(numberAt);
         }
         if (!AtEnd() && !IsBlank(Peek())) return Refused("规格后有无法识别的字符“" + WordAt(i_) + "”", i_);
+        sizeFrom_ = start;
+        sizeTo_ = i_;
 
         for (std::size_t k = 0; k < typed.dims.size(); ++k) {
             const double v = typed.dims[k];
@@ -272,6 +314,18 @@ private:
             typed.dims[k] = *Settled(v);
         }
 
+        // A plate's third number is its length: -10*200*300.
+        std::optional<double> length;
+        const bool sheet = std::all_of(families.begin(), families.end(), [](const FamilyInfo* f) {
+            return f->family == Family::Plate || f->family == Family::FlatBar || f->family == Family::CheckeredPlate;
+        });
+        if (sheet && typed.dims.size() == 3) {
+            const Step step = Checked(true, typed.dims.back(), at.back());
+            if (step.outcome == Step::kFailed) return {std::nullopt, step.failure, 1, std::nullopt};
+            length = checked_;
+            typed.dims.pop_back();
+        }
+
         std::string usage;
         for (const FamilyInfo* family : families) {
             if (!family->Takes(typed.dims.size())) {
@@ -280,7 +334,7 @@ private:
                 continue;
             }
             const Weighing weighed = Weigh(*family, typed);
-            if (weighed.section) return {weighed.section, {}};
+            if (weighed.section) return {weighed.section, {}, members, length};
             if (weighed.refusal) return Refused(weighed.refusal->message, start, weighed.refusal->nearest);
         }
         if (!usage.empty()) return Refused(usage, start);
@@ -352,15 +406,22 @@ private:
         if (!value) return {};
         Role role = UnitAfter();
         if (!TokenEnds()) return {};
+        // The size gave the length: a second length, or a number after the count, would be a guess.
+        const auto lengthTwice = [&] {
+            return Step{Step::kFailed,
+                        {"长度已写在规格的第三个数中，其后只写件数：如 " + NumberToText(*entry.length) +
+                             " mm 长的 2 件写作 " + Slice(sizeFrom_, sizeTo_) + " 2",
+                         start,
+                         {}}};
+        };
         if (role == Role::kUnknown) {
-            if (!entry.length)
-                role = Role::kLengthMm;
-            else if (!entry.pieces)
-                role = Role::kPieces;
-            else
-                return {};
+            if (!entry.length) role = Role::kLengthMm;
+            else if (!entry.pieces) role = Role::kPieces;
+            else if (lengthInSize_) return lengthTwice();
+            else return {};
         }
         const bool isLength = role != Role::kPieces;
+        if (lengthInSize_ && isLength) return lengthTwice();
         std::optional<double>& field = isLength ? entry.length : entry.pieces;
         if (field) return {};
         const Step step = Checked(isLength, role == Role::kLengthM ? *value * 1000 : *value, start);
