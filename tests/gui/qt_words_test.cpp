@@ -9,6 +9,7 @@
 #include "takeoff/frm_list.h"
 #include "takeoff/items_model.h"
 #include "takeoff/list_session.h"
+#include "toolkit/events.h"
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -52,13 +53,14 @@ template <class T> void WhenOpen(std::function<void(T*)> answer) {
     auto* poll = new QTimer(qApp);
     poll->setInterval(10);
     QObject::connect(poll, &QTimer::timeout, [poll, answer] {
-        QWidget* top = QApplication::activePopupWidget();
-        if (!top) top = QApplication::activeModalWidget();
-        auto* opened = qobject_cast<T*>(top);
-        if (!opened || !opened->isVisible()) return;
-        poll->stop();
-        poll->deleteLater();
-        answer(opened);
+        for (QWidget* top : {QApplication::activePopupWidget(), QApplication::activeModalWidget()}) {
+            auto* opened = qobject_cast<T*>(top);
+            if (!opened || !opened->isVisible()) continue;
+            poll->stop();
+            poll->deleteLater();
+            answer(opened);
+            return;
+        }
     });
     poll->start();
 }
@@ -125,7 +127,7 @@ class QtWordsTest : public WindowTest {
         QCOMPARE(box.title, QString("错误的输入"));
         QCOMPARE(box.icon, QMessageBox::Critical);
         QCOMPARE(box.buttons, QMessageBox::Ok | QMessageBox::Cancel);
-        QCOMPARE(box.pressed, QMessageBox::Ok);  // Enter presses the first button, as before
+        QCOMPARE(box.pressed, QMessageBox::Ok);  // Enter presses 确定, the default, as before
         // The field is refused as before: the focus back in it, its text selected.
         QCOMPARE(Focused(), calc->TxtGBthick);
         QCOMPARE(SelectedText(calc->TxtGBthick), QString("0.19"));
@@ -252,7 +254,9 @@ private slots:
         for (const QString& tip : save.tips) QVERIFY2(!HasLatinLetters(tip), qPrintable(save.tips.join(", ")));
         QCOMPARE(List().path(), path);
 
-        // Open: 取消 clicked leaves the list as it was.
+        // Open: 取消 clicked leaves the list as it was. The user is back in the
+        // list's window first (a window manager activates it; off screen nothing does).
+        ui::Activate(window);
         FileDialogWords open;
         WhenOpen<QFileDialog>([&open](QFileDialog* dialog) {
             open = ReadFileDialog(dialog);

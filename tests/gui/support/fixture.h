@@ -22,7 +22,7 @@ struct Box {
     QString text, title;
     QMessageBox::Icon icon;
     QMessageBox::StandardButtons buttons;
-    QMap<QMessageBox::StandardButton, QString> words;  // each button's text as drawn
+    QMap<QMessageBox::StandardButton, QString> words = {};  // each button's text as drawn
     QMessageBox::StandardButton pressed = QMessageBox::NoButton;  // the answer's button
 };
 
