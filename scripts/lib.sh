@@ -1,7 +1,9 @@
 # Shared by the entry points: installs what is missing, once.
 # shellcheck shell=bash
 
-BUILD_PACKAGES=(g++ make cmake pkg-config qt6-base-dev libx11-dev fonts-arphic-uming nlohmann-json3-dev libxlsxwriter-dev)
+# qt6-translations-l10n: the words Qt draws itself (standard buttons, a field's
+# menu, the print preview, the file dialogs) in Chinese.
+BUILD_PACKAGES=(g++ make cmake pkg-config qt6-base-dev libx11-dev fonts-arphic-uming qt6-translations-l10n nlohmann-json3-dev libxlsxwriter-dev)
 # Xvfb alone, Xvfb with openbox, and weston nested in an Xvfb: the GUI tests run
 # on each, and xdotool presses real keys through weston.
 TEST_PACKAGES=(libgtest-dev xvfb xauth x11-utils openbox weston qt6-wayland xdotool unzip poppler-utils)

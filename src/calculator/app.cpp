@@ -6,8 +6,12 @@
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QPainter>
 #include <QPixmap>
+#include <QTranslator>
+
+#include <memory>
 
 namespace tolvara {
 
@@ -30,7 +34,17 @@ QIcon AppIcon() {
 }
 }  // namespace
 
+bool InstallQtTranslation(QCoreApplication& app, const QString& folder) {
+    // By name, not by the desktop's locale: the interface is Chinese on every desktop.
+    auto translator = std::make_unique<QTranslator>(&app);
+    if (!translator->load(QStringLiteral("qtbase_zh_CN"), folder)) return false;
+    QCoreApplication::installTranslator(translator.release());
+    return true;
+}
+
 void ConfigureApplication(QApplication& app) {
+    // First: every box, menu and dialog Qt makes from here on looks its words up.
+    InstallQtTranslation(app, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     ui::SubstituteFonts();
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setFont(ui::SongFont(9));

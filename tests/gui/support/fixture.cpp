@@ -35,7 +35,9 @@ void BoxWatcher::Poll() {
     if (!box->windowHandle() || !box->windowHandle()->isExposed()) return;
     if (ui::WindowManagerActivates() && QApplication::activeWindow() != box) return;
     box->setProperty("answered", true);
-    seen.push_back({box->text(), box->windowTitle(), box->icon(), box->standardButtons()});
+    QMap<QMessageBox::StandardButton, QString> words;
+    for (QAbstractButton* b : box->buttons()) words.insert(box->standardButton(b), b->text());
+    seen.push_back({box->text(), box->windowTitle(), box->icon(), box->standardButtons(), words});
     const Answer answer = answers.empty() ? Answer::Enter : answers.front();
     if (!answers.empty()) answers.pop_front();
     // A button the box does not have: the user closes it with Escape instead.
@@ -59,6 +61,8 @@ void BoxWatcher::Poll() {
     case Answer::Yes: button(QMessageBox::Yes); break;
     case Answer::No: button(QMessageBox::No); break;
     }
+    // Each answer clicks its button before it returns; the box still stands.
+    seen.back().pressed = box->standardButton(box->clickedButton());
 }
 
 QString DataFolder() {

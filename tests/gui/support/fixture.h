@@ -7,6 +7,7 @@
 #include "takeoff/list_owner.h"
 
 #include <QMessageBox>
+#include <QMap>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -22,6 +23,8 @@ struct Box {
     QString text, title;
     QMessageBox::Icon icon;
     QMessageBox::StandardButtons buttons;
+    QMap<QMessageBox::StandardButton, QString> words = {};  // each button's text as drawn
+    QMessageBox::StandardButton pressed = QMessageBox::NoButton;  // the answer's button
 };
 
 enum class Answer { Enter, Escape, Ok, Cancel, Yes, No };
