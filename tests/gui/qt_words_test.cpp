@@ -110,7 +110,7 @@ class QtWordsTest : public WindowTest {
         EnterEach({"6", "1500", "6000", "2"});
         PressIn(Focused(), Qt::Key_F9);
         PressIn(Focused(), Qt::Key_L, Qt::ControlModifier);
-        takeoff::FrmList* window = List().window();
+        takeoff::FrmList* window = lists->Window();
         if (window && !QTest::qWaitFor([window] { return window->isVisible() && window->windowHandle()->isExposed(); }))
             qWarning("list window not exposed");
         return window;
@@ -208,7 +208,7 @@ private slots:
                 if (!a->isSeparator() && !a->text().isEmpty()) actions << Read(a->text());
             QTest::keyClick(preview, Qt::Key_Escape);
         });
-        PressIn(window->GridList, Qt::Key_P, Qt::ControlModifier);
+        PressIn(Named<QWidget>(window, "GridList"), Qt::Key_P, Qt::ControlModifier);
         QCOMPARE(title, QString("打印预览: 材料清单"));
         QVERIFY2(actions.contains("打印") && actions.contains("打印设置"), qPrintable(actions.join(", ")));
         for (const QString& action : actions) QVERIFY2(!HasLatinLetters(action), qPrintable(actions.join(", ")));
@@ -220,13 +220,13 @@ private slots:
         QVERIFY(window);
         // A new list while this one is unsaved asks first; Escape keeps it.
         boxes->answers.push_back(Answer::Escape);
-        PressIn(window->GridList, Qt::Key_N, Qt::ControlModifier);
+        PressIn(Named<QWidget>(window, "GridList"), Qt::Key_N, Qt::ControlModifier);
         QCOMPARE(boxes->seen.size(), size_t(1));
         QCOMPARE(boxes->seen.front().title, QString("材料清单"));
         QCOMPARE(Read(boxes->seen.front().words),
                  Words({{QMessageBox::Save, "保存"}, {QMessageBox::Discard, "丢弃"}, {QMessageBox::Cancel, "取消"}}));
         QCOMPARE(boxes->seen.front().pressed, QMessageBox::Cancel);
-        QCOMPARE(List().model()->rowCount(), 1);
+        QCOMPARE(int(List().list().items.size()), 1);
         boxes->Clear();
 
         // Save as: the name typed into the dialog, Enter saves.
@@ -243,7 +243,7 @@ private slots:
             QTest::keyClicks(name, path);
             QTest::keyClick(name, Qt::Key_Return);
         });
-        PressIn(window->GridList, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        PressIn(Named<QWidget>(window, "GridList"), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(save.title, QString("另存材料清单"));
         QCOMPARE(save.lookIn, QString("查找范围："));
         QCOMPARE(save.fileName, QString("文件名称："));
@@ -265,13 +265,13 @@ private slots:
             if (!cancel) return dialog->reject();
             QTest::mouseClick(cancel, Qt::LeftButton);
         });
-        PressIn(window->GridList, Qt::Key_O, Qt::ControlModifier);
+        PressIn(Named<QWidget>(window, "GridList"), Qt::Key_O, Qt::ControlModifier);
         QCOMPARE(open.title, QString("打开材料清单"));
         QCOMPARE(open.lookIn, QString("查找范围："));
         QCOMPARE(open.accept, QString("打开"));
         QCOMPARE(open.reject, QString("取消"));
         QCOMPARE(List().path(), path);
-        QCOMPARE(List().model()->rowCount(), 1);
+        QCOMPARE(int(List().list().items.size()), 1);
         QVERIFY(boxes->seen.empty());
     }
 
@@ -298,7 +298,7 @@ private slots:
 
         // The calculator starts as before and its box reads Qt's English.
         calc.reset();
-        calc = StartCalculator();
+        calc = StartCalculator(*lists);
         RefuseAThinPlate();
         if (QTest::currentTestFailed()) return;
         QCOMPARE(Read(boxes->seen.front().words), Words({{QMessageBox::Ok, "OK"}, {QMessageBox::Cancel, "Cancel"}}));
