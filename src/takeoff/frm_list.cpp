@@ -6,12 +6,14 @@
 #include "core/takeoff/format.h"
 #include "core/takeoff/list_file.h"
 #include "exports/list_printer.h"
+#include "takeoff/column_fitter.h"
 #include "takeoff/frm_add_section.h"
 #include "takeoff/frm_materials.h"
 #include "takeoff/frm_paste_preview.h"
 #include "takeoff/list_session.h"
 #include "takeoff/material_delegate.h"
 #include "takeoff/quick_entry_line.h"
+#include "takeoff/settings.h"
 #include "takeoff/summary_model.h"
 #include "toolkit/events.h"
 #include "toolkit/msgbox.h"
@@ -52,6 +54,7 @@ using ui::ToUtf8;
 namespace {
 
 constexpr auto kListFilter = "材料清单 (*.tolvara)";
+const QString kGeometryKey = QStringLiteral("FrmList/geometry");
 // Rows copied here and pasted into another list keep every field.
 constexpr auto kItemsMime = "application/x-tolvara-list";
 
@@ -148,12 +151,15 @@ FrmList::FrmList(ListSession* session) : session_(session) {
     connect(GridList->selectionModel(), &QItemSelectionModel::selectionChanged, this, &FrmList::UpdateActions);
     connect(GridList->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this, &FrmList::UpdateActions);
 
-    connect(session_->table(), &QAbstractItemModel::modelReset, this, &FrmList::FitColumns);
-    GridList->horizontalHeader()->setStretchLastSection(true);
-    GridSummary->horizontalHeader()->setStretchLastSection(true);
+    QStringList itemKeys, summaryKeys;
+    for (const ItemColumn& c : kItemColumns) itemKeys << FromUtf8(c.key);
+    for (const SummaryColumn& c : kSummaryColumns) summaryKeys << FromUtf8(c.key);
+    listColumns_ = new ColumnFitter(GridList, QStringLiteral("GridList"), itemKeys);
+    summaryColumns_ = new ColumnFitter(GridSummary, QStringLiteral("GridSummary"), summaryKeys);
 
     const QRect screen = this->screen() ? this->screen()->availableGeometry() : QRect(0, 0, 1280, 1024);
     resize(std::min(1100, screen.width() * 9 / 10), std::min(640, screen.height() * 8 / 10));
+    placed_ = restoreGeometry(Settings().value(kGeometryKey).toByteArray());
     UpdateTitle();
     UpdateTotals();
     UpdateActions();
@@ -229,6 +235,17 @@ void FrmList::BuildActions() {
     action(edit, QStringLiteral("清空清单..."), [this] { ClearList(); });
     action(edit, QStringLiteral("材料与单价(&M)..."), [this] { EditMaterials(); });
 
+    // The tabs from anywhere in the window, the quick-entry line included.
+    QMenu* view = menuBar()->addMenu(QStringLiteral("查看(&V)"));
+    const auto step = [this](int by) {
+        Tabs->setCurrentIndex((Tabs->currentIndex() + by + Tabs->count()) % Tabs->count());
+    };
+    action(view, QStringLiteral("下一页(&N)"), [step] { step(1); },
+           {QKeySequence(Qt::CTRL | Qt::Key_PageDown), QKeySequence(Qt::CTRL | Qt::Key_Tab)});
+    action(view, QStringLiteral("上一页(&P)"), [step] { step(-1); },
+           {QKeySequence(Qt::CTRL | Qt::Key_PageUp), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab)});
+
     QMenu* exportMenu = menuBar()->addMenu(QStringLiteral("导出(&X)"));
     std::vector<QAction*> actExports;
     for (const exports::FormatInfo& format : exports::kFormats) {
@@ -264,8 +281,10 @@ void FrmList::BuildActions() {
     bar->addAction(actPrint);
 }
 
-void FrmList::ShowAndRaise() {
-    FitColumns();
+void FrmList::ShowAndRaise(const QWidget* beside) {
+    if (!placed_ && beside) setGeometry(Beside(beside->frameGeometry(), frameGeometry().size() - size(), size()));
+    placed_ = true;
+    listColumns_->Fit();
     show();
     raise();
     // Active before the focus goes in, whoever hands out the activation.
@@ -274,12 +293,36 @@ void FrmList::ShowAndRaise() {
     TxtQuickEntry->setFocus(Qt::OtherFocusReason);
 }
 
-void FrmList::FitColumns() {
-    // Measured on the first rows only, so that a list of 100,000 opens at once.
-    for (QTableView* grid : {GridList, GridSummary}) {
-        grid->horizontalHeader()->setResizeContentsPrecision(200);
-        grid->resizeColumnsToContents();
+// Where the list window stands the first time: beside the window it was called
+// from, on the side of the screen with the most room, as large as that room allows;
+// over it only when no side leaves a usable window.
+QRect FrmList::Beside(const QRect& other, QSize frame, QSize wanted) const {
+    const QRect screen = this->screen() ? this->screen()->availableGeometry() : QRect(0, 0, 1280, 1024);
+    constexpr int kGap = 8;
+    const QSize least(480, 240);
+    const QRect sides[] = {
+        QRect(QPoint(other.right() + 1 + kGap, screen.top()), screen.bottomRight()),    // right
+        QRect(screen.topLeft(), QPoint(other.left() - 1 - kGap, screen.bottom())),      // left
+        QRect(QPoint(screen.left(), other.bottom() + 1 + kGap), screen.bottomRight()),  // below
+        QRect(screen.topLeft(), QPoint(screen.right(), other.top() - 1 - kGap)),        // above
+    };
+    QRect best;
+    for (const QRect& side : sides) {
+        const QSize room = side.size() - frame;
+        if (room.width() < least.width() || room.height() < least.height()) continue;
+        const QSize size = wanted.boundedTo(room);
+        if (best.isNull() || size.width() * size.height() > best.width() * best.height()) {
+            // Next to the other window, at its top or left where it fits.
+            QPoint at = side.topLeft();
+            if (side.height() > other.height())
+                at.setY(std::clamp(other.top(), side.top(), side.bottom() - size.height() - frame.height()));
+            if (side.width() > other.width())
+                at.setX(std::clamp(other.left(), side.left(), side.right() - size.width() - frame.width()));
+            best = QRect(at, size);
+        }
     }
+    if (best.isNull()) return QRect(screen.topLeft() + QPoint(kGap, kGap), wanted.boundedTo(screen.size() - frame));
+    return best;
 }
 
 void FrmList::ShowAutosaveProblem(const QString& error) {
@@ -302,7 +345,6 @@ void FrmList::RefreshSummary() {
     if (!summaryStale_ || Tabs->currentWidget() != GridSummary) return;
     summary_->Recompute(session_->list());
     summaryStale_ = false;
-    GridSummary->resizeColumnsToContents();
 }
 
 void FrmList::UpdateTotals() { LblListTotal->setText(FromUtf8(TotalsLine(session_->totals()))); }
@@ -318,8 +360,20 @@ void FrmList::UpdateActions() {
 }
 
 void FrmList::closeEvent(QCloseEvent* e) {
+    Settings().setValue(kGeometryKey, saveGeometry());
     hide();
     e->ignore();
+}
+
+void FrmList::moveEvent(QMoveEvent* e) {
+    QMainWindow::moveEvent(e);
+    // Kept for the next time the window is made, wherever the user put it.
+    if (isVisible()) Settings().setValue(kGeometryKey, saveGeometry());
+}
+
+void FrmList::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    if (isVisible()) Settings().setValue(kGeometryKey, saveGeometry());
 }
 
 void FrmList::Refused(int row, int column, const QString& message) {

@@ -17,6 +17,7 @@ class QTableView;
 
 namespace tolvara::takeoff {
 
+class ColumnFitter;
 class FrmAddSection;
 class ListSession;
 class QuickEntryLine;
@@ -27,7 +28,9 @@ class FrmList : public QMainWindow {
 public:
     explicit FrmList(ListSession* session);
 
-    void ShowAndRaise();
+    // The first time beside the window given (the calculator), or where the user put
+    // it the last time the program ran.
+    void ShowAndRaise(const QWidget* beside = nullptr);
 
     // ---- the commands, as the menus and the toolbar offer them; a path left empty
     // is asked for with a file dialog
@@ -56,13 +59,15 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     void BuildActions();
     void UpdateTitle();
     void UpdateTotals();
     void RefreshSummary();
-    void FitColumns();
+    QRect Beside(const QRect& other, QSize frame, QSize wanted) const;
     void UpdateActions();
     bool AskToSave();
     QString ChooseFile(const QString& title, const QString& filter, const QString& suffix, bool save);
@@ -82,6 +87,8 @@ private:
     QLabel* LblListTotal;
     QSortFilterProxyModel* proxy_;
     SummaryModel* summary_;
+    ColumnFitter *listColumns_, *summaryColumns_;
+    bool placed_ = false;  // stands where the user put it, or was placed once
     bool summaryStale_ = true;
     FrmAddSection* addSection_ = nullptr;
     QAction *actSave_, *actUndo_, *actRedo_, *actDelete_, *actUp_, *actDown_, *actCopy_;

@@ -21,7 +21,7 @@ FrmList* ListOwner::Window() const { return window_; }
 
 FrmList* ListOwner::ShowWindow(QWidget* messageParent) {
     if (!window_) window_ = new FrmList(&Session(messageParent));
-    window_->ShowAndRaise();
+    window_->ShowAndRaise(messageParent);
     return window_;
 }
 

@@ -488,6 +488,74 @@ private slots:
         QCOMPARE(Rows().size(), size_t(1));
     }
 
+    // The columns follow the rows as they arrive, a width the user gave a column
+    // stays, and is there again the next time the window is made.
+    void columnsFitTheRowsAndKeepTheUsersWidths() {
+        takeoff::FrmList* window = ShowList();
+        QVERIFY(window);
+        QWidget* line = Named<QWidget>(window, "TxtQuickEntry");
+        QTest::keyClicks(line, "HN400*200*8*13 12000 2 316");
+        PressIn(line, Qt::Key_Return);
+        QCOMPARE(Rows().size(), size_t(1));
+        QHeaderView* header = Grid(window)->horizontalHeader();
+        const QFontMetrics metrics = Grid(window)->fontMetrics();
+        for (const char* key : {"kind", "size", "standard", "material"}) {
+            const int c = takeoff::ItemColumnIndex(key);
+            QVERIFY2(header->sectionSize(c) > metrics.horizontalAdvance(Cell(window, 0, c)), key);
+        }
+        // The user narrows 规格 by dragging its right edge.
+        const int size = takeoff::ItemColumnIndex("size");
+        const int edge = header->sectionViewportPosition(size) + header->sectionSize(size) - 1;
+        const int y = header->height() / 2;
+        QTest::mousePress(header->viewport(), Qt::LeftButton, {}, QPoint(edge, y));
+        QTest::mouseMove(header->viewport(), QPoint(edge - 30, y));
+        QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, QPoint(edge - 30, y));
+        const int narrowed = header->sectionSize(size);
+        QVERIFY(narrowed < metrics.horizontalAdvance("HN400*200*8*13"));
+        QTest::keyClicks(line, "HM588*300*12*20 12000 1");
+        PressIn(line, Qt::Key_Return);
+        QCOMPARE(Rows().size(), size_t(2));
+        QCOMPARE(header->sectionSize(size), narrowed);
+        // The next window of the list (as the next start makes it) takes the user's width.
+        takeoff::FrmList again(&List());
+        QCOMPARE(Grid(&again)->horizontalHeader()->sectionSize(size), narrowed);
+    }
+
+    // Ctrl+Tab and Ctrl+PgDn turn the tabs from wherever the focus is.
+    void tabsTurnFromAnywhereInTheWindow() {
+        takeoff::FrmList* window = ShowList();
+        QVERIFY(window);
+        auto* tabs = Named<QTabWidget>(window, "Tabs");
+        QCOMPARE(Focused(), Named<QWidget>(window, "TxtQuickEntry"));
+        PressIn(Focused(), Qt::Key_PageDown, Qt::ControlModifier);
+        QCOMPARE(tabs->currentIndex(), 1);
+        PressIn(Focused(), Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(tabs->currentIndex(), 0);
+        PressIn(Focused(), Qt::Key_PageUp, Qt::ControlModifier);
+        QCOMPARE(tabs->currentIndex(), 1);
+        QCOMPARE(Focused(), Named<QWidget>(window, "TxtQuickEntry"));
+    }
+
+    // The list opens beside the calculator where the screen has room, and where the
+    // user put it the next time.
+    void theWindowOpensBesideTheCalculatorAndWhereItWasPut() {
+        if (QGuiApplication::platformName() == "wayland") QSKIP("the compositor places the windows");
+        const QRect screen = calc->screen()->availableGeometry();
+        if (screen.height() - calc->frameGeometry().bottom() < 280 && screen.width() - calc->frameGeometry().right() < 520)
+            QSKIP("no room beside the calculator on this screen");
+        takeoff::FrmList* window = ShowList();
+        QVERIFY(window);
+        QTRY_VERIFY(!window->frameGeometry().intersects(calc->frameGeometry()));
+        QVERIFY(screen.contains(window->frameGeometry()));
+        window->move(window->pos() + QPoint(-20, -10));
+        Settle();
+        const QPoint put = window->pos();
+        takeoff::FrmList again(&List());
+        again.ShowAndRaise(calc.get());
+        QTRY_COMPARE(again.pos(), put);
+        again.hide();
+    }
+
     // Rows pasted from a list that names a material this list lacks take this
     // list's first material at that material's price, as any added row does.
     void pastedRowsTakeTheFirstMaterialAtItsPrice() {

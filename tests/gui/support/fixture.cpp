@@ -73,6 +73,9 @@ QString DataFolder() {
 
 void InitApplication() {
     qputenv("XDG_DATA_HOME", DataFolder().toLocal8Bit());
+    // What the windows remember (column widths, where they stand) goes there too,
+    // and is forgotten with the list.
+    qputenv("XDG_CONFIG_HOME", (DataFolder() + "/config").toLocal8Bit());
     ConfigureApplication(*qApp);
     // A popup ignores a release that follows its opening within the double-click
     // interval; a test clicks at once.
