@@ -9,7 +9,8 @@ namespace tolvara::exports {
 
 namespace {
 
-std::optional<std::string> WriteCsv(const takeoff::List& list, const std::string& path, const std::string&) {
+std::optional<std::string> WriteCsv(const takeoff::List& list, const std::string& path, const std::string&,
+                                    const Progress&) {
     return files::WriteAtomically(path, takeoff::ToCsv(list));
 }
 
@@ -37,8 +38,9 @@ const FormatInfo* ForPath(std::string_view path) {
 }
 
 std::optional<std::string> Export(const takeoff::List& list, const std::string& path, Format format,
-                                  const std::string& date) {
-    if (auto reason = Info(format).write(list, path, date)) return "无法导出“" + path + "”：" + *reason;
+                                  const std::string& date, const Progress& progress) {
+    if (auto reason = Info(format).write(list, path, date, progress))
+        return *reason == kCancelled ? *reason : "无法导出“" + path + "”：" + *reason;
     return std::nullopt;
 }
 

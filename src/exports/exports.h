@@ -3,6 +3,7 @@
 // report a failure alike.
 #pragma once
 
+#include "core/progress.h"
 #include "core/takeoff/list.h"
 
 #include <array>
@@ -18,8 +19,10 @@ struct FormatInfo {
     Format format;
     std::string_view extension;  // without the dot, lower case
     std::string_view name;       // "CSV 文件": the menu's entry and the file dialog's filter
-    // Writes the file whole or not at all; nothing on success, else the reason.
-    std::optional<std::string> (*write)(const takeoff::List&, const std::string& path, const std::string& date);
+    // Writes the file whole or not at all; nothing on success, else the reason
+    // (kCancelled when progress stopped it).
+    std::optional<std::string> (*write)(const takeoff::List&, const std::string& path, const std::string& date,
+                                        const Progress& progress);
     bool needsFonts;  // draws text: a GUI application must exist (offscreen will do)
 };
 
@@ -30,8 +33,8 @@ const FormatInfo& Info(Format format);
 const FormatInfo* ForPath(std::string_view path);
 
 // The list exported at path: nothing on success, else the message for the user,
-// naming the file once: "无法导出“…”：…".
+// naming the file once: "无法导出“…”：…", or kCancelled as it is.
 std::optional<std::string> Export(const takeoff::List& list, const std::string& path, Format format,
-                                  const std::string& date);
+                                  const std::string& date, const Progress& progress = {});
 
 }  // namespace tolvara::exports

@@ -6,11 +6,16 @@
 #include "toolkit/text.h"
 
 #include <QBuffer>
+#include <QGlyphRun>
+#include <QHash>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRawFont>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <optional>
 #include <vector>
 
 namespace tolvara::takeoff {
@@ -33,6 +38,78 @@ Cells CellsOf(const List& list, std::size_t i) {
     return cells;
 }
 
+// Texts as glyphs, laid out once: a list repeats its texts down the rows, and its
+// figures are ASCII, whose glyphs are looked up one character at a time. A page's
+// glyphs are drawn as one run: that skips the shaping drawText would do for every
+// cell and most of the PDF's text operators. A text whose characters the font lacks
+// is drawn by drawText.
+class Glyphs {
+public:
+    struct Run {
+        QList<quint32> indexes;
+        QList<QPointF> positions;
+        qreal width = 0;
+        bool complete = true;  // every character has a glyph of this font
+    };
+
+    Glyphs(const QFont& font, qreal pixelSize) : raw_(QRawFont::fromFont(font)) {
+        raw_.setPixelSize(pixelSize);
+        if (!raw_.isValid()) return;
+        for (char16_t c = 32; c < 127; ++c) {
+            const QList<quint32> index = raw_.glyphIndexesForString(QString(QChar(c)));
+            if (index.size() != 1 || (index.front() == 0 && c != ' ')) return;
+            ascii_[c] = {index.front(), raw_.advancesForGlyphIndexes(index).front().x()};
+        }
+        usable_ = true;
+    }
+
+    bool usable() const { return usable_; }
+    const QRawFont& font() const { return raw_; }
+
+    const Run& Of(const QString& text) {
+        bool plain = true;
+        for (const QChar c : text) plain = plain && c.unicode() >= 32 && c.unicode() < 127;
+        if (plain) {
+            run_.indexes.resize(text.size());
+            run_.positions.resize(text.size());
+            qreal x = 0;
+            for (qsizetype i = 0; i < text.size(); ++i) {
+                const Glyph& g = ascii_[text[i].unicode()];
+                run_.indexes[i] = g.index;
+                run_.positions[i] = QPointF(x, 0);
+                x += g.advance;
+            }
+            run_.width = x;
+            return run_;
+        }
+        const auto known = other_.constFind(text);
+        if (known != other_.constEnd()) return *known;
+        Run run;
+        run.indexes = raw_.glyphIndexesForString(text);
+        // A character the font lacks is drawn by drawText, which falls back to another font.
+        run.complete = !run.indexes.contains(0u);
+        const QList<QPointF> advances = raw_.advancesForGlyphIndexes(run.indexes);
+        qreal x = 0;
+        for (const QPointF& advance : advances) {
+            run.positions << QPointF(x, 0);
+            x += advance.x();
+        }
+        run.width = x;
+        return *other_.insert(text, run);
+    }
+
+private:
+    struct Glyph {
+        quint32 index = 0;
+        qreal advance = 0;
+    };
+    QRawFont raw_;
+    bool usable_ = false;
+    std::array<Glyph, 127> ascii_{};
+    QHash<QString, Run> other_;
+    Run run_;  // the last ASCII text's, rebuilt for each
+};
+
 class Pages {
 public:
     Pages(QPainter& painter, const QRect& area) : p_(painter), area_(area) {
@@ -42,17 +119,27 @@ public:
         line_ = p_.fontMetrics().height() * 3 / 2;
         titleHeight_ = line_ * 4;
         footerHeight_ = line_ * 2;
+        glyphs_.emplace(p_.font(), body.pointSizeF() * p_.device()->logicalDpiY() / 72.0);
+        run_.setRawFont(glyphs_->font());
+    }
+
+    int Width(const QString& text) {
+        if (glyphs_->usable()) return static_cast<int>(std::ceil(glyphs_->Of(text).width));
+        return p_.fontMetrics().horizontalAdvance(text);
     }
 
     // Each column as wide as its widest cell; where that is wider than the page,
-    // the long texts share what the figures leave.
-    void FitColumns(const std::vector<Cells>& rows) {
-        const QFontMetrics metrics = p_.fontMetrics();
+    // the long texts share what the figures leave. False when stopped.
+    bool FitColumns(const List& list, const Cells& header, Throttled& progress) {
         const int pad = line_ / 2;
         std::array<double, kColumns> natural{};
-        for (const auto& cells : rows) {
-            for (std::size_t c = 0; c < cells.size(); ++c)
-                natural[c] = std::max(natural[c], double(metrics.horizontalAdvance(cells[c]) + pad));
+        const auto measure = [&](const Cells& cells) {
+            for (std::size_t c = 0; c < kColumns; ++c) natural[c] = std::max(natural[c], double(Width(cells[c]) + pad));
+        };
+        measure(header);
+        for (std::size_t i = 0; i < list.items.size(); ++i) {
+            measure(CellsOf(list, i));
+            if (!progress.Step(i)) return false;
         }
         double fixed = 0, yielding = 0;
         for (std::size_t c = 0; c < natural.size(); ++c) (kItemColumns[c].yields ? yielding : fixed) += natural[c];
@@ -72,6 +159,7 @@ public:
             columns_[c] = QRectF(x, 0, width, line_).toRect();
             x += width;
         }
+        return true;
     }
 
     // Rows that fit on a page: the first carries the title too.
@@ -109,20 +197,52 @@ public:
         y_ += titleHeight_;
     }
 
-    void Row(const Cells& cells, bool header) {
-        if (header) p_.fillRect(QRect(area_.left(), y_, area_.width(), line_), QColor(230, 230, 230));
+    // The table begins here: the header row, shaded.
+    void BeginTable(const Cells& header) {
+        tableTop_ = y_;
+        p_.fillRect(QRect(area_.left(), y_, area_.width(), line_), QColor(230, 230, 230));
+        Row(header, true);
+    }
+
+    // A row's texts; the grid is drawn once the page's rows are in (EndTable). Each
+    // text is placed by its measured width rather than laid out in a box.
+    void Row(const Cells& cells, bool header = false) {
         const int pad = line_ / 6;
-        for (std::size_t c = 0; c < cells.size(); ++c) {
-            const QRect cell = columns_[c].translated(0, y_);
-            p_.drawRect(cell);
-            const QRect text = cell.adjusted(pad, 0, -pad, 0);
-            const QString shown = p_.fontMetrics().elidedText(cells[c], Qt::ElideRight, text.width());
-            p_.drawText(text,
-                        (kItemColumns[c].figure != Figure::kText && !header ? Qt::AlignRight : Qt::AlignHCenter) |
-                            Qt::AlignVCenter,
-                        shown);
+        const QFontMetrics metrics = p_.fontMetrics();
+        const int baseline = y_ + (line_ - metrics.height()) / 2 + metrics.ascent();
+        for (std::size_t c = 0; c < kColumns; ++c) {
+            const QRect text = columns_[c].adjusted(pad, 0, -pad, 0);
+            int width = Width(cells[c]);
+            QString shown = cells[c];
+            if (width > text.width()) {
+                shown = metrics.elidedText(cells[c], Qt::ElideRight, text.width());
+                width = metrics.horizontalAdvance(shown);
+            }
+            const bool right = kItemColumns[c].figure != Figure::kText && !header;
+            const int x = right ? text.right() + 1 - width : text.left() + (text.width() - width) / 2;
+            if (glyphs_->usable() && shown.size() == cells[c].size() && glyphs_->Of(shown).complete) {
+                // Gathered for the page and drawn with it at once (EndTable).
+                const Glyphs::Run& run = glyphs_->Of(shown);
+                indexes_ += run.indexes;
+                for (const QPointF& at : run.positions) positions_ << at + QPointF(x, baseline);
+            } else {
+                p_.drawText(QPoint(x, baseline), shown);
+            }
         }
         y_ += line_;
+    }
+
+    void EndTable() {
+        if (!indexes_.isEmpty()) {
+            run_.setGlyphIndexes(indexes_);
+            run_.setPositions(positions_);
+            p_.drawGlyphRun(QPointF(0, 0), run_);
+            indexes_.clear();
+            positions_.clear();
+        }
+        for (int y = tableTop_; y <= y_; y += line_) p_.drawLine(area_.left(), y, columns_.back().right(), y);
+        p_.drawLine(columns_.front().left(), tableTop_, columns_.front().left(), y_);
+        for (const QRect& column : columns_) p_.drawLine(column.right(), tableTop_, column.right(), y_);
     }
 
     void Text(const QString& text) {
@@ -141,43 +261,56 @@ private:
     QPainter& p_;
     QRect area_;
     int line_ = 0, titleHeight_ = 0, footerHeight_ = 0;
-    int y_ = 0;
+    int y_ = 0, tableTop_ = 0;
     std::array<QRect, kColumns> columns_;
+    std::optional<Glyphs> glyphs_;
+    QGlyphRun run_;
+    QList<quint32> indexes_;  // the page's glyphs, and where each stands
+    QList<QPointF> positions_;
 };
 
 }  // namespace
 
-bool PaintList(QPagedPaintDevice& device, const List& list, const QString& date) {
+PaintResult PaintList(QPagedPaintDevice& device, const List& list, const QString& date, const Progress& progress) {
     QPainter painter;
-    if (!painter.begin(&device)) return false;
+    if (!painter.begin(&device)) return PaintResult::kFailed;
     painter.setPen(QPen(Qt::black, 0));
     const QRect area = device.pageLayout().paintRectPixels(device.logicalDpiX());
     Pages pages(painter, area.translated(-area.topLeft()));
     Cells header;
     for (std::size_t c = 0; c < kColumns; ++c) header[c] = FromUtf8(Heading(kItemColumns[c]));
 
+    // Measured once, then drawn: the two passes are the work a progress bar shows.
     const std::size_t count = list.items.size();
-    std::vector<Cells> rows;
-    rows.reserve(count + 1);
-    rows.push_back(header);
-    for (std::size_t i = 0; i < count; ++i) rows.push_back(CellsOf(list, i));
-    pages.FitColumns(rows);
+    Throttled step(progress, 2 * count);
+    if (!pages.FitColumns(list, header, step)) {
+        painter.end();
+        return PaintResult::kCancelled;
+    }
     const int pageCount = pages.PageCount(count);
     std::size_t next = 0;
     for (int page = 1; page <= pageCount; ++page) {
         if (page > 1) device.newPage();
         pages.Top();
         if (page == 1) pages.Title(list, date);
-        pages.Row(header, true);
+        pages.BeginTable(header);
         const std::size_t end = std::min(count, next + static_cast<std::size_t>(pages.RowsOn(page == 1)));
-        for (; next < end; ++next) pages.Row(rows[next + 1], false);
+        for (; next < end; ++next) {
+            pages.Row(CellsOf(list, next));
+            if (!step.Step(count + next)) {
+                painter.end();
+                return PaintResult::kCancelled;
+            }
+        }
+        pages.EndTable();
         if (page == pageCount) pages.Text(FromUtf8(TotalsLine(ComputeTotals(list))));
         pages.Footer(page, pageCount);
     }
-    return painter.end();
+    return painter.end() ? PaintResult::kPainted : PaintResult::kFailed;
 }
 
-std::optional<std::string> WritePdf(const List& list, const std::string& path, const std::string& date) {
+std::optional<std::string> WritePdf(const List& list, const std::string& path, const std::string& date,
+                                    const Progress& progress) {
     if (auto problem = files::Unwritable(path)) return problem;
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -189,7 +322,11 @@ std::optional<std::string> WritePdf(const List& list, const std::string& path, c
         pdf.setResolution(300);
         pdf.setTitle(QStringLiteral("材料清单"));
         pdf.setCreator(QStringLiteral("Tolvara"));
-        if (!PaintList(pdf, list, FromUtf8(date))) return "无法生成 PDF";
+        switch (PaintList(pdf, list, FromUtf8(date), progress)) {
+        case PaintResult::kPainted: break;
+        case PaintResult::kCancelled: return std::string(kCancelled);
+        case PaintResult::kFailed: return "无法生成 PDF";
+        }
     }
     const QByteArray& bytes = buffer.data();
     return files::WriteAtomically(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));

@@ -2,6 +2,7 @@
 // table with its header on every page, page numbers and the totals.
 #pragma once
 
+#include "core/progress.h"
 #include "core/takeoff/list.h"
 
 #include <QString>
@@ -13,11 +14,15 @@ class QPagedPaintDevice;
 
 namespace tolvara::takeoff {
 
-// Paints every page on device (a QPdfWriter or a QPrinter, already set up);
-// false when the device cannot be painted on.
-bool PaintList(QPagedPaintDevice& device, const List& list, const QString& date);
+enum class PaintResult { kPainted, kCancelled, kFailed };
 
-// An A4 portrait PDF at path, whole or not at all; nothing on success, else the reason.
-std::optional<std::string> WritePdf(const List& list, const std::string& path, const std::string& date);
+// Paints every page on device (a QPdfWriter or a QPrinter, already set up);
+// kFailed when the device cannot be painted on, kCancelled when progress stopped it.
+PaintResult PaintList(QPagedPaintDevice& device, const List& list, const QString& date, const Progress& progress = {});
+
+// An A4 portrait PDF at path, whole or not at all; nothing on success, else the
+// reason (kCancelled when progress stopped it).
+std::optional<std::string> WritePdf(const List& list, const std::string& path, const std::string& date,
+                                    const Progress& progress = {});
 
 }  // namespace tolvara::takeoff

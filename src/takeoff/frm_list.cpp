@@ -15,6 +15,7 @@
 #include "takeoff/quick_entry_line.h"
 #include "takeoff/settings.h"
 #include "takeoff/summary_model.h"
+#include "takeoff/work_progress.h"
 #include "toolkit/events.h"
 #include "toolkit/msgbox.h"
 #include "toolkit/text.h"
@@ -384,6 +385,10 @@ void FrmList::Refused(int row, int column, const QString& message) {
 
 template <typename Failure>
 bool FrmList::Done(const Failure& failure, const QString& done) {
+    if (failure && failure->cancelled) {
+        statusBar()->showMessage(QStringLiteral("已取消"), 5000);
+        return false;
+    }
     if (failure) {
         ui::MsgBox(this, failure->box.With(failure->text));
         return false;
@@ -441,7 +446,8 @@ bool FrmList::Open(const QString& chosen) {
     const QString path =
         chosen.isEmpty() ? ChooseFile(QStringLiteral("打开材料清单"), kListFilter, "tolvara", false) : chosen;
     if (path.isEmpty()) return false;
-    return Done(session_->Open(path), QStringLiteral("已打开 %1").arg(path));
+    const WorkProgress work(this, QStringLiteral("正在打开 %1 …").arg(QFileInfo(path).fileName()));
+    return Done(session_->Open(path, work.progress()), QStringLiteral("已打开 %1").arg(path));
 }
 
 bool FrmList::Save() {
@@ -466,9 +472,11 @@ bool FrmList::Export(exports::Format format, const QString& chosen) {
                                       QStringLiteral("%1 (*.%2)").arg(FromUtf8(info.name), extension), extension, true)
                          : chosen;
     if (path.isEmpty()) return false;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const auto failure = session_->Export(path, format);
-    QApplication::restoreOverrideCursor();
+    std::optional<ListSession::Failure> failure;
+    {
+        const WorkProgress work(this, QStringLiteral("正在导出 %1 …").arg(QFileInfo(path).fileName()));
+        failure = session_->Export(path, format, work.progress());
+    }
     return Done(failure, QStringLiteral("已导出 %1").arg(path));
 }
 
@@ -480,8 +488,10 @@ void FrmList::PrintPreview() {
     printer.setDocName(QStringLiteral("材料清单"));
     QPrintPreviewDialog preview(&printer, this);
     preview.setObjectName(QStringLiteral("PrintPreview"));
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
-            [this](QPrinter* p) { PaintList(*p, session_->list(), Today()); });
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this, &preview](QPrinter* p) {
+        const WorkProgress work(&preview, QStringLiteral("正在排版 …"));
+        if (PaintList(*p, session_->list(), Today(), work.progress()) == PaintResult::kCancelled) preview.reject();
+    });
     preview.exec();
 }
 

@@ -226,9 +226,9 @@ void ListSession::Reset(List list, const QString& path) {
 
 void ListSession::New() { Reset(NewList(), {}); }
 
-std::optional<ListSession::Failure> ListSession::Open(const QString& path) {
-    ReadResult read = OpenListFile(ToUtf8(path));
-    if (!read.list) return Failure{messages::kOpenFailed, read.error};
+std::optional<ListSession::Failure> ListSession::Open(const QString& path, const Progress& progress) {
+    ReadResult read = OpenListFile(ToUtf8(path), progress);
+    if (!read.list) return Failure{messages::kOpenFailed, read.error, read.error == kCancelled};
     Reset(std::move(*read.list), QFileInfo(path).absoluteFilePath());
     return std::nullopt;
 }
@@ -236,14 +236,16 @@ std::optional<ListSession::Failure> ListSession::Open(const QString& path) {
 std::optional<ListSession::Failure> ListSession::Save() { return SaveAs(path_); }
 
 std::optional<ListSession::Failure> ListSession::SaveAs(const QString& path) {
-    if (auto problem = SaveListFile(model_->list(), ToUtf8(path))) return Failure{messages::kSaveFailed, *problem};
+    if (auto problem = SaveListFile(model_->list(), ToUtf8(path)))
+        return Failure{messages::kSaveFailed, *problem, false};
     SetClean(QFileInfo(path).absoluteFilePath());
     return std::nullopt;
 }
 
-std::optional<ListSession::Failure> ListSession::Export(const QString& path, exports::Format format) {
-    if (auto problem = exports::Export(model_->list(), ToUtf8(path), format, ToUtf8(Today())))
-        return Failure{messages::kExportFailed, *problem};
+std::optional<ListSession::Failure> ListSession::Export(const QString& path, exports::Format format,
+                                                        const Progress& progress) {
+    if (auto problem = exports::Export(model_->list(), ToUtf8(path), format, ToUtf8(Today()), progress))
+        return Failure{messages::kExportFailed, *problem, *problem == kCancelled};
     return std::nullopt;
 }
 

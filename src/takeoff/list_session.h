@@ -82,14 +82,16 @@ public:
     struct Failure {
         Message box;
         std::string text;
+        bool cancelled = false;  // the user stopped it: nothing to show but that
     };
     QString path() const { return path_; }  // empty while untitled
     bool IsModified() const;
     void New();
-    std::optional<Failure> Open(const QString& path);  // the list as it was when it fails
-    std::optional<Failure> Save();                     // to path(), which must be set
+    // Long work tells progress how far it is, and stops when progress says so.
+    std::optional<Failure> Open(const QString& path, const Progress& progress = {});  // as it was when it fails
+    std::optional<Failure> Save();                                                    // to path(), which must be set
     std::optional<Failure> SaveAs(const QString& path);
-    std::optional<Failure> Export(const QString& path, exports::Format format);
+    std::optional<Failure> Export(const QString& path, exports::Format format, const Progress& progress = {});
     QString AutosavePath() const;  // empty when no slot could be taken
     // Waits until the autosave holds the list as it is now.
     void FlushAutosave();

@@ -20,6 +20,9 @@
 #include <QMimeData>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTest>
 
@@ -554,6 +557,43 @@ private slots:
         again.ShowAndRaise(calc.get());
         QTRY_COMPARE(again.pos(), put);
         again.hide();
+    }
+
+    // Long work shows its progress after half a second; 取消 stops it and leaves
+    // no file, not even a temporary one.
+    void aLongExportCanBeCancelled_data() {
+        QTest::addColumn<int>("format");
+        QTest::newRow("pdf") << int(exports::Format::kPdf);
+        QTest::newRow("xlsx") << int(exports::Format::kXlsx);
+    }
+    void aLongExportCanBeCancelled() {
+        QFETCH(int, format);
+        takeoff::FrmList* window = ShowList();
+        QVERIFY(window);
+        std::vector<takeoff::Item> rows(20000, {"等边角钢", "50*4", "GB/T 706-2016", 3.06, 6000, 10, "碳钢", 4500, "备注"});
+        QVERIFY(List().Add(rows, "加入").refused.empty());
+        const QString folder = DataFolder() + "/cancelled";
+        QDir().mkpath(folder);
+        bool shown = false;
+        auto* poll = new QTimer(this);
+        connect(poll, &QTimer::timeout, this, [&shown, poll] {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                auto* progress = qobject_cast<QProgressDialog*>(top);
+                if (!progress || !progress->isVisible()) continue;
+                poll->stop();
+                shown = true;
+                for (auto* button : progress->findChildren<QPushButton*>())
+                    if (button->text() == "取消") QTest::mouseClick(button, Qt::LeftButton);
+            }
+        });
+        poll->start(20);
+        const QString path = folder + "/long." + (format == int(exports::Format::kPdf) ? "pdf" : "xlsx");
+        QVERIFY(!window->Export(exports::Format(format), path));
+        poll->stop();
+        QVERIFY(shown);
+        QVERIFY(boxes->seen.empty());
+        QCOMPARE(window->statusBar()->currentMessage(), QString("已取消"));
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
     }
 
     // Rows pasted from a list that names a material this list lacks take this

@@ -163,8 +163,8 @@ class ListReader {
 public:
     using json = nlohmann::json;
 
-    ListReader(std::string_view fileName, const ReadLimits& limits)
-        : prefix_("文件 " + Quoted(fileName) + " "), limits_(limits) {}
+    ListReader(std::string_view fileName, const ReadLimits& limits, const Progress& progress)
+        : prefix_("文件 " + Quoted(fileName) + " "), limits_(limits), progress_(progress, 0, 1024) {}
 
     // ---- nlohmann's SAX interface
     bool null() { return OnScalar({}); }
@@ -203,6 +203,7 @@ public:
     }
 
     ReadResult Finish(std::string_view bytes, bool complete) {
+        if (cancelled_) return {std::nullopt, std::string(kCancelled)};
         if (tooDeep_) return Failure("嵌套层数超过 " + Grouped(limits_.depth));
         if (syntaxAt_) return Failure("不是有效的 JSON（" + Position(bytes, *syntaxAt_) + "）");
         if (format_ == Format::kWrong || (format_ == Format::kMissing && complete))
@@ -427,7 +428,8 @@ private:
     bool FinishItem() {
         if (const auto key = Missing(kItemKeyNames)) return Fail(ItemWhere(itemNumber_) + "缺少 " + Quoted(*key));
         if (!error_) list_.items.push_back(std::move(item_));
-        return true;
+        cancelled_ = !progress_.Step(itemNumber_);
+        return !cancelled_;
     }
 
     std::string prefix_;
@@ -448,12 +450,15 @@ private:
     std::optional<std::string> error_;
     std::optional<std::size_t> syntaxAt_;
     std::optional<std::size_t> overflowAt_;
+    Throttled progress_;
+    bool cancelled_ = false;
     bool tooDeep_ = false;
 };
 
 }  // namespace
 
-ReadResult ReadList(std::string_view bytes, std::string_view fileName, const ReadLimits& limits) {
+ReadResult ReadList(std::string_view bytes, std::string_view fileName, const ReadLimits& limits,
+                    const Progress& progress) {
     const std::string prefix = "文件 " + Quoted(fileName) + " ";
     if (bytes.size() > limits.bytes) return {std::nullopt, prefix + "大于 " + Size(limits.bytes) + "，不能打开"};
     if (const std::size_t bad = text::InvalidUtf8At(bytes); bad != std::string_view::npos) {
@@ -461,16 +466,16 @@ ReadResult ReadList(std::string_view bytes, std::string_view fileName, const Rea
         for (std::size_t i = 0; i < bad; ++i) line += bytes[i] == '\n';
         return {std::nullopt, prefix + "不是有效的 UTF-8 文本（第 " + std::to_string(line) + " 行）"};
     }
-    ListReader reader(fileName, limits);
+    ListReader reader(fileName, limits, progress);
     const bool complete = nlohmann::json::sax_parse(bytes.data(), bytes.data() + bytes.size(), &reader);
     return reader.Finish(bytes, complete);
 }
 
-ReadResult OpenListFile(const std::string& path) {
+ReadResult OpenListFile(const std::string& path, const Progress& progress) {
     const files::Read read = files::ReadUpTo(path, kMaxFileBytes);
     if (!read.bytes) return {std::nullopt, "无法打开“" + path + "”：" + read.error};
     const std::size_t slash = path.rfind('/');
-    return ReadList(*read.bytes, slash == std::string::npos ? path : path.substr(slash + 1));
+    return ReadList(*read.bytes, slash == std::string::npos ? path : path.substr(slash + 1), {}, progress);
 }
 
 std::optional<std::string> SaveListFile(const List& list, const std::string& path) {

@@ -1,6 +1,7 @@
 // The list's own file (.tolvara): UTF-8 JSON, described in docs/list-format.md.
 #pragma once
 
+#include "core/progress.h"
 #include "core/takeoff/list.h"
 
 #include <cstddef>
@@ -35,11 +36,13 @@ struct ReadLimits {
 
 // Trusts nothing: size, UTF-8, JSON, nesting, "format", "version", every key's
 // type and range, the materials the rows name. fileName only goes into the message.
-ReadResult ReadList(std::string_view bytes, std::string_view fileName, const ReadLimits& limits = {});
+// progress hears of the rows read (the whole unknown); stopped, the error is kCancelled.
+ReadResult ReadList(std::string_view bytes, std::string_view fileName, const ReadLimits& limits = {},
+                    const Progress& progress = {});
 
 // The list file at path, read as ReadList reads it; a file that cannot be read at all
 // is named with the reason: "无法打开“…”：…".
-ReadResult OpenListFile(const std::string& path);
+ReadResult OpenListFile(const std::string& path, const Progress& progress = {});
 
 // The list written at path, whole or not at all; nothing on success, else the message
 // for the user, naming the file and saying that the old one is untouched.

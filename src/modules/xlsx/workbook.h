@@ -43,16 +43,18 @@ typedef struct tolvara_workbook_sheet {
     const tolvara_workbook_column* columns;
     size_t column_count;
     size_t row_count;
-    /* Fills column_count values for row (0-based); the texts stay valid until the next call. */
-    void (*row)(void* context, size_t row, tolvara_workbook_value* values);
+    /* Fills column_count values for row (0-based); the texts stay valid until the next call.
+       Nonzero stops the writing: the workbook is not finished and write returns 2. */
+    int (*row)(void* context, size_t row, tolvara_workbook_value* values);
     void* context;
     /* One per column: the 合计 row's values, read where a column is summed. */
     const double* sums;
     const char* total_label; /* "合计" */
 } tolvara_workbook_sheet;
 
-/* Writes the workbook at path. 0 when it was written; otherwise the reason, for the
-   user, in reason (UTF-8, cut to reason_size, always ended by NUL). */
+/* Writes the workbook at path. 0 when it was written; 2 when a row callback stopped
+   it; otherwise the reason, for the user, in reason (UTF-8, cut to reason_size,
+   always ended by NUL). What was begun at path is left to the caller to remove. */
 typedef int (*tolvara_write_workbook_fn)(const char* path, const tolvara_workbook_sheet* sheets, size_t sheet_count,
                                          char* reason, size_t reason_size);
 

@@ -63,11 +63,12 @@ public:
     }
 
     // The heading lines, a bold frozen header with an autofilter, the rows, 合计.
-    void AddSheet(const tolvara_workbook_sheet& s) {
+    // False when the rows' callback stopped it.
+    bool AddSheet(const tolvara_workbook_sheet& s) {
         lxw_worksheet* sheet = workbook_add_worksheet(book_, s.name);
         if (!sheet) {
             Note(LXW_ERROR_MEMORY_MALLOC_FAILED);
-            return;
+            return true;
         }
         const auto columns = static_cast<lxw_col_t>(s.column_count);
         for (lxw_col_t c = 0; c < columns; ++c) Note(worksheet_set_column(sheet, c, c, s.columns[c].width, nullptr));
@@ -87,7 +88,7 @@ public:
         std::vector<tolvara_workbook_value> values(s.column_count);
         for (std::size_t r = 0; r < s.row_count; ++r) {
             std::fill(values.begin(), values.end(), tolvara_workbook_value{nullptr, 0});
-            s.row(s.context, r, values.data());
+            if (s.row(s.context, r, values.data()) != 0) return false;
             const auto row = static_cast<lxw_row_t>(header + 1 + r);
             for (lxw_col_t c = 0; c < columns; ++c) {
                 if (s.columns[c].format == TOLVARA_WORKBOOK_TEXT)
@@ -113,6 +114,7 @@ public:
             const std::string formula = std::string("=SUM(") + first + ":" + last + ")";
             Note(worksheet_write_formula_num(sheet, totalRow, c, formula.c_str(), format, s.sums[c]));
         }
+        return true;
     }
 
 private:
@@ -159,7 +161,8 @@ int Write(const char* path, const tolvara_workbook_sheet* sheets, size_t count, 
         if (!book.ok()) {
             error = LXW_ERROR_MEMORY_MALLOC_FAILED;
         } else {
-            for (size_t i = 0; i < count; ++i) book.AddSheet(sheets[i]);
+            for (size_t i = 0; i < count; ++i)
+                if (!book.AddSheet(sheets[i])) return 2;  // the book's destructor closes what was begun
             error = book.Close();
         }
     }

@@ -31,8 +31,8 @@ class Sheet {
 public:
     template <typename RowAt>
     Sheet(const char* name, const std::array<Column<Row>, N>& table, std::size_t count, RowAt rowAt,
-          const std::array<double, N>& sums, const char* const* heading)
-        : table_(table), rowAt_(rowAt), sums_(sums) {
+          const std::array<double, N>& sums, const char* const* heading, std::function<bool(std::size_t)> step)
+        : table_(table), rowAt_(rowAt), sums_(sums), step_(std::move(step)) {
         for (std::size_t c = 0; c < N; ++c) {
             titles_[c] = Heading(table[c]);
             columns_[c] = {titles_[c].c_str(), table[c].excelWidth, FormatOf(table[c].figure), table[c].summed};
@@ -44,8 +44,9 @@ public:
     const tolvara_workbook_sheet& get() const { return sheet_; }
 
 private:
-    static void Fill(void* context, std::size_t r, tolvara_workbook_value* values) {
+    static int Fill(void* context, std::size_t r, tolvara_workbook_value* values) {
         auto* self = static_cast<Sheet*>(context);
+        if (!self->step_(r)) return 1;
         const Row row = self->rowAt_(r);
         for (std::size_t c = 0; c < N; ++c) {
             const Cell cell = self->table_[c].cell(row);
@@ -56,11 +57,13 @@ private:
                 values[c] = {nullptr, cell.number};
             }
         }
+        return 0;
     }
 
     const std::array<Column<Row>, N>& table_;
     std::function<Row(std::size_t)> rowAt_;
     std::array<double, N> sums_;
+    std::function<bool(std::size_t)> step_;
     std::array<std::string, N> titles_, texts_;
     std::array<tolvara_workbook_column, N> columns_{};
     tolvara_workbook_sheet sheet_{};
@@ -68,7 +71,8 @@ private:
 
 }  // namespace
 
-std::optional<std::string> WriteXlsx(const List& list, const std::string& path, const std::string& date) {
+std::optional<std::string> WriteXlsx(const List& list, const std::string& path, const std::string& date,
+                                     const Progress& progress) {
     const modules::Loaded loaded = modules::Load(TOLVARA_WORKBOOK_MODULE, TOLVARA_WORKBOOK_ABI, "Excel 导出模块");
     if (!loaded.entry) return loaded.problem;
     const auto write = reinterpret_cast<tolvara_write_workbook_fn>(loaded.entry);
@@ -76,20 +80,22 @@ std::optional<std::string> WriteXlsx(const List& list, const std::string& path, 
     const std::string project = text::ValidUtf8(list.project), day = text::ValidUtf8(date);
     const std::array<const char*, 4> heading = {"工程", project.c_str(), "日期", day.c_str()};
     const std::vector<SummaryRow> summary = Summarize(list);
+    // The rows of both sheets are the work a progress bar shows.
+    Throttled step(progress, list.items.size() + summary.size());
     const Sheet items(
         "明细", kItemColumns, list.items.size(), [&](std::size_t r) { return FiguresOf(list, r); }, ItemSums(list),
-        heading.data());
+        heading.data(), [&](std::size_t r) { return step.Step(r); });
     const Sheet sums(
         "汇总", kSummaryColumns, summary.size(), [&](std::size_t r) { return summary[r]; }, SummarySums(summary),
-        heading.data());
+        heading.data(), [&](std::size_t r) { return step.Step(list.items.size() + r); });
     const std::array<tolvara_workbook_sheet, 2> sheets = {items.get(), sums.get()};
 
     if (auto problem = files::Unwritable(path)) return problem;
     const std::string temporary = files::TemporaryBeside(path);
     std::array<char, 512> reason{};
-    if (write(temporary.c_str(), sheets.data(), sheets.size(), reason.data(), reason.size()) != 0) {
+    if (const int written = write(temporary.c_str(), sheets.data(), sheets.size(), reason.data(), reason.size())) {
         std::remove(temporary.c_str());
-        return text::ValidUtf8(reason.data());
+        return written == 2 ? std::string(kCancelled) : text::ValidUtf8(reason.data());
     }
     return files::Replace(temporary, path);
 }

@@ -2,6 +2,7 @@
 // libxlsxwriter), loaded on the first export so that the program starts without it.
 #pragma once
 
+#include "core/progress.h"
 #include "core/takeoff/list.h"
 
 #include <optional>
@@ -16,6 +17,7 @@ namespace tolvara::takeoff {
 // so a failed export leaves an older file whole. Nothing on success, otherwise the
 // reason for the user (a module that cannot be found or does not fit included).
 // Texts beyond Excel's 32,767 characters per cell are cut there.
-std::optional<std::string> WriteXlsx(const List& list, const std::string& path, const std::string& date);
+std::optional<std::string> WriteXlsx(const List& list, const std::string& path, const std::string& date,
+                                     const Progress& progress = {});
 
 }  // namespace tolvara::takeoff
