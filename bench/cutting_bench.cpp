@@ -206,15 +206,12 @@ int main(int argc, char** argv) {
         else rest.push_back(argv[i]);
     }
     static std::vector<std::vector<Instance>> sets;
+    sets.reserve(8);
     if (!folder.empty()) {
         const char* names[] = {"u120", "u250", "u500", "u1000", "t60", "t120", "t249", "t501"};
         for (int k = 1; k <= 8; ++k) {
-            std::vector<Instance> set = ReadOrLibrary(folder + "/binpack" + std::to_string(k) + ".txt");
-            if (set.empty()) {
-                std::fprintf(stderr, "cannot read %s/binpack%d.txt\n", folder.c_str(), k);
-                return 1;
-            }
-            sets.push_back(std::move(set));
+            sets.push_back(ReadOrLibrary(folder + "/binpack" + std::to_string(k) + ".txt"));
+            if (sets.back().empty()) continue;  // a folder may hold some of the sets
             benchmark::RegisterBenchmark((std::string("Falkenauer/") + names[k - 1]).c_str(),
                                          [k](benchmark::State& s) { Falkenauer(s, sets[k - 1]); })
                 ->Iterations(1)

@@ -253,7 +253,7 @@ std::optional<Solution> FirstFit(const Instance& inst, const std::vector<std::in
 // ---- bound -----------------------------------------------------------------------
 double RoundUpBound(const Instance& inst, double bound) {
     // What arithmetic may have added to the bound; the bound only ever loses by it.
-    bound -= 1e-7 * std::max(inst.scale, std::fabs(bound));
+    bound -= 1e-10 * std::fabs(bound) + 1e-12 * inst.scale;
     if (bound <= 0) return 0;
     std::vector<Length> lengths;
     std::vector<double> prices;
@@ -264,9 +264,15 @@ double RoundUpBound(const Instance& inst, double bound) {
         }
     if (lengths.empty()) return bound;
     if (inst.objective == Objective::kCost) {
-        const bool onePrice = std::all_of(prices.begin(), prices.end(), [&](double p) { return p == prices[0]; });
-        if (onePrice && prices[0] > 0) return std::ceil(bound / prices[0]) * prices[0];
-        return bound;
+        // Prices in whole fen add up to whole multiples of their greatest common divisor.
+        std::int64_t step = 0;
+        for (const double p : prices) {
+            const double fen = std::round(p * 100);
+            if (std::fabs(fen - p * 100) > 1e-6 * std::max(1.0, fen) || fen <= 0 || fen > 1e15) return bound;
+            step = std::gcd(step, static_cast<std::int64_t>(fen));
+        }
+        const double cents = static_cast<double>(step);
+        return std::ceil(bound * 100 / cents - 1e-9) * cents / 100;
     }
     Length g = 0;
     for (const Length l : lengths) g = std::gcd(g, l);

@@ -49,6 +49,7 @@ Master::Master(const Instance& inst) : inst_(inst), lp_(std::make_unique<ClpSimp
     }
     std::vector<double> colLower(m, 0), colUpper(m, COIN_DBL_MAX), cost(m, kArtificialCost);
     lp_->setLogLevel(0);
+    lp_->scaling(0);
     lp_->messageHandler()->setLogLevel(0);
     lp_->loadProblem(matrix, colLower.data(), colUpper.data(), cost.data(), rowLower.data(), rowUpper.data());
 }
@@ -126,14 +127,21 @@ double Master::Artificial() const {
 // ---- the integer programme -------------------------------------------------------
 namespace {
 
+// Stops the search at the clock, or once a solution is as good as wanted.
 class StopWhen : public CbcEventHandler {
 public:
-    explicit StopWhen(const Clock& clock) : clock_(clock) {}
-    CbcAction event(CbcEvent) override { return clock_.Expired() ? stop : noAction; }
+    StopWhen(const Clock& clock, double enough) : clock_(clock), enough_(enough) {}
+    CbcAction event(CbcEvent which) override {
+        if (clock_.Expired()) return stop;
+        if ((which == solution || which == heuristicSolution) && model_ && model_->getObjValue() <= enough_ + 1e-9)
+            return stop;
+        return noAction;
+    }
     CbcEventHandler* clone() const override { return new StopWhen(*this); }
 
 private:
     Clock clock_;
+    double enough_;
 };
 
 std::string Text(double value) {
@@ -146,7 +154,7 @@ std::string Text(double value) {
 
 std::optional<Solution> SolvePoolIp(const Instance& inst, const std::vector<Pattern>& pool,
                                     const std::vector<std::int64_t>& demand, const std::vector<std::int64_t>& limits,
-                                    double cutoff, double bar_weight, const Clock& clock) {
+                                    double cutoff, double enough, double bar_weight, const Clock& clock) {
     if (pool.empty() || clock.Left() < 0.05) return std::nullopt;
     int rows = 0;
     const std::vector<int> kindRow = CountedRows(inst, rows);
@@ -188,7 +196,7 @@ std::optional<Solution> SolvePoolIp(const Instance& inst, const std::vector<Patt
     CbcModel model(solver);
     model.setLogLevel(0);
     model.messageHandler()->setLogLevel(0);
-    StopWhen stopper(clock);
+    StopWhen stopper(clock, enough);
     model.passInEventHandler(&stopper);
     CbcSolverUsefulData data;
     data.noPrinting_ = true;

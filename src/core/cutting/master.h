@@ -54,9 +54,9 @@ private:
 
 // The best integer combination of the pool's patterns for the demand and limits,
 // if one is found below `cutoff` (in cost / scale plus bar_weight per bar bought)
-// before the clock runs out.
+// before the clock runs out; it stops at the first solution at most `enough`.
 std::optional<Solution> SolvePoolIp(const Instance& inst, const std::vector<Pattern>& pool,
                                     const std::vector<std::int64_t>& demand, const std::vector<std::int64_t>& limits,
-                                    double cutoff, double bar_weight, const Clock& clock);
+                                    double cutoff, double enough, double bar_weight, const Clock& clock);
 
 }  // namespace tolvara::cutting::detail

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <memory>
 #include <numeric>
@@ -17,6 +19,18 @@ namespace {
 // A reduced cost below this adds a pattern; values within it of a whole number are whole.
 constexpr double kReducedCost = 1e-9;
 constexpr double kWhole = 1e-6;
+// Dives that may leave the heuristic's choice this many times before giving up.
+constexpr int kMaxDiscrepancies = 8;
+// Patterns added besides the best one in each round of column generation.
+constexpr std::size_t kExtraColumns = 3;
+// The integer programme runs once dives with this many discrepancies have failed,
+// for as long as the group has taken so far: on bin packing and take-offs alike
+// the first dives are the quicker way to the bound.
+constexpr int kIpAfter = 3;
+
+Clock::Steady::duration Seconds(double s) {
+    return std::chrono::duration_cast<Clock::Steady::duration>(std::chrono::duration<double>(std::max(0.0, s)));
+}
 
 std::int64_t TotalPieces(const Instance& inst) {
     return std::accumulate(inst.demand.begin(), inst.demand.end(), std::int64_t{0});
@@ -88,18 +102,41 @@ public:
     // Works on the group until it is proved optimal or the clock stops it.
     void Improve(const Clock& clock) {
         if (Planned() || clock.Expired()) return;
-        if (!master_) Root(clock);
+        const auto t0 = Clock::Steady::now();
+        auto trace = [&](const char* what) {
+            if (std::getenv("CUT_TRACE"))
+                std::fprintf(stderr, "  %s %-8s %.3f s best %.0f bound %.0f cols %zu D %d\n", group_.size.c_str(), what,
+                             std::chrono::duration<double>(Clock::Steady::now() - t0).count(), score_.objective, rounded_,
+                             master_ ? master_->Pool().size() : 0, discrepancies_);
+        };
+        if (!rootDone_) Root(clock);
+        trace("root");
+        if (!rootDone_) {
+            spent_ += std::chrono::duration<double>(Clock::Steady::now() - t0).count();
+            return;
+        }
         while (!Finished() && !clock.Expired() && !stuck_) {
-            if (discrepancies_ == 1 && !ipTried_) {
+            // The integer programme on the patterns so far: once the first dives
+            // have failed, and with all the time left once the dives are spent.
+            if (discrepancies_ == kIpAfter && !ipTried_) {
                 ipTried_ = true;
-                Ip(clock.Until(Clock::Steady::now() + std::chrono::duration_cast<Clock::Steady::duration>(
-                                                          std::chrono::duration<double>(clock.Left() * 0.4))));
+                // As long as everything before it took, within a quarter of the time left.
+                const double spent = spent_ + std::chrono::duration<double>(Clock::Steady::now() - t0).count();
+                Ip(clock.Until(Clock::Steady::now() + Seconds(std::min(clock.Left() * 0.25, std::max(0.1, spent)))));
+                trace("ip");
                 continue;
+            }
+            if (discrepancies_ > kMaxDiscrepancies) {
+                Ip(clock);
+                trace("ip");
+                stuck_ = true;
+                break;
             }
             Solution fixed;
             if (!Dive(inst_.demand, limits_, fixed, 0, discrepancies_, clock) && !clock.Expired()) ++discrepancies_;
-            if (discrepancies_ > 8) stuck_ = true;
+            trace("dive");
         }
+        spent_ += std::chrono::duration<double>(Clock::Steady::now() - t0).count();
     }
 
     GroupPlan Result() const {
@@ -145,8 +182,9 @@ private:
     }
 
     struct Generated {
-        bool converged = false;
-        double bound = 0;  // objective units, for the demand given
+        bool converged = false;  // no pattern improves the master
+        bool settled = false;    // converged, or the rounded bound can rise no more
+        double bound = 0;        // objective units, for the demand given
     };
 
     Generated ColumnGeneration(const std::vector<std::int64_t>& demand, const std::vector<std::int64_t>& limits,
@@ -191,35 +229,57 @@ private:
             for (std::size_t j = 0; j < kinds.size(); ++j) {
                 exact = exact && answers[j].exact;
                 const double c = inst_.kinds[kinds[j]].cost / inst_.scale;
-                if (c - y[kinds[j]] - answers[j].value < -kReducedCost && !answers[j].take.empty())
-                    added = master_->Add(Pattern{kinds[j], answers[j].take}) || added;
+                if (!(c - y[kinds[j]] - answers[j].value < -kReducedCost) || answers[j].take.empty()) continue;
+                added = master_->Add(Pattern{kinds[j], answers[j].take}) || added;
+                // A few more patterns, each without one of the best one's pieces:
+                // fewer rounds of the master for the same progress.
+                std::vector<std::pair<double, int>> worth;
+                for (const auto& [i, n] : answers[j].take) worth.push_back({pi[i] * static_cast<double>(n), i});
+                std::sort(worth.rbegin(), worth.rend());
+                for (std::size_t e = 0; e < worth.size() && e < kExtraColumns; ++e) {
+                    std::vector<KnapsackItem> without;
+                    for (const KnapsackItem& it : items)
+                        if (it.id != worth[e].second) without.push_back(it);
+                    const KnapsackAnswer other = SolveKnapsacks(without, {rooms[j]}, clock)[0];
+                    if (c - y[kinds[j]] - other.value < -kReducedCost && !other.take.empty())
+                        master_->Add(Pattern{kinds[j], other.take});
+                }
             }
             if (!added) {
-                g.converged = exact;
+                g.converged = g.settled = exact;
                 return g;
             }
             const double lp = RoundUpBound(inst_, fixedCost + master_->Objective() * inst_.scale);
             const double lower = RoundUpBound(inst_, fixedCost + g.bound);
-            if (!CanImprove(fixedCost + g.bound) || SameObjective(inst_, lp, lower)) return g;
+            if (!CanImprove(fixedCost + g.bound) || SameObjective(inst_, lp, lower)) {
+                g.settled = true;
+                return g;
+            }
         }
         return g;
     }
 
+    // Column generation on the whole group, resumed where the clock stopped it.
     void Root(const Clock& clock) {
-        master_ = std::make_unique<Master>(inst_);
-        if (best_)
-            for (const Use& u : *best_) master_->Add(u.pattern);
-        for (int k = 0; k < static_cast<int>(inst_.kinds.size()); ++k) {
-            if (!inst_.kinds[k].bought || inst_.kinds[k].room <= 0) continue;
-            for (int i = 0; i < static_cast<int>(inst_.size.size()); ++i) {
-                const std::int64_t fit = std::min(inst_.demand[i], inst_.kinds[k].room / (inst_.size[i] + inst_.kerf));
-                if (fit > 0) master_->Add(Pattern{k, {{i, fit}}});
+        if (!master_) {
+            master_ = std::make_unique<Master>(inst_);
+            if (best_)
+                for (const Use& u : *best_) master_->Add(u.pattern);
+            for (int k = 0; k < static_cast<int>(inst_.kinds.size()); ++k) {
+                if (!inst_.kinds[k].bought || inst_.kinds[k].room <= 0) continue;
+                for (int i = 0; i < static_cast<int>(inst_.size.size()); ++i) {
+                    const std::int64_t fit = std::min(inst_.demand[i], inst_.kinds[k].room / (inst_.size[i] + inst_.kerf));
+                    if (fit > 0) master_->Add(Pattern{k, {{i, fit}}});
+                }
+                break;  // the longest stock: enough to start from
             }
-            break;  // the longest stock: enough to start from
         }
         const Generated g = ColumnGeneration(inst_.demand, limits_, 0, clock);
         Raise(g.bound);
-        if (clock.Expired()) return;
+        // Unsettled with time left: the master or the pricing could not finish;
+        // the bound so far holds, and the search goes on from there.
+        if (!g.settled && clock.Expired()) return;
+        rootDone_ = true;
         RoundLp(inst_.demand, limits_, {});
     }
 
@@ -255,7 +315,8 @@ private:
         }
         const double cutoff = best_ ? score_.objective / inst_.scale + barWeight * static_cast<double>(score_.bars) - 1e-9
                                     : std::numeric_limits<double>::max();
-        if (auto s = SolvePoolIp(inst_, master_->Pool(), inst_.demand, limits_, cutoff, barWeight, clock))
+        const double target = rounded_ / inst_.scale + barWeight * static_cast<double>(score_.bars);
+        if (auto s = SolvePoolIp(inst_, master_->Pool(), inst_.demand, limits_, cutoff, target, barWeight, clock))
             Offer(std::move(*s));
     }
 
@@ -322,6 +383,8 @@ private:
     double bound_ = 0, rounded_ = 0;
     std::unique_ptr<Master> master_;
     int discrepancies_ = 0;
+    double spent_ = 0;  // seconds in Improve so far
+    bool rootDone_ = false;
     bool ipTried_ = false;
     bool stuck_ = false;
 };
