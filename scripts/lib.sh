@@ -1,7 +1,7 @@
 # Shared by the entry points: installs what is missing, once.
 # shellcheck shell=bash
 
-BUILD_PACKAGES=(g++ make cmake pkg-config qt6-base-dev libx11-dev fonts-arphic-uming nlohmann-json3-dev libxlsxwriter-dev)
+BUILD_PACKAGES=(g++ make cmake pkg-config qt6-base-dev libx11-dev fonts-arphic-uming nlohmann-json3-dev libxlsxwriter-dev coinor-libcbc-dev coinor-libclp-dev)
 # Xvfb alone, Xvfb with openbox, and weston nested in an Xvfb: the GUI tests run
 # on each, and xdotool presses real keys through weston.
 TEST_PACKAGES=(libgtest-dev xvfb xauth x11-utils openbox weston qt6-wayland xdotool unzip poppler-utils)

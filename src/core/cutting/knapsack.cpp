@@ -1,9 +1,6 @@
 #include "core/cutting/knapsack.h"
 
 #include <algorithm>
-#include <atomic>
-#include <cstdio>
-#include <cstdlib>
 #include <cmath>
 #include <numeric>
 #include <optional>
@@ -190,10 +187,6 @@ std::vector<KnapsackAnswer> SolveKnapsacks(const std::vector<KnapsackItem>& all,
     }
     work *= static_cast<double>(top / step + 1);
 
-    static std::atomic<long> direct{0}, bb{0}, fallback{0};
-    static bool registered = [] { std::atexit([] { if (std::getenv("CUT_TRACE")) std::fprintf(stderr, "knapsack: direct %ld bb %ld fallback %ld\n", direct.load(), bb.load(), fallback.load()); }); return true; }();
-    (void)registered;
-    if (work <= kDirectDp) ++direct; else ++bb;
     if (work <= kDirectDp) {
         if (auto dp = Programme(items, capacities, step, clock)) return std::move(*dp);
     }
@@ -209,7 +202,6 @@ std::vector<KnapsackAnswer> SolveKnapsacks(const std::vector<KnapsackItem>& all,
         }
     }
     if (std::all_of(solved.begin(), solved.end(), [](bool b) { return b; })) return answers;
-    ++fallback;
     if (work <= kMaxDp && !clock.Expired())
         if (auto dp = Programme(items, capacities, step, clock)) return std::move(*dp);
     // Out of time or too large: the relaxation bounds what could not be proved.

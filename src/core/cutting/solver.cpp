@@ -6,8 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <numeric>
@@ -30,6 +29,10 @@ constexpr int kIpAfter = 3;
 
 Clock::Steady::duration Seconds(double s) {
     return std::chrono::duration_cast<Clock::Steady::duration>(std::chrono::duration<double>(std::max(0.0, s)));
+}
+
+std::string OutOfStock(const Group& group) {
+    return group.kind + " " + group.size + "：定尺和余料的库存不够切出全部零件，不下料";
 }
 
 std::int64_t TotalPieces(const Instance& inst) {
@@ -61,25 +64,26 @@ double MaterialBound(const Instance& inst) {
 }
 
 // Takes `count` bars of p (no more than the stock left), cut down to what is
-// still needed; false when none are left.
+// still needed; false when there are none left or it would cut nothing needed.
 bool Fix(const Pattern& p, std::int64_t count, Solution& fixed, std::vector<std::int64_t>& demand,
          std::vector<std::int64_t>& limits) {
     if (limits[p.kind] >= 0) count = std::min(count, limits[p.kind]);
-    if (count <= 0) return false;
     Pattern cut{p.kind, {}};
-    for (const auto& [i, c] : p.items) {
-        const std::int64_t take = std::min(c, demand[i]);
-        if (take > 0) cut.items.push_back({i, take});
-        demand[i] = std::max<std::int64_t>(0, demand[i] - c * count);
-    }
+    for (const auto& [i, c] : p.items)
+        if (const std::int64_t take = std::min(c, demand[i]); take > 0) cut.items.push_back({i, take});
+    if (count <= 0 || cut.items.empty()) return false;
+    for (const auto& [i, c] : p.items) demand[i] = std::max<std::int64_t>(0, demand[i] - c * count);
     if (limits[p.kind] >= 0) limits[p.kind] -= count;
-    if (!cut.items.empty()) fixed.push_back({std::move(cut), count});
+    fixed.push_back({std::move(cut), count});
     return true;
 }
 
 class GroupSolver {
 public:
     explicit GroupSolver(const Group& group) : group_(group), inst_(MakeInstance(group)), limits_(Limits(inst_)) {}
+
+    // Called when the best plan or the bound moves.
+    void OnChange(std::function<void()> changed) { changed_ = std::move(changed); }
 
     void Start() {
         if (!group_.error.empty()) return;
@@ -103,14 +107,7 @@ public:
     void Improve(const Clock& clock) {
         if (Planned() || clock.Expired()) return;
         const auto t0 = Clock::Steady::now();
-        auto trace = [&](const char* what) {
-            if (std::getenv("CUT_TRACE"))
-                std::fprintf(stderr, "  %s %-8s %.3f s best %.0f bound %.0f cols %zu D %d\n", group_.size.c_str(), what,
-                             std::chrono::duration<double>(Clock::Steady::now() - t0).count(), score_.objective, rounded_,
-                             master_ ? master_->Pool().size() : 0, discrepancies_);
-        };
         if (!rootDone_) Root(clock);
-        trace("root");
         if (!rootDone_) {
             spent_ += std::chrono::duration<double>(Clock::Steady::now() - t0).count();
             return;
@@ -123,18 +120,15 @@ public:
                 // As long as everything before it took, within a quarter of the time left.
                 const double spent = spent_ + std::chrono::duration<double>(Clock::Steady::now() - t0).count();
                 Ip(clock.Until(Clock::Steady::now() + Seconds(std::min(clock.Left() * 0.25, std::max(0.1, spent)))));
-                trace("ip");
                 continue;
             }
             if (discrepancies_ > kMaxDiscrepancies) {
                 Ip(clock);
-                trace("ip");
                 stuck_ = true;
                 break;
             }
             Solution fixed;
             if (!Dive(inst_.demand, limits_, fixed, 0, discrepancies_, clock) && !clock.Expired()) ++discrepancies_;
-            trace("dive");
         }
         spent_ += std::chrono::duration<double>(Clock::Steady::now() - t0).count();
     }
@@ -143,7 +137,7 @@ public:
         GroupPlan plan;
         plan.error = group_.error;
         if (plan.error.empty() && !best_)
-            plan.error = group_.kind + " " + group_.size + "：定尺和余料的库存不够切出全部零件，不下料";
+            plan.error = OutOfStock(group_);
         if (plan.error.empty()) {
             plan.bars = ToBars(group_, inst_, *best_);
             plan.lower_bound = rounded_;
@@ -172,6 +166,7 @@ private:
         if (!best_ || Better(inst_, score, score_)) {
             best_ = std::move(s);
             score_ = score;
+            if (changed_) changed_();
         }
     }
 
@@ -286,7 +281,9 @@ private:
     void Raise(double bound) {
         if (bound > bound_) {
             bound_ = bound;
+            const double before = rounded_;
             rounded_ = RoundUpBound(inst_, bound_);
+            if (changed_ && rounded_ != before) changed_();
         }
     }
 
@@ -374,6 +371,7 @@ private:
     }
 
     const Group& group_;
+    std::function<void()> changed_;
     Instance inst_;
     std::vector<std::int64_t> limits_;
     std::optional<Solution> best_;
@@ -403,10 +401,19 @@ GroupPlan FirstFitDecreasing(const Group& group) {
             detail::Normalize(inst, *s);
             plan.bars = detail::ToBars(group, inst, *s);
         } else {
-            plan.error = group.kind + " " + group.size + "：定尺和余料的库存不够切出全部零件，不下料";
+            plan.error = detail::OutOfStock(group);
         }
     }
     Summarize(group, plan);
+    return plan;
+}
+
+Plan FirstFitDecreasing(const Groups& groups) {
+    Plan plan;
+    plan.settings = groups.settings;
+    plan.not_cut = groups.not_cut;
+    for (const Group& g : groups.groups) plan.groups.push_back(FirstFitDecreasing(g));
+    SummarizeTotals(plan);
     return plan;
 }
 
@@ -419,8 +426,11 @@ Plan Solve(const Groups& groups, const Options& options, const ProgressFn& progr
     std::vector<std::unique_ptr<detail::GroupSolver>> solvers;
     for (const Group& g : groups.groups) solvers.push_back(std::make_unique<detail::GroupSolver>(g));
 
-    const auto report = [&](std::size_t done) {
+    std::size_t done = 0;
+    auto last = start;
+    const auto report = [&] {
         if (!progress) return;
+        last = Clock::Steady::now();
         Progress p;
         p.groups = solvers.size();
         p.groups_done = done;
@@ -439,14 +449,20 @@ Plan Solve(const Groups& groups, const Options& options, const ProgressFn& progr
 
     // First-fit decreasing everywhere first: from here on every group has a plan.
     for (auto& s : solvers) s->Start();
-    report(0);
+    report();
+    // Then news of a better plan or bound, a few times a second at most.
+    for (auto& s : solvers)
+        s->OnChange([&] {
+            if (Clock::Steady::now() - last >= std::chrono::milliseconds(100)) report();
+        });
     // Then each group in turn, with its share of the time left; what a group does
     // not need goes to those after it.
     for (std::size_t i = 0; i < solvers.size() && !clock.Expired(); ++i) {
         const double share = clock.Left() / static_cast<double>(solvers.size() - i);
         solvers[i]->Improve(clock.Until(Clock::Steady::now() + std::chrono::duration_cast<Clock::Steady::duration>(
                                                                    std::chrono::duration<double>(share))));
-        report(i + 1);
+        done = i + 1;
+        report();
     }
     // Time left over goes to the groups still short of their bound.
     const auto open = [&] {
@@ -470,7 +486,8 @@ Plan Solve(const Groups& groups, const Options& options, const ProgressFn& progr
     plan.cancelled = clock.Cancelled();
     plan.time_up = std::any_of(solvers.begin(), solvers.end(), [](const auto& s) { return !s->Planned(); });
     plan.seconds = std::chrono::duration<double>(Clock::Steady::now() - start).count();
-    report(solvers.size());
+    done = solvers.size();
+    report();
     return plan;
 }
 

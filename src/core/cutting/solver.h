@@ -25,7 +25,9 @@ struct Options {
 
 struct Progress {
     std::size_t groups = 0;       // to plan
-    std::size_t groups_done = 0;  // with their final plan
+    // Through their first turn. Time left over then goes to the groups still short
+    // of their bound, so a later report may still improve a group counted here.
+    std::size_t groups_done = 0;
     // Over the groups whose objective is the length bought (tenths of mm) and over
     // those planned by cost (元): the best plans so far, and their lower bounds.
     double best_length = 0, bound_length = 0;
@@ -41,5 +43,6 @@ Plan Solve(const Groups& groups, const Options& options = {}, const ProgressFn& 
 
 // First-fit decreasing alone: the baseline every plan is measured against.
 GroupPlan FirstFitDecreasing(const Group& group);
+Plan FirstFitDecreasing(const Groups& groups);
 
 }  // namespace tolvara::cutting
