@@ -58,6 +58,14 @@ Master::~Master() = default;
 
 void Master::SetDemand(const std::vector<std::int64_t>& demand) {
     for (std::size_t i = 0; i < demand.size(); ++i) lp_->setRowLower(static_cast<int>(i), static_cast<double>(demand[i]));
+    // A pattern that cuts more of a length than is still needed is left out: the
+    // same pattern cut down to the need is as good, and pricing finds it.
+    const int first = static_cast<int>(inst_.size.size());
+    for (std::size_t j = 0; j < pool_.size(); ++j) {
+        bool within = true;
+        for (const auto& [i, c] : pool_[j].items) within = within && c <= demand[i];
+        lp_->setColumnUpper(first + static_cast<int>(j), within ? COIN_DBL_MAX : 0);
+    }
     rhsMoved_ = true;
 }
 

@@ -352,9 +352,22 @@ private:
             for (std::size_t j = 0; j < x.size(); ++j)
                 if (x[j] > kWhole) order.push_back(j);
             if (order.empty()) return false;
-            std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return x[a] > x[b]; });
+            // The largest share first; of equal shares the fuller bar.
+            std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+                if (std::fabs(x[a] - x[b]) > kWhole) return x[a] > x[b];
+                const Pattern &pa = master_->Pool()[a], &pb = master_->Pool()[b];
+                return inst_.kinds[pa.kind].room - Filled(inst_, pa) < inst_.kinds[pb.kind].room - Filled(inst_, pb);
+            });
             const int tries = std::min<int>(discrepancies, static_cast<int>(order.size()) - 1);
-            for (int t = 1; t <= tries; ++t) {
+            if (tries == 0) {
+                const Pattern p = master_->Pool()[order[0]];
+                if (!Fix(p, 1, fixed, demand, limits)) return false;
+                fixedCost += inst_.kinds[p.kind].cost;
+                continue;
+            }
+            // The heuristic's choice first; on failure the next ones here, so that
+            // the choices nearest the end of a dive are the first to be revised.
+            for (int t = 0; t <= tries; ++t) {
                 const Pattern p = master_->Pool()[order[t]];
                 std::vector<std::int64_t> d = demand, l = limits;
                 Solution f = fixed;
@@ -364,9 +377,7 @@ private:
                     return true;
                 if (clock.Expired()) return Finished();
             }
-            const Pattern p = master_->Pool()[order[0]];
-            if (!Fix(p, 1, fixed, demand, limits)) return false;
-            fixedCost += inst_.kinds[p.kind].cost;
+            return false;
         }
     }
 
