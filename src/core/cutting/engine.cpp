@@ -268,7 +268,8 @@ double RoundUpBound(const Instance& inst, double bound) {
         std::int64_t step = 0;
         for (const double p : prices) {
             const double fen = std::round(p * 100);
-            if (std::fabs(fen - p * 100) > 1e-9 * std::max(1.0, fen) || fen <= 0 || fen > 1e15) return bound;
+            // Only a price that is exactly the number of its fen, as a typed price is.
+            if (fen <= 0 || fen > 1e15 || fen / 100 != p) return bound;
             step = std::gcd(step, static_cast<std::int64_t>(fen));
         }
         const double cents = static_cast<double>(step);

@@ -13,13 +13,11 @@ namespace takeoff = tolvara::takeoff;
 
 namespace {
 
-// Falkenauer's u120_00 (OR-Library binpack1), capacity 150: 48 bins.
-const std::vector<double> kU120 = {
-    42, 69, 67, 57, 93, 90, 38, 36, 45, 42, 33, 79, 27, 57, 44, 84, 86, 92, 46, 38, 85, 33, 82, 73,
-    49, 70, 59, 23, 57, 72, 74, 69, 33, 42, 28, 46, 30, 64, 29, 74, 41, 49, 55, 98, 80, 32, 25, 38,
-    82, 30, 35, 39, 57, 84, 62, 50, 55, 27, 30, 36, 20, 78, 47, 26, 45, 41, 58, 98, 91, 96, 73, 84,
-    37, 93, 91, 43, 73, 85, 81, 79, 71, 80, 76, 83, 41, 78, 70, 23, 42, 87, 43, 84, 60, 55, 49, 78,
-    73, 62, 36, 44, 94, 69, 32, 96, 70, 84, 58, 78, 25, 80, 58, 66, 83, 24, 98, 60, 42, 43, 43, 39};
+// Sixteen bins of 150 cut at random into three or four parts, shuffled: a bin
+// packing whose optimum is sixteen full bins.
+const std::vector<double> kSixteenFull = {
+    12, 50, 62, 30, 48, 92, 46, 46, 35, 49, 77, 22, 52, 50, 13, 81, 77, 82, 50, 50, 22, 40, 24, 44, 44, 41, 36,
+    35, 11, 16, 32, 94, 38, 18, 73, 73, 47, 53, 21, 16, 60, 34, 104, 33, 56, 48, 66, 42, 13, 17, 56, 27, 42};
 
 std::vector<Row> RowsOf(const std::vector<double>& lengths) {
     std::vector<Row> rows;
@@ -49,7 +47,7 @@ TEST(Solve, ReachesKnownOptimaAndProvesThem) {
          210000},
         {"stock counted on hand runs out", {{5000, 4}}, StockOf({{12000, 1, {}}, {6000, {}, {}}}), 240000},
         {"per-bar prices: the cheap short bars win", {{2900, 4}}, StockOf({{6000, {}, 100.0}, {12000, {}, 260.0}}), 200},
-        {"bin packing: u120_00", RowsOf(kU120), StockOf({{150, {}, {}}}, 0, 0, 0), 48 * 1500},
+        {"bin packing into full bins", RowsOf(kSixteenFull), StockOf({{150, {}, {}}}, 0, 0, 0), 16 * 1500},
         {"one length a million times, eleven to a bar", {{1000, 1'000'000}}, StockOf({{12000, {}, {}}}, 3), 90'910.0 * 120000},
         {"a piece as long as the bar", {{12000, 3}}, StockOf({{12000, {}, {}}}, 3), 360000},
         {"a kerf longer than the pieces, fifteen to a bar", {{2, 100}}, StockOf({{100, {}, {}}}, 5, 0, 0), 7 * 1000},
