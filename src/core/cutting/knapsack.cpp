@@ -168,8 +168,22 @@ std::optional<std::vector<KnapsackAnswer>> Programme(const std::vector<KnapsackI
 
 }  // namespace
 
+double KnapsackWork(const std::vector<KnapsackItem>& items, Length capacity) {
+    Length step = 0;
+    for (const KnapsackItem& it : items)
+        if (it.value > 0 && it.bound > 0 && it.weight > 0) step = std::gcd(step, it.weight);
+    if (step == 0 || capacity <= 0) return 0;
+    double splits = 0;
+    for (const KnapsackItem& it : items) {
+        if (!(it.value > 0 && it.bound > 0 && it.weight > 0) || it.weight > capacity) continue;
+        const std::int64_t b = std::min<std::int64_t>(it.bound, capacity / it.weight);
+        splits += std::max(1.0, std::ceil(std::log2(static_cast<double>(b) + 1)));
+    }
+    return splits * static_cast<double>(capacity / step + 1);
+}
+
 std::vector<KnapsackAnswer> SolveKnapsacks(const std::vector<KnapsackItem>& all, const std::vector<Length>& capacities,
-                                           const Clock& clock) {
+                                           const Clock& clock, KnapsackMemo* memo) {
     std::vector<KnapsackItem> items;
     for (const KnapsackItem& it : all)
         if (it.value > 0 && it.bound > 0 && it.weight > 0) items.push_back(it);
@@ -179,14 +193,17 @@ std::vector<KnapsackAnswer> SolveKnapsacks(const std::vector<KnapsackItem>& all,
     const Length top = std::max<Length>(0, *std::max_element(capacities.begin(), capacities.end()));
     Length step = 0;
     for (const KnapsackItem& it : items) step = std::gcd(step, it.weight);
-    double work = 0;
-    for (const KnapsackItem& it : items) {
-        if (it.weight > top) continue;
-        const std::int64_t b = std::min<std::int64_t>(it.bound, top / it.weight);
-        work += std::max(1.0, std::ceil(std::log2(static_cast<double>(b) + 1)));
-    }
-    work *= static_cast<double>(top / step + 1);
+    const double work = KnapsackWork(items, top);
 
+    // Where branch and bound has just given up, the next few go straight to the
+    // dynamic programme: the duals change little from one round to the next.
+    KnapsackMemo none;
+    if (!memo) memo = &none;
+    if (work > kDirectDp && memo->skip > 0) {
+        --memo->skip;
+        if (work <= kMaxDp)
+            if (auto dp = Programme(items, capacities, step, clock)) return std::move(*dp);
+    }
     if (work <= kDirectDp) {
         if (auto dp = Programme(items, capacities, step, clock)) return std::move(*dp);
     }
@@ -198,9 +215,12 @@ std::vector<KnapsackAnswer> SolveKnapsacks(const std::vector<KnapsackItem>& all,
             answers[j] = std::move(*a);
             solved[j] = true;
         } else {
+            memo->misses = std::min(memo->misses + 1, 6);
+            memo->skip = 1 << memo->misses;
             break;
         }
     }
+    if (solved.back()) memo->misses = 0;
     if (std::all_of(solved.begin(), solved.end(), [](bool b) { return b; })) return answers;
     if (work <= kMaxDp && !clock.Expired())
         if (auto dp = Programme(items, capacities, step, clock)) return std::move(*dp);

@@ -28,8 +28,18 @@ struct KnapsackAnswer {
     bool exact = true;
 };
 
+// What one caller's knapsacks have taught: how often branch and bound gave up.
+struct KnapsackMemo {
+    int misses = 0;
+    int skip = 0;
+};
+
 // One answer for each capacity.
 std::vector<KnapsackAnswer> SolveKnapsacks(const std::vector<KnapsackItem>& items,
-                                           const std::vector<Length>& capacities, const Clock& clock);
+                                           const std::vector<Length>& capacities, const Clock& clock,
+                                           KnapsackMemo* memo = nullptr);
+
+// Cell updates of the dynamic programme for these items up to the capacity.
+double KnapsackWork(const std::vector<KnapsackItem>& items, Length capacity);
 
 }  // namespace tolvara::cutting::detail

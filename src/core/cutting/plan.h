@@ -73,7 +73,7 @@ struct Plan {
     std::vector<NotCut> not_cut;
     PlanTotals totals;
     bool cancelled = false;  // stopped by the user before the time was up
-    bool time_up = false;    // some group stopped at the time limit
+    bool time_up = false;    // some group was still searching when the time was up
     double seconds = 0;
 };
 

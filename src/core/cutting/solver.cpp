@@ -20,8 +20,12 @@ constexpr double kReducedCost = 1e-9;
 constexpr double kWhole = 1e-6;
 // Dives that may leave the heuristic's choice this many times before giving up.
 constexpr int kMaxDiscrepancies = 8;
-// Patterns added besides the best one in each round of column generation.
+// Patterns added besides the best one in each round of column generation, where
+// the pricing takes at most this many cell updates.
 constexpr std::size_t kExtraColumns = 3;
+constexpr double kExtraWork = 2e6;
+// Greedy patterns tried per stock length and round where exact pricing is dear.
+constexpr std::size_t kGreedySeeds = 8;
 // The integer programme runs once dives with this many discrepancies have failed,
 // for as long as the group has taken so far: on bin packing and take-offs alike
 // the first dives are the quicker way to the bound.
@@ -204,7 +208,19 @@ private:
                 duals += static_cast<double>(demand[i]) * pi[i];
                 if (demand[i] > 0 && pi[i] > 0) items.push_back({inst_.size[i] + inst_.kerf, pi[i], demand[i], i});
             }
-            const std::vector<KnapsackAnswer> answers = SolveKnapsacks(items, rooms, clock);
+            // Where exact pricing is dear, greedy patterns first; the exact knapsack
+            // (and with it the bound) once they find nothing.
+            const bool dear =
+                !rooms.empty() && KnapsackWork(items, *std::max_element(rooms.begin(), rooms.end())) > kExtraWork;
+            if (dear && AddGreedy(items, rooms, kinds, y)) {
+                if (!CanImprove(fixedCost + g.bound)) {
+                    g.settled = true;
+                    return g;
+                }
+                continue;
+            }
+            const std::vector<KnapsackAnswer> answers = SolveKnapsacks(items, rooms, clock, &memo_);
+            const bool extras = !dear;  // more patterns per round where pricing is cheap
             if (clock.Expired()) return g;
             // A bound from these duals (Lagrangian relaxation; Farley's ratio where
             // the stock is not counted), valid whether or not they are optimal.
@@ -231,11 +247,11 @@ private:
                 std::vector<std::pair<double, int>> worth;
                 for (const auto& [i, n] : answers[j].take) worth.push_back({pi[i] * static_cast<double>(n), i});
                 std::sort(worth.rbegin(), worth.rend());
-                for (std::size_t e = 0; e < worth.size() && e < kExtraColumns; ++e) {
+                for (std::size_t e = 0; extras && e < worth.size() && e < kExtraColumns; ++e) {
                     std::vector<KnapsackItem> without;
                     for (const KnapsackItem& it : items)
                         if (it.id != worth[e].second) without.push_back(it);
-                    const KnapsackAnswer other = SolveKnapsacks(without, {rooms[j]}, clock)[0];
+                    const KnapsackAnswer other = SolveKnapsacks(without, {rooms[j]}, clock, &memo_)[0];
                     if (c - y[kinds[j]] - other.value < -kReducedCost && !other.take.empty())
                         master_->Add(Pattern{kinds[j], other.take});
                 }
@@ -252,6 +268,38 @@ private:
             }
         }
         return g;
+    }
+
+    // Patterns filled greedily by value per length, each started from one of the
+    // best pieces; those that improve the master are added. False when none does.
+    bool AddGreedy(std::vector<KnapsackItem> items, const std::vector<Length>& rooms, const std::vector<int>& kinds,
+                   const std::vector<double>& y) {
+        std::stable_sort(items.begin(), items.end(), [](const KnapsackItem& a, const KnapsackItem& b) {
+            return a.value * static_cast<double>(b.weight) > b.value * static_cast<double>(a.weight);
+        });
+        bool added = false;
+        for (std::size_t j = 0; j < kinds.size(); ++j) {
+            const double c = inst_.kinds[kinds[j]].cost / inst_.scale;
+            for (int seed = -1; seed < static_cast<int>(std::min<std::size_t>(items.size(), kGreedySeeds)); ++seed) {
+                Length left = rooms[j];
+                double value = 0;
+                std::vector<std::pair<int, std::int64_t>> take;
+                const auto put = [&](const KnapsackItem& it) {
+                    const std::int64_t n = std::min<std::int64_t>(it.bound, left / it.weight);
+                    if (n <= 0) return;
+                    left -= n * it.weight;
+                    value += static_cast<double>(n) * it.value;
+                    take.push_back({it.id, n});
+                };
+                if (seed >= 0) put(items[seed]);
+                for (int k = 0; k < static_cast<int>(items.size()) && left > 0; ++k)
+                    if (k != seed) put(items[k]);
+                if (take.empty() || !(c - y[kinds[j]] - value < -kReducedCost)) continue;
+                std::sort(take.begin(), take.end());
+                added = master_->Add(Pattern{kinds[j], std::move(take)}) || added;
+            }
+        }
+        return added;
     }
 
     // Column generation on the whole group, resumed where the clock stopped it.
@@ -391,6 +439,7 @@ private:
     Length ffdLength_ = 0;
     double bound_ = 0, rounded_ = 0;
     std::unique_ptr<Master> master_;
+    KnapsackMemo memo_;
     int discrepancies_ = 0;
     double spent_ = 0;  // seconds in Improve so far
     bool rootDone_ = false;
@@ -495,7 +544,8 @@ Plan Solve(const Groups& groups, const Options& options, const ProgressFn& progr
     for (const auto& s : solvers) plan.groups.push_back(s->Result());
     SummarizeTotals(plan);
     plan.cancelled = clock.Cancelled();
-    plan.time_up = std::any_of(solvers.begin(), solvers.end(), [](const auto& s) { return !s->Planned(); });
+    plan.time_up = !plan.cancelled && std::any_of(solvers.begin(), solvers.end(),
+                                                  [](const auto& s) { return !s->Planned() && !s->Stuck(); });
     plan.seconds = std::chrono::duration<double>(Clock::Steady::now() - start).count();
     done = solvers.size();
     report();
