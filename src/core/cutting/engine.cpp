@@ -201,15 +201,16 @@ std::optional<Solution> FirstFit(const Instance& inst, const std::vector<std::in
         if (d <= 0) continue;
         const Length w = inst.size[i] + inst.kerf;
         for (std::size_t at = 0; at < open.size() && d > 0; ++at) {
-            const Open c = open[at];
-            const std::int64_t t = std::min<std::int64_t>(c.left / w, d);  // pieces per bar
-            if (t == 0) continue;
-            const std::int64_t full = std::min(c.bars, d / t);
-            if (full == c.bars) {
-                open[at] = add(c, i, t, w);
+            if (open[at].left < w) continue;
+            const std::int64_t t = std::min<std::int64_t>(open[at].left / w, d);  // pieces per bar
+            const std::int64_t full = std::min(open[at].bars, d / t);
+            if (full == open[at].bars) {
+                open[at].left -= t * w;
+                open[at].items.push_back({i, t});
                 d -= full * t;
                 continue;
             }
+            const Open c = open[at];
             std::vector<Open> parts;
             if (full > 0) parts.push_back(add(Open{c.kind, c.left, c.items, full}, i, t, w));
             std::int64_t rest = c.bars - full;

@@ -57,6 +57,7 @@ Master::Master(const Instance& inst) : inst_(inst), lp_(std::make_unique<ClpSimp
 Master::~Master() = default;
 
 void Master::SetDemand(const std::vector<std::int64_t>& demand) {
+    Flush();
     for (std::size_t i = 0; i < demand.size(); ++i) lp_->setRowLower(static_cast<int>(i), static_cast<double>(demand[i]));
     // A pattern that cuts more of a length than is still needed is left out: the
     // same pattern cut down to the need is as good, and pricing finds it.
@@ -77,22 +78,35 @@ void Master::SetLimits(const std::vector<std::int64_t>& limits) {
 
 bool Master::Add(const Pattern& p) {
     if (p.items.empty() || !seen_.insert({p.kind, p.items}).second) return false;
-    std::vector<int> rows;
-    std::vector<double> elements;
     for (const auto& [i, c] : p.items) {
-        rows.push_back(i);
-        elements.push_back(static_cast<double>(c));
+        pendingRows_.push_back(i);
+        pendingElements_.push_back(static_cast<double>(c));
     }
     if (kindRow_[p.kind] >= 0) {
-        rows.push_back(kindRow_[p.kind]);
-        elements.push_back(1);
+        pendingRows_.push_back(kindRow_[p.kind]);
+        pendingElements_.push_back(1);
     }
-    lp_->addColumn(static_cast<int>(rows.size()), rows.data(), elements.data(), 0, COIN_DBL_MAX, Cost(inst_, p));
+    pendingStarts_.push_back(static_cast<int>(pendingRows_.size()));
+    pendingCosts_.push_back(Cost(inst_, p));
     pool_.push_back(p);
     return true;
 }
 
+// Columns go to the programme together: one at a time, CLP copies its matrix each time.
+void Master::Flush() {
+    const int n = static_cast<int>(pendingCosts_.size());
+    if (n == 0) return;
+    const std::vector<double> lower(n, 0), upper(n, COIN_DBL_MAX);
+    lp_->addColumns(n, lower.data(), upper.data(), pendingCosts_.data(), pendingStarts_.data(), pendingRows_.data(),
+                    pendingElements_.data());
+    pendingStarts_.assign(1, 0);
+    pendingRows_.clear();
+    pendingElements_.clear();
+    pendingCosts_.clear();
+}
+
 bool Master::Solve(const Clock& clock) {
+    Flush();
     lp_->setMaximumSeconds(std::max(0.01, clock.Left()));
     if (fresh_) lp_->initialSolve();
     else if (rhsMoved_) lp_->dual();
@@ -120,9 +134,13 @@ std::vector<double> Master::KindDuals() const {
 }
 
 std::vector<double> Master::Values() const {
+    // Patterns added since the last solve are not in its solution: zero.
     const double* x = lp_->primalColumnSolution();
     const std::size_t first = inst_.size.size();
-    return std::vector<double>(x + first, x + first + pool_.size());
+    const std::size_t solved = static_cast<std::size_t>(lp_->numberColumns()) - first;
+    std::vector<double> out(pool_.size(), 0);
+    std::copy(x + first, x + first + std::min(solved, pool_.size()), out.begin());
+    return out;
 }
 
 double Master::Artificial() const {

@@ -43,11 +43,16 @@ public:
     double Artificial() const;                  // pieces covered by no bar
 
 private:
+    void Flush();
+
     const Instance& inst_;
     std::unique_ptr<ClpSimplex> lp_;
     std::vector<int> kindRow_;  // the row of a counted kind, or -1
     std::vector<Pattern> pool_;
     std::set<std::pair<int, std::vector<std::pair<int, std::int64_t>>>> seen_;
+    // Added since the last solve, in CLP's column-ordered layout.
+    std::vector<int> pendingStarts_{0}, pendingRows_;
+    std::vector<double> pendingElements_, pendingCosts_;
     bool fresh_ = true;      // nothing solved yet
     bool rhsMoved_ = false;  // the demand or limits changed since the last solve
 };
