@@ -6,7 +6,7 @@
 //    the bound proves it, and the time;
 //  - on a synthetic take-off of 5,000 rows in 40 groups (lengths 300–11,950 mm,
 //    stock 6, 9 and 12 m, kerf 3 mm): the time of the whole plan and each group's
-//    distance from its bound.
+//    distance from its bound; and the same rows as one section.
 // The data files are not part of the repository (see docs/cutting.md for where the
 // OR-Library copies come from); give their folder with --falkenauer=DIR.
 //
@@ -141,13 +141,13 @@ void Falkenauer(benchmark::State& state, const std::vector<Instance>& set) {
     state.counters["mean_s"] = times.empty() ? 0 : std::accumulate(times.begin(), times.end(), 0.0) / times.size();
 }
 
-// 5,000 rows in 40 groups; each group one section, its rows' lengths 300–11,950 mm.
-takeoff::List SyntheticTakeoff() {
+// 5,000 rows in `groups` groups; each group one section, its rows' lengths 300–11,950 mm.
+takeoff::List SyntheticTakeoff(int groups) {
     std::mt19937 random(20240611);
-    std::uniform_int_distribution<int> length(300, 11950), pieces(1, 12), group(0, 39);
+    std::uniform_int_distribution<int> length(300, 11950), pieces(1, 12), group(0, groups - 1);
     takeoff::List list = takeoff::NewList();
     for (int i = 0; i < 5000; ++i) {
-        const int g = i < 40 ? i : group(random);
+        const int g = i < groups ? i : group(random);
         takeoff::Item item;
         item.kind = g % 2 ? "热轧等边角钢" : "热轧H型钢";
         item.size = (g % 2 ? "L" : "HN") + std::to_string(100 + g * 10) + "*" + std::to_string(4 + g % 7);
@@ -162,9 +162,9 @@ takeoff::List SyntheticTakeoff() {
 }
 
 void Takeoff(benchmark::State& state) {
-    const takeoff::List list = SyntheticTakeoff();
+    const takeoff::List list = SyntheticTakeoff(static_cast<int>(state.range(0)));
     cutting::Settings settings;  // 6, 9 and 12 m, kerf 3 mm
-    settings.time_limit_s = 5;
+    settings.time_limit_s = static_cast<double>(state.range(1));
     const cutting::Groups groups = cutting::FromList(list, settings);
     cutting::Plan plan;
     for (auto _ : state) plan = cutting::Solve(groups);
@@ -218,7 +218,13 @@ int main(int argc, char** argv) {
                 ->Unit(benchmark::kSecond);
         }
     }
-    benchmark::RegisterBenchmark("Takeoff5000Rows40Groups", Takeoff)->Iterations(1)->Unit(benchmark::kSecond);
+    // 5,000 rows in 40 groups within 5 s; and all of them one section, within 10 s.
+    benchmark::RegisterBenchmark("Takeoff5000Rows", Takeoff)
+        ->ArgNames({"groups", "limit_s"})
+        ->Args({40, 5})
+        ->Args({1, 10})
+        ->Iterations(1)
+        ->Unit(benchmark::kSecond);
     int n = static_cast<int>(rest.size());
     benchmark::Initialize(&n, rest.data());
     benchmark::RunSpecifiedBenchmarks();

@@ -32,6 +32,8 @@ void Summarize(const Group& group, GroupPlan& plan) {
     plan.unit_weight = group.unit_weight;
     plan.rows = group.rows;
     plan.notes = group.notes;
+    plan.kerf = group.kerf;
+    plan.trim = group.trim;
     plan.objective = group.objective;
     plan.stock_length = plan.offcut_length = plan.offcuts_kept = 0;
     plan.bars_bought = 0;

@@ -36,6 +36,7 @@ struct GroupPlan {
     std::vector<std::size_t> rows;
     std::string error;  // nothing planned: why
     std::vector<std::string> notes;
+    Length kerf = 0, trim = 0;  // as cut (on the grid), for drawing the bars to scale
 
     Objective objective = Objective::kLength;
     std::vector<Bars> bars;
