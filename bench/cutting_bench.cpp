@@ -97,8 +97,9 @@ Outcome Run(const Instance& inst) {
     Outcome o;
     o.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     o.name = inst.name;
+    // The file's best known figure; the t instances are built from triplets that
+    // fill a bin exactly: n/3 bins.
     o.known = inst.best_known;
-    // The t instances are built from triplets that fill a bin exactly: n/3 bins.
     if (inst.name[0] == 't') o.known = static_cast<int>(inst.sizes.size() / 3);
     o.valid = cutting::CheckPlan(groups, plan).empty();
     const cutting::GroupPlan& g = plan.groups.at(0);
@@ -133,7 +134,7 @@ void Falkenauer(benchmark::State& state, const std::vector<Instance>& set) {
     }
     state.counters["instances"] = static_cast<double>(outcomes.size());
     state.counters["at_optimum"] = optimum;
-    state.counters["below_known"] = better;
+    state.counters["below_file"] = better;  // fewer bins than the file's best known figure
     state.counters["proved"] = proved;
     state.counters["valid"] = valid;
     state.counters["median_s"] = Median(times);
