@@ -36,7 +36,7 @@ TEST(Solve, ReachesKnownOptimaAndProvesThem) {
         Settings settings;
         double objective;  // tenths of mm bought, or 元
     } cases[] = {
-        {"the issue's example: two 5800 per 12 m bar, 3 mm kerf", {{5800, 6}}, StockOf({{12000, {}, {}}}, 3), 360000},
+        {"the documented example: two 5800 per 12 m bar, 3 mm kerf", {{5800, 6}}, StockOf({{12000, {}, {}}}, 3), 360000},
         {"a kerf that makes a second piece miss", {{6000, 2}}, StockOf({{12000, {}, {}}, {6000, {}, {}}}, 3), 120000},
         {"trim at both ends", {{5991, 2}}, StockOf({{12000, {}, {}}}, 0, 10), 240000},
         {"one 12 m bar beats two 6 m ones only in bars: length decides first",

@@ -11,7 +11,7 @@ using namespace tolvara::cutting::testing;
 
 namespace {
 
-// The example: rows 2 and 7 of HN400, six pieces of 5800 mm from 12 m bars.
+// The example of docs/cutting.md: rows 2 and 7 of HN400, six pieces of 5800 mm from 12 m bars.
 Plan Example(Groups& groups) {
     groups = FromList(ListOf({{3000, 1, "L50*4", "热轧等边角钢", "碳钢", 3.059},
                               {5800, 4},
