@@ -2,8 +2,9 @@
 # shellcheck shell=bash
 
 # qt6-translations-l10n: the words Qt draws itself (standard buttons, a field's
-# menu, the print preview, the file dialogs) in Chinese.
-BUILD_PACKAGES=(g++ make cmake pkg-config qt6-base-dev libx11-dev fonts-arphic-uming qt6-translations-l10n nlohmann-json3-dev libxlsxwriter-dev)
+# menu, the print preview, the file dialogs) in Chinese; COIN-OR CLP and CBC: the
+# cutting planner's solvers.
+BUILD_PACKAGES=(g++ make cmake pkg-config qt6-base-dev libx11-dev fonts-arphic-uming qt6-translations-l10n nlohmann-json3-dev libxlsxwriter-dev coinor-libcbc-dev coinor-libclp-dev)
 # Xvfb alone, Xvfb with openbox, and weston nested in an Xvfb: the GUI tests run
 # on each, and xdotool presses real keys through weston.
 TEST_PACKAGES=(libgtest-dev xvfb xauth x11-utils openbox weston qt6-wayland xdotool unzip poppler-utils)

@@ -1,0 +1,116 @@
+#include "core/cutting/plan.h"
+
+#include "core/takeoff/format.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+namespace tolvara::cutting {
+
+Length Leftover(const Group& group, Length stock, const std::vector<Length>& cuts) {
+    Length tail = stock - 2 * group.trim;
+    for (const Length c : cuts) tail -= c;
+    if (!cuts.empty()) tail -= static_cast<Length>(cuts.size() - 1) * group.kerf;
+    return std::max<Length>(0, tail - group.kerf);
+}
+
+double ObjectiveValue(const GroupPlan& plan) {
+    if (plan.objective == Objective::kCost) return plan.cost.value_or(0);
+    return static_cast<double>(plan.stock_length);
+}
+
+std::string ObjectiveText(Objective objective, double value) {
+    if (objective == Objective::kCost) return "¥ " + takeoff::FormatYuan(value);
+    return takeoff::FormatCount(std::round(value) / kUnitsPerMm) + " mm";
+}
+
+void Summarize(const Group& group, GroupPlan& plan) {
+    plan.kind = group.kind;
+    plan.size = group.size;
+    plan.material = group.material;
+    plan.unit_weight = group.unit_weight;
+    plan.rows = group.rows;
+    plan.notes = group.notes;
+    plan.kerf = group.kerf;
+    plan.trim = group.trim;
+    plan.objective = group.objective;
+    plan.stock_length = plan.offcut_length = plan.offcuts_kept = 0;
+    plan.bars_bought = 0;
+    double cost = 0;
+    bool priced = true;
+    std::set<std::pair<Length, std::vector<Length>>> patterns;
+    for (const Bars& b : plan.bars) {
+        patterns.insert({b.stock, b.cuts});
+        plan.offcuts_kept += b.offcut_kept * b.count;
+        if (b.offcut) {
+            plan.offcut_length += b.stock * b.count;
+            continue;
+        }
+        plan.stock_length += b.stock * b.count;
+        plan.bars_bought += b.count;
+        if (b.price) cost += *b.price * static_cast<double>(b.count);
+        else priced = false;
+    }
+    plan.patterns = static_cast<std::int64_t>(patterns.size());
+    plan.cost = priced && plan.error.empty() ? std::optional<double>(cost) : std::nullopt;
+    if (!plan.error.empty()) {
+        plan.optimal = false;
+        plan.net_kg = plan.purchase_kg = plan.used_kg = plan.waste_percent = 0;
+        return;
+    }
+    const double value = ObjectiveValue(plan);
+    const double tolerance = plan.objective == Objective::kLength ? 0.5 : 1e-9 * std::max(1.0, std::fabs(value));
+    plan.optimal = value <= plan.lower_bound + tolerance;
+    plan.net_kg = group.net_kg;
+    plan.purchase_kg = ToMm(plan.stock_length) / 1000 * group.unit_weight;
+    plan.used_kg = ToMm(plan.stock_length + plan.offcut_length) / 1000 * group.unit_weight;
+    plan.waste_percent = plan.used_kg > 0 ? std::max(0.0, (plan.used_kg - plan.net_kg) / plan.used_kg * 100) : 0;
+}
+
+std::vector<PurchaseRow> PurchaseRows(const GroupPlan& g) {
+    std::vector<PurchaseRow> rows;
+    for (const Bars& b : g.bars) {
+        if (b.offcut) continue;
+        auto it = std::find_if(rows.begin(), rows.end(), [&](const PurchaseRow& r) { return r.stock == b.stock; });
+        if (it == rows.end()) {
+            rows.push_back({g.kind, g.size, g.material, b.stock, 0, 0, b.price ? std::optional<double>(0) : std::nullopt});
+            it = rows.end() - 1;
+        }
+        it->bars += b.count;
+        if (it->amount && b.price) *it->amount += *b.price * static_cast<double>(b.count);
+        else it->amount = std::nullopt;
+    }
+    std::sort(rows.begin(), rows.end(), [](const PurchaseRow& a, const PurchaseRow& b) { return a.stock > b.stock; });
+    for (PurchaseRow& r : rows) r.kg = ToMm(r.stock * r.bars) / 1000 * g.unit_weight;
+    return rows;
+}
+
+std::vector<PurchaseRow> PurchaseRows(const Plan& plan) {
+    std::vector<PurchaseRow> rows;
+    for (const GroupPlan& g : plan.groups) {
+        std::vector<PurchaseRow> own = PurchaseRows(g);
+        rows.insert(rows.end(), own.begin(), own.end());
+    }
+    return rows;
+}
+
+void SummarizeTotals(Plan& plan) {
+    PlanTotals t;
+    double used = 0, cost = 0;
+    bool priced = true;
+    for (const GroupPlan& g : plan.groups) {
+        if (!g.error.empty()) continue;
+        t.bars += g.bars_bought;
+        t.net_kg += g.net_kg;
+        t.purchase_kg += g.purchase_kg;
+        used += g.used_kg;
+        if (g.cost) cost += *g.cost;
+        else priced = false;
+    }
+    t.waste_percent = used > 0 ? std::max(0.0, (used - t.net_kg) / used * 100) : 0;
+    t.cost = priced ? std::optional<double>(cost) : std::nullopt;
+    plan.totals = t;
+}
+
+}  // namespace tolvara::cutting

@@ -1,0 +1,103 @@
+// A cutting plan: for each group the bars to cut and how, what is bought, what is
+// left, and how far the plan can be from the best possible.
+#pragma once
+
+#include "core/cutting/problem.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tolvara::cutting {
+
+// Bars cut alike: `count` bars of `stock`, each cut into `cuts`.
+struct Bars {
+    Length stock = 0;
+    bool offcut = false;  // taken from the offcuts on hand
+    std::optional<double> price;  // 元 per bar, where known (offcuts: none)
+    std::int64_t count = 0;
+    std::vector<Length> cuts;       // from the bar's start, longest first
+    std::vector<std::size_t> rows;  // the row (序号) each cut is for
+    // What is left of each bar after its last cut, less the kerf that separates it:
+    // kept as an offcut (余料) when at least the group's min_offcut, else scrap.
+    Length offcut_kept = 0;
+    Length scrap = 0;
+    bool operator==(const Bars&) const = default;
+};
+
+// The leftover of a bar holding `cuts` (what it holds less the pieces and the kerfs
+// between them; after the last cut one more kerf, unless nothing is left).
+Length Leftover(const Group& group, Length stock, const std::vector<Length>& cuts);
+
+struct GroupPlan {
+    std::string kind, size, material;
+    double unit_weight = 0;  // kg/m
+    std::vector<std::size_t> rows;
+    std::string error;  // nothing planned: why
+    std::vector<std::string> notes;
+    Length kerf = 0, trim = 0;  // as cut (on the grid), for drawing the bars to scale
+
+    Objective objective = Objective::kLength;
+    std::vector<Bars> bars;
+    Length stock_length = 0;  // bought: stock × count over the bars not from offcuts
+    Length offcut_length = 0;  // taken from the offcuts on hand
+    std::int64_t bars_bought = 0;
+    std::int64_t patterns = 0;  // distinct ways of cutting
+    Length offcuts_kept = 0;    // total of the kept offcuts
+    std::optional<double> cost;  // 元, when every bar bought has a price
+
+    // The objective's lower bound (tenths of mm bought, or 元 when the objective
+    // is the cost), from the linear relaxation; optimal when the plan meets it.
+    double lower_bound = 0;
+    bool optimal = false;
+    // First-fit decreasing on the longest stock: the baseline the plan never loses to.
+    std::optional<Length> ffd_stock_length;
+    std::optional<double> ffd_cost;
+    std::int64_t ffd_bars = 0;
+
+    double net_kg = 0;       // the rows' weights
+    double purchase_kg = 0;  // stock_length × unit_weight
+    double used_kg = 0;      // bought and taken from the offcuts on hand
+    double waste_percent = 0;  // of the material used (bought and offcuts): not in a piece
+};
+
+struct PlanTotals {
+    std::int64_t bars = 0;  // bought
+    double net_kg = 0, purchase_kg = 0, waste_percent = 0;
+    std::optional<double> cost;  // 元, when every group has one
+};
+
+struct Plan {
+    Settings settings;
+    std::vector<GroupPlan> groups;  // as Groups::groups
+    std::vector<NotCut> not_cut;
+    PlanTotals totals;
+    bool cancelled = false;  // stopped by the user before the time was up
+    bool time_up = false;    // some group was still searching when the time was up
+    double seconds = 0;
+};
+
+// A line of the purchase order (采购单): bars of one stock length for one group.
+struct PurchaseRow {
+    std::string kind, size, material;
+    Length stock = 0;
+    std::int64_t bars = 0;
+    double kg = 0;
+    std::optional<double> amount;  // 元, where the stock has a price
+};
+// Longest stock first; the plan's group by group.
+std::vector<PurchaseRow> PurchaseRows(const GroupPlan& group);
+std::vector<PurchaseRow> PurchaseRows(const Plan& plan);
+
+// The group's objective: tenths of mm bought, or 元.
+double ObjectiveValue(const GroupPlan& plan);
+// The objective written in the plan's words: "36000 mm" or "¥ 1,234.00".
+std::string ObjectiveText(Objective objective, double value);
+
+// Fills in what follows from the bars: lengths, counts, weights, waste, cost,
+// optimality against the bound already set, and the plan's totals.
+void Summarize(const Group& group, GroupPlan& plan);
+void SummarizeTotals(Plan& plan);
+
+}  // namespace tolvara::cutting

@@ -1,0 +1,287 @@
+#include "core/cutting/writers.h"
+
+#include "core/takeoff/export.h"
+#include "core/takeoff/format.h"
+#include "core/takeoff/utf8.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+
+namespace tolvara::cutting {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Json Number(double value) {
+    if (!std::isfinite(value)) value = 0;
+    if (value == std::trunc(value) && std::fabs(value) < 9007199254740992.0) return static_cast<std::int64_t>(value);
+    return value;
+}
+Json Rounded(double value, int decimals) {
+    const double scale = std::pow(10.0, decimals);
+    return Number(std::round(value * scale) / scale + 0.0);
+}
+Json MmJson(Length length) { return Number(ToMm(length)); }
+Json Optional(const std::optional<double>& value, int decimals) {
+    return value ? Rounded(*value, decimals) : Json(nullptr);
+}
+std::string Safe(std::string_view text) { return takeoff::ValidUtf8(text); }
+
+Json StockJson(const std::vector<StockLength>& stock) {
+    Json out = Json::array();
+    for (const StockLength& s : stock)
+        out.push_back(Json{{"length_mm", Number(s.length_mm)},
+                           {"on_hand", s.on_hand ? Json(*s.on_hand) : Json(nullptr)},
+                           {"price", s.price ? Number(*s.price) : Json(nullptr)}});
+    return out;
+}
+
+Json SettingsJson(const Settings& s) {
+    Json out{{"stock", StockJson(s.stock)},
+             {"kerf_mm", Number(s.kerf_mm)},
+             {"trim_mm", Number(s.trim_mm)},
+             {"min_offcut_mm", Number(s.min_offcut_mm)},
+             {"time_limit_s", Number(s.time_limit_s)}};
+    Json groups = Json::array();
+    for (const GroupSettings& g : s.groups) {
+        Json offcuts = Json::array();
+        for (const Offcut& o : g.offcuts) offcuts.push_back(Json{{"length_mm", Number(o.length_mm)}, {"count", o.count}});
+        groups.push_back(Json{{"kind", Safe(g.kind)},
+                              {"size", Safe(g.size)},
+                              {"material", Safe(g.material)},
+                              {"stock", StockJson(g.stock)},
+                              {"offcuts", std::move(offcuts)}});
+    }
+    out["groups"] = std::move(groups);
+    return out;
+}
+
+Json GroupJson(const GroupPlan& g) {
+    Json bars = Json::array();
+    for (const Bars& b : g.bars) {
+        Json cuts = Json::array(), rows = Json::array();
+        for (const Length c : b.cuts) cuts.push_back(MmJson(c));
+        for (const std::size_t r : b.rows) rows.push_back(r);
+        bars.push_back(Json{{"stock_mm", MmJson(b.stock)},
+                            {"from_offcuts", b.offcut},
+                            {"count", b.count},
+                            {"cuts_mm", std::move(cuts)},
+                            {"rows", std::move(rows)},
+                            {"offcut_mm", MmJson(b.offcut_kept)},
+                            {"scrap_mm", MmJson(b.scrap)}});
+    }
+    const bool cost = g.objective == Objective::kCost;
+    const bool planned = g.error.empty();
+    Json notes = Json::array();
+    for (const std::string& n : g.notes) notes.push_back(Safe(n));
+    return Json{{"kind", Safe(g.kind)},
+                {"size", Safe(g.size)},
+                {"material", Safe(g.material)},
+                {"unit_weight", Number(g.unit_weight)},
+                {"rows", g.rows},
+                {"error", planned ? Json(nullptr) : Json(Safe(g.error))},
+                {"notes", std::move(notes)},
+                {"objective", cost ? "cost" : "length"},
+                {"bars", std::move(bars)},
+                {"bars_bought", g.bars_bought},
+                {"patterns", g.patterns},
+                {"stock_length_mm", MmJson(g.stock_length)},
+                {"offcuts_used_mm", MmJson(g.offcut_length)},
+                {"offcuts_kept_mm", MmJson(g.offcuts_kept)},
+                {"cost", Optional(g.cost, 2)},
+                {"lower_bound_mm", planned && !cost ? MmJson(static_cast<Length>(std::llround(g.lower_bound))) : Json(nullptr)},
+                {"lower_bound_cost", planned && cost ? Rounded(g.lower_bound, 2) : Json(nullptr)},
+                {"optimal", g.optimal},
+                {"ffd_stock_length_mm", g.ffd_stock_length ? MmJson(*g.ffd_stock_length) : Json(nullptr)},
+                {"ffd_bars", g.ffd_bars},
+                {"ffd_cost", Optional(g.ffd_cost, 2)},
+                {"net_kg", Rounded(g.net_kg, 3)},
+                {"purchase_kg", Rounded(g.purchase_kg, 3)},
+                {"waste_percent", Rounded(g.waste_percent, 2)}};
+}
+
+}  // namespace
+
+std::string PlanJson(const Plan& plan) {
+    Json groups = Json::array();
+    for (const GroupPlan& g : plan.groups) groups.push_back(GroupJson(g));
+    Json notCut = Json::array();
+    for (const NotCut& n : plan.not_cut) notCut.push_back(Json{{"row", n.row}, {"reason", Safe(n.reason)}});
+    const Json doc{{"format", kPlanFormat},
+                   {"version", kPlanVersion},
+                   {"settings", SettingsJson(plan.settings)},
+                   {"groups", std::move(groups)},
+                   {"not_cut", std::move(notCut)},
+                   {"totals", Json{{"bars", plan.totals.bars},
+                                   {"net_kg", Rounded(plan.totals.net_kg, 3)},
+                                   {"purchase_kg", Rounded(plan.totals.purchase_kg, 3)},
+                                   {"waste_percent", Rounded(plan.totals.waste_percent, 2)},
+                                   {"cost", Optional(plan.totals.cost, 2)}}},
+                   {"complete", !plan.cancelled && !plan.time_up},
+                   {"cancelled", plan.cancelled}};
+    return doc.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+}
+
+// ---- text ------------------------------------------------------------------------
+namespace {
+
+std::string Mm(Length length) { return takeoff::FormatCount(ToMm(length)) + " mm"; }
+
+std::string RowList(const std::vector<std::size_t>& rows) {
+    std::string out;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (i == 8 && rows.size() > 10) return out + " 等 " + std::to_string(rows.size()) + " 项";
+        out += (i ? "、" : "") + std::to_string(rows[i]);
+    }
+    return out;
+}
+
+// "5800 ×2（第 2 项）+ 3000（第 7 项）": equal cuts for the same row written once.
+std::string Cuts(const Bars& b) {
+    std::string out;
+    for (std::size_t k = 0; k < b.cuts.size();) {
+        std::size_t n = 1;
+        while (k + n < b.cuts.size() && b.cuts[k + n] == b.cuts[k] && b.rows[k + n] == b.rows[k]) ++n;
+        if (!out.empty()) out += " + ";
+        out += takeoff::FormatCount(ToMm(b.cuts[k]));
+        if (n > 1) out += " ×" + std::to_string(n);
+        out += "（第 " + std::to_string(b.rows[k]) + " 项）";
+        k += n;
+    }
+    return out;
+}
+
+std::string Gap(const GroupPlan& g) {
+    if (g.optimal) return "最优（下界 " + ObjectiveText(g.objective, g.lower_bound) + "）";
+    const double gap = std::max(0.0, ObjectiveValue(g) - g.lower_bound);
+    return "距最优至多 " + ObjectiveText(g.objective, gap) + "（下界 " + ObjectiveText(g.objective, g.lower_bound) + "）";
+}
+
+}  // namespace
+
+std::string PlanText(const Plan& plan) {
+    std::string out = "下料方案\n";
+    const Settings& s = plan.settings;
+    out += "锯缝 " + takeoff::FormatCount(s.kerf_mm) + " mm，两端切头各 " + takeoff::FormatCount(s.trim_mm) +
+           " mm，最短余料 " + takeoff::FormatCount(s.min_offcut_mm) + " mm\n";
+    for (const GroupPlan& g : plan.groups) {
+        out += "\n" + Safe(g.kind) + " " + Safe(g.size) + " " + Safe(g.material) + "（第 " + RowList(g.rows) + " 项），单重 " +
+               takeoff::FormatCount(g.unit_weight) + " kg/m\n";
+        for (const std::string& n : g.notes) out += "  注：" + Safe(n) + "\n";
+        if (!g.error.empty()) {
+            out += "  不下料：" + Safe(g.error) + "\n";
+            continue;
+        }
+        for (const PurchaseRow& r : PurchaseRows(g)) {
+            out += "  买入 " + Mm(r.stock) + " × " + std::to_string(r.bars) + " 根，" + takeoff::FormatKg(r.kg) + " kg";
+            if (r.amount) out += "，¥ " + takeoff::FormatYuan(*r.amount);
+            out += "\n";
+        }
+        for (const Bars& b : g.bars) {
+            out += "  " + std::string(b.offcut ? "余料 " : "") + Mm(b.stock) + " × " + std::to_string(b.count) + " 根：" +
+                   Cuts(b);
+            if (b.offcut_kept > 0) out += "，余料 " + Mm(b.offcut_kept);
+            if (b.scrap > 0) out += "，废料 " + Mm(b.scrap);
+            out += "\n";
+        }
+        out += "  净重 " + takeoff::FormatKg(g.net_kg) + " kg，采购 " + takeoff::FormatKg(g.purchase_kg) + " kg，损耗 " +
+               takeoff::FormatCount(std::round(g.waste_percent * 100) / 100) + "%";
+        if (g.cost) out += "，金额 ¥ " + takeoff::FormatYuan(*g.cost);
+        out += "\n  " + Gap(g);
+        if (g.ffd_stock_length)
+            out += "；首次适应递减 " + (g.objective == Objective::kCost && g.ffd_cost ? ObjectiveText(g.objective, *g.ffd_cost)
+                                                                              : Mm(*g.ffd_stock_length));
+        out += "\n";
+    }
+    if (!plan.not_cut.empty()) {
+        out += "\n不下料的项\n";
+        for (const NotCut& n : plan.not_cut) out += "  第 " + std::to_string(n.row) + " 项：" + Safe(n.reason) + "\n";
+    }
+    const PlanTotals& t = plan.totals;
+    out += "\n合计：买入 " + std::to_string(t.bars) + " 根，净重 " + takeoff::FormatKg(t.net_kg) + " kg，采购 " +
+           takeoff::FormatKg(t.purchase_kg) + " kg，损耗 " + takeoff::FormatCount(std::round(t.waste_percent * 100) / 100) + "%";
+    if (t.cost) out += "，金额 ¥ " + takeoff::FormatYuan(*t.cost);
+    out += "\n";
+    if (plan.cancelled) out += "已取消：以上是取消前找到的最好方案\n";
+    else if (plan.time_up) out += "计算时间已到：以上是找到的最好方案\n";
+    return out;
+}
+
+// ---- CSV -------------------------------------------------------------------------
+namespace {
+
+void Cell(std::string& out, std::string_view text, bool first) {
+    if (!first) out += ',';
+    if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+        out += text;
+        return;
+    }
+    out += '"';
+    for (const char c : text) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    out += '"';
+}
+
+void Row(std::string& out, std::initializer_list<std::string> cells) {
+    bool first = true;
+    for (const std::string& c : cells) {
+        Cell(out, c, first);
+        first = false;
+    }
+    out += "\r\n";
+}
+
+std::string Text(std::string_view t) { return takeoff::GuardFormula(takeoff::ValidUtf8(t)); }
+std::string Plain(Length length) { return takeoff::PlainCount(ToMm(length)); }
+
+}  // namespace
+
+std::string PlanCsv(const Plan& plan) {
+    std::string out = "\xEF\xBB\xBF";
+    Row(out, {"下料单"});
+    Row(out, {"类型", "规格", "材质", "定尺(mm)", "来源", "根数", "切法(mm)", "序号", "余料(mm)", "废料(mm)", "说明"});
+    for (const GroupPlan& g : plan.groups) {
+        if (!g.error.empty()) {
+            Row(out, {Text(g.kind), Text(g.size), Text(g.material), "", "", "", "", "", "", "", Text(g.error)});
+            continue;
+        }
+        for (const Bars& b : g.bars) {
+            std::string cuts, rows;
+            for (std::size_t k = 0; k < b.cuts.size(); ++k) {
+                if (k > 0) {
+                    cuts += '+';
+                    rows += ' ';
+                }
+                cuts += Plain(b.cuts[k]);
+                rows += std::to_string(b.rows[k]);
+            }
+            Row(out, {Text(g.kind), Text(g.size), Text(g.material), Plain(b.stock), b.offcut ? "余料" : "采购",
+                      std::to_string(b.count), cuts, rows, Plain(b.offcut_kept), Plain(b.scrap), ""});
+        }
+    }
+    out += "\r\n";
+    Row(out, {"采购单"});
+    Row(out, {"类型", "规格", "材质", "定尺(mm)", "根数", "采购重量(kg)", "金额(元)"});
+    double amount = 0;
+    bool priced = true;
+    for (const PurchaseRow& r : PurchaseRows(plan)) {
+        Row(out, {Text(r.kind), Text(r.size), Text(r.material), Plain(r.stock), std::to_string(r.bars), takeoff::PlainKg(r.kg),
+                  r.amount ? takeoff::PlainYuan(*r.amount) : ""});
+        if (r.amount) amount += *r.amount;
+        else priced = false;
+    }
+    Row(out, {"合计", "", "", "", std::to_string(plan.totals.bars), takeoff::PlainKg(plan.totals.purchase_kg),
+              priced ? takeoff::PlainYuan(amount) : ""});
+    if (!plan.not_cut.empty()) {
+        out += "\r\n";
+        Row(out, {"不下料"});
+        Row(out, {"序号", "原因"});
+        for (const NotCut& n : plan.not_cut) Row(out, {std::to_string(n.row), Text(n.reason)});
+    }
+    return out;
+}
+
+}  // namespace tolvara::cutting

@@ -1,0 +1,86 @@
+#include "core/cutting/writers.h"
+
+#include "support.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+using namespace tolvara::cutting;
+using namespace tolvara::cutting::testing;
+
+namespace {
+
+// The example of docs/cutting.md: rows 2 and 7 of HN400, six pieces of 5800 mm from 12 m bars.
+Plan Example(Groups& groups) {
+    groups = FromList(ListOf({{3000, 1, "L50*4", "热轧等边角钢", "碳钢", 3.059},
+                              {5800, 4},
+                              {2000, 1, "-10*1500", "钢板", "碳钢", 117.75},
+                              {3000, 1, "L50*4", "热轧等边角钢", "碳钢", 3.059},
+                              {3000, 1, "L50*4", "热轧等边角钢", "碳钢", 3.059},
+                              {3000, 1, "L50*4", "热轧等边角钢", "碳钢", 3.059},
+                              {5800, 2}}),
+                      StockOf({{12000, {}, {}}}, 3));
+    return SolveChecked(groups);
+}
+
+}  // namespace
+
+TEST(PlanJson, IsTheDocumentOfTheDocs) {
+    Groups groups;
+    const Plan plan = Example(groups);
+    const nlohmann::json doc = nlohmann::json::parse(PlanJson(plan));
+    EXPECT_EQ(doc["format"], "tolvara-cutting-plan");
+    EXPECT_EQ(doc["version"], 1);
+    EXPECT_EQ(doc["settings"]["stock"], nlohmann::json::parse(R"([{"length_mm": 12000, "on_hand": null, "price": null}])"));
+    EXPECT_EQ(doc["settings"]["kerf_mm"], 3);
+    EXPECT_EQ(doc["settings"]["min_offcut_mm"], 500);
+
+    const nlohmann::json& h = doc["groups"][0];
+    EXPECT_EQ(h["kind"], "热轧H型钢");
+    EXPECT_EQ(h["size"], "HN400*200*8*13");
+    EXPECT_EQ(h["unit_weight"], 65.4);
+    EXPECT_EQ(h["rows"], nlohmann::json::parse("[2, 7]"));
+    EXPECT_EQ(h["bars"], nlohmann::json::parse(R"([{"stock_mm": 12000, "from_offcuts": false, "count": 2,
+        "cuts_mm": [5800, 5800], "rows": [2, 2], "offcut_mm": 0, "scrap_mm": 394},
+        {"stock_mm": 12000, "from_offcuts": false, "count": 1,
+        "cuts_mm": [5800, 5800], "rows": [7, 7], "offcut_mm": 0, "scrap_mm": 394}])"));
+    EXPECT_EQ(h["stock_length_mm"], 36000);
+    EXPECT_EQ(h["lower_bound_mm"], 36000);
+    EXPECT_EQ(h["lower_bound_cost"], nullptr);
+    EXPECT_EQ(h["optimal"], true);
+    EXPECT_EQ(h["ffd_stock_length_mm"], 36000);
+    EXPECT_EQ(h["net_kg"], 2275.92);
+    EXPECT_EQ(h["purchase_kg"], 2354.4);
+    EXPECT_EQ(h["waste_percent"], 3.33);
+    // The angle: four 3 m pieces, three to a bar with their kerfs; what is left of
+    // both bars is kept (12000 − 9000 − 3 × 3 and 12000 − 3000 − 3).
+    EXPECT_EQ(doc["groups"][1]["stock_length_mm"], 24000);
+    EXPECT_EQ(doc["groups"][1]["offcuts_kept_mm"], 2991 + 8997);
+    EXPECT_EQ(doc["not_cut"], nlohmann::json::parse(R"([{"row": 3, "reason": "板材按面积下料，不按长度"}])"));
+    EXPECT_EQ(doc["totals"]["bars"], 5);
+}
+
+TEST(PlanText, SaysWhatToBuyHowToCutAndHowGoodItIs) {
+    Groups groups;
+    const std::string text = PlanText(Example(groups));
+    for (const char* part : {"热轧H型钢 HN400*200*8*13 碳钢（第 2、7 项）", "买入 12,000 mm × 3 根",
+                             "12,000 mm × 2 根：5,800 ×2（第 2 项），废料 394 mm", "损耗 3.33%", "最优（下界 36,000 mm）",
+                             "第 3 项：板材按面积下料", "合计：买入 5 根"})
+        EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
+}
+
+TEST(PlanCsv, ExcelReadsItAsWritten) {
+    Groups groups = FromList(ListOf({{5800, 2, "=1+2", "热轧H型钢"}}), StockOf({{12000, {}, 3600.0}}, 3));
+    const std::string csv = PlanCsv(SolveChecked(groups));
+    EXPECT_EQ(csv,
+              "\xEF\xBB\xBF"
+              "下料单\r\n"
+              "类型,规格,材质,定尺(mm),来源,根数,切法(mm),序号,余料(mm),废料(mm),说明\r\n"
+              "热轧H型钢,'=1+2,碳钢,12000,采购,1,5800+5800,1 1,0,394,\r\n"
+              "\r\n"
+              "采购单\r\n"
+              "类型,规格,材质,定尺(mm),根数,采购重量(kg),金额(元)\r\n"
+              "热轧H型钢,'=1+2,碳钢,12000,1,784.800,3600.00\r\n"
+              "合计,,,,1,784.800,3600.00\r\n");
+}
