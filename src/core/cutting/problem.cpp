@@ -178,9 +178,9 @@ Groups FromList(const takeoff::List& list, const Settings& settings) {
         if (IsPlateKind(item.kind)) {
             out.not_cut.push_back({row, "板材按面积下料，不按长度"});
         } else if (!std::isfinite(item.pieces) || item.pieces <= 0 || item.pieces != std::trunc(item.pieces) ||
-                   item.pieces > takeoff::kMaxPieces) {
+                   item.pieces > kMaxPieces) {
             out.not_cut.push_back({row, "件数 " + takeoff::PlainCount(item.pieces) + " 不是整数"});
-        } else if (!std::isfinite(item.length_mm) || item.length_mm <= 0 || item.length_mm > takeoff::kMaxLength) {
+        } else if (!std::isfinite(item.length_mm) || item.length_mm <= 0 || item.length_mm > kMaxLength) {
             out.not_cut.push_back({row, "长度 " + takeoff::PlainCount(item.length_mm) + " mm 无效"});
         } else {
             rowsOf[Key{item.kind, item.size, item.material}].push_back(row);

@@ -2,7 +2,7 @@
 
 #include "core/takeoff/export.h"
 #include "core/takeoff/format.h"
-#include "core/takeoff/utf8.h"
+#include "core/text/utf8.h"
 
 #include <nlohmann/json.hpp>
 
@@ -26,7 +26,7 @@ Json MmJson(Length length) { return Number(ToMm(length)); }
 Json Optional(const std::optional<double>& value, int decimals) {
     return value ? Rounded(*value, decimals) : Json(nullptr);
 }
-std::string Safe(std::string_view text) { return takeoff::ValidUtf8(text); }
+std::string Safe(std::string_view text) { return text::ValidUtf8(text); }
 
 Json StockJson(const std::vector<StockLength>& stock) {
     Json out = Json::array();
@@ -234,7 +234,7 @@ void Row(std::string& out, std::initializer_list<std::string> cells) {
     out += "\r\n";
 }
 
-std::string Text(std::string_view t) { return takeoff::GuardFormula(takeoff::ValidUtf8(t)); }
+std::string Text(std::string_view t) { return takeoff::GuardFormula(text::ValidUtf8(t)); }
 std::string Plain(Length length) { return takeoff::PlainCount(ToMm(length)); }
 
 }  // namespace
