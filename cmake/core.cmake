@@ -7,6 +7,14 @@ set(TOLVARA_CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/../src/core/c_section.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../src/core/channel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../src/core/checkered_plate.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../src/core/cutting/check.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../src/core/cutting/engine.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../src/core/cutting/first_fit.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../src/core/cutting/knapsack.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../src/core/cutting/plan.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../src/core/cutting/problem.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../src/core/cutting/settings.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../src/core/cutting/writers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../src/core/equal_angle.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../src/core/files.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../src/core/h_section.cpp

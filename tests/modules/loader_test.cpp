@@ -49,3 +49,25 @@ TEST(ModuleLoader, LooksOnPastAModuleThatDoesNotFit) {
 }
 
 }  // namespace
+
+// The cutting planner's solver is a module of the program's own: it loads, fits
+// and plans the same as first fit on a case where first fit is optimal already.
+#include "modules/cut/solver.h"
+
+namespace {
+
+TEST(CuttingModule, LoadsAndPlans) {
+    tolvara::takeoff::List list = tolvara::takeoff::NewList();
+    list.items.push_back({"热轧等边角钢", "L50*4", "GB/T 706-2016", 3.06, 3000, 4, "碳钢", 0, ""});
+    tolvara::cutting::Settings settings;
+    settings.stock = {{6000, std::nullopt, std::nullopt}};
+    settings.kerf_mm = 0;
+    const auto groups = tolvara::cutting::FromList(list, settings);
+    const auto solved = tolvara::cutting::SolveWithModule(groups);
+    EXPECT_EQ(solved.problem, "");
+    ASSERT_EQ(solved.plan.groups.size(), 1u);
+    EXPECT_TRUE(solved.plan.groups[0].optimal);
+    EXPECT_EQ(solved.plan.groups[0].bars_bought, 2);
+}
+
+}  // namespace

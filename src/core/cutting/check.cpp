@@ -1,6 +1,6 @@
 #include "core/cutting/check.h"
 
-#include "core/cutting/solver.h"
+#include "core/cutting/first_fit.h"
 
 #include <algorithm>
 #include <cmath>

@@ -387,4 +387,8 @@ std::vector<Bars> ToBars(const Group& group, const Instance& inst, const Solutio
     return merged;
 }
 
+std::string OutOfStock(const Group& group) {
+    return group.kind + " " + group.size + "：定尺和余料的库存不够切出全部零件，不下料";
+}
+
 }  // namespace tolvara::cutting::detail

@@ -82,6 +82,9 @@ double RoundUpBound(const Instance& inst, double bound);
 // The bars of the plan, with the row of every cut.
 std::vector<Bars> ToBars(const Group& group, const Instance& inst, const Solution& s);
 
+// The error of a group whose stock cannot give every piece.
+std::string OutOfStock(const Group& group);
+
 // Stops work at a deadline or when the user cancels.
 class Clock {
 public:

@@ -35,10 +35,6 @@ Clock::Steady::duration Seconds(double s) {
     return std::chrono::duration_cast<Clock::Steady::duration>(std::chrono::duration<double>(std::max(0.0, s)));
 }
 
-std::string OutOfStock(const Group& group) {
-    return group.kind + " " + group.size + "：定尺和余料的库存不够切出全部零件，不下料";
-}
-
 std::int64_t TotalPieces(const Instance& inst) {
     return std::accumulate(inst.demand.begin(), inst.demand.end(), std::int64_t{0});
 }
@@ -449,33 +445,6 @@ private:
 
 }  // namespace
 }  // namespace detail
-
-GroupPlan FirstFitDecreasing(const Group& group) {
-    GroupPlan plan;
-    plan.error = group.error;
-    if (plan.error.empty()) {
-        const detail::Instance inst = detail::MakeInstance(group);
-        std::vector<std::int64_t> limits;
-        for (const detail::Kind& k : inst.kinds) limits.push_back(k.limit);
-        if (auto s = detail::FirstFit(inst, inst.demand, limits)) {
-            detail::Normalize(inst, *s);
-            plan.bars = detail::ToBars(group, inst, *s);
-        } else {
-            plan.error = detail::OutOfStock(group);
-        }
-    }
-    Summarize(group, plan);
-    return plan;
-}
-
-Plan FirstFitDecreasing(const Groups& groups) {
-    Plan plan;
-    plan.settings = groups.settings;
-    plan.not_cut = groups.not_cut;
-    for (const Group& g : groups.groups) plan.groups.push_back(FirstFitDecreasing(g));
-    SummarizeTotals(plan);
-    return plan;
-}
 
 Plan Solve(const Groups& groups, const Options& options, const ProgressFn& progress, const std::atomic<bool>* cancel) {
     using detail::Clock;

@@ -10,6 +10,7 @@
 // thread; one Solve at a time per process.
 #pragma once
 
+#include "core/cutting/first_fit.h"
 #include "core/cutting/plan.h"
 
 #include <atomic>
@@ -40,9 +41,5 @@ using ProgressFn = std::function<void(const Progress&)>;
 // the work within a fraction of a second.
 Plan Solve(const Groups& groups, const Options& options = {}, const ProgressFn& progress = {},
            const std::atomic<bool>* cancel = nullptr);
-
-// First-fit decreasing alone: the baseline every plan is measured against.
-GroupPlan FirstFitDecreasing(const Group& group);
-Plan FirstFitDecreasing(const Groups& groups);
 
 }  // namespace tolvara::cutting

@@ -1,0 +1,34 @@
+#include "core/cutting/first_fit.h"
+
+#include "core/cutting/engine.h"
+
+namespace tolvara::cutting {
+
+GroupPlan FirstFitDecreasing(const Group& group) {
+    GroupPlan plan;
+    plan.error = group.error;
+    if (plan.error.empty()) {
+        const detail::Instance inst = detail::MakeInstance(group);
+        std::vector<std::int64_t> limits;
+        for (const detail::Kind& k : inst.kinds) limits.push_back(k.limit);
+        if (auto s = detail::FirstFit(inst, inst.demand, limits)) {
+            detail::Normalize(inst, *s);
+            plan.bars = detail::ToBars(group, inst, *s);
+        } else {
+            plan.error = detail::OutOfStock(group);
+        }
+    }
+    Summarize(group, plan);
+    return plan;
+}
+
+Plan FirstFitDecreasing(const Groups& groups) {
+    Plan plan;
+    plan.settings = groups.settings;
+    plan.not_cut = groups.not_cut;
+    for (const Group& g : groups.groups) plan.groups.push_back(FirstFitDecreasing(g));
+    SummarizeTotals(plan);
+    return plan;
+}
+
+}  // namespace tolvara::cutting

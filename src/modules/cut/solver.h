@@ -1,0 +1,46 @@
+// The cutting planner's solver, the module tolvara_cut: COIN-OR CLP and CBC are
+// loaded with it on first use, so that the program starts without them. What
+// crosses into it are the planner's own C++ types; the module's header carries their
+// layout, and a module built against other types is refused before it is called.
+#pragma once
+
+#include "core/cutting/solver.h"
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tolvara::cutting {
+
+inline constexpr std::string_view kSolverModule = "tolvara_cut";
+inline constexpr std::uint32_t kSolverAbi = 1;
+
+// A fingerprint of the types that cross, the same on both sides of one build.
+constexpr std::uint64_t SolverLayout() {
+    std::uint64_t hash = 1469598103934665603ull;
+    for (const std::uint64_t size :
+         {sizeof(Groups), sizeof(Group), sizeof(Settings), sizeof(Options), sizeof(Plan), sizeof(GroupPlan),
+          sizeof(Bars), sizeof(Progress), sizeof(ProgressFn), sizeof(std::string), std::uint64_t{kSolverAbi}}) {
+        hash ^= size;
+        hash *= 1099511628211ull;
+    }
+    return hash;
+}
+
+struct SolverEntry {
+    std::uint64_t layout;  // SolverLayout() of the module's build
+    Plan (*solve)(const Groups&, const Options&, const ProgressFn&, const std::atomic<bool>*);
+};
+
+struct Solved {
+    Plan plan;
+    std::string problem;  // why the module's solver could not be used: the plan is first fit's
+};
+
+// The plan of the module's solver (see core/cutting/solver.h). Where the module cannot
+// be loaded or does not fit, first fit decreasing plans, and problem says why.
+Solved SolveWithModule(const Groups& groups, const Options& options = {}, const ProgressFn& progress = {},
+                       const std::atomic<bool>* cancel = nullptr);
+
+}  // namespace tolvara::cutting
