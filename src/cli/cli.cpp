@@ -1,5 +1,7 @@
 #include "cli/cli.h"
 
+#include "cli/commands.h"
+
 #include "core/number.h"
 #include "core/sections/material_words.h"
 #include "core/sections/quick_entry.h"
@@ -25,8 +27,6 @@ namespace tolvara::cli {
 
 namespace {
 
-constexpr int kDone = 0, kFailed = 1, kUsage = 2;
-
 constexpr std::string_view kUsageText =
     "用法：\n"
     "  tolvara                          启动计算器\n"
@@ -36,21 +36,11 @@ constexpr std::string_view kUsageText =
     "                                   一个规格的单重，给出长度时还有总重；规格按快速录入的写法，\n"
     "                                   如 \"L50*4\"、\"[20a\"、\"HN400*200*8*13\"、\"Φ114*4\"\n"
     "  tolvara weigh - [--json]         从标准输入逐行读取快速录入行，每行输出一行结果\n"
+    "  tolvara cut 清单.tolvara [选项]  下料优化：买哪些定尺、每根怎么切（tolvara cut --help）\n"
     "  tolvara --help                   显示本说明\n"
     "  tolvara --version                显示版本\n"
     "\n"
     "退出码：0 成功；1 文件无法读取或写入，或规格无法识别、不在标准中；2 用法错误。\n";
-
-// A usage error: what was wrong, in one line, and where the whole usage stands.
-int Usage(std::string_view problem) {
-    std::cerr << "tolvara: " << problem << "\n运行 tolvara --help 查看用法。\n";
-    return kUsage;
-}
-
-int Failed(std::string_view message) {
-    std::cerr << "tolvara: " << message << '\n';
-    return kFailed;
-}
 
 int Export(const std::vector<std::string>& args) {
     if (args.size() != 3) return Usage("export 需要一个输入文件和一个输出文件");
@@ -267,6 +257,7 @@ int Run(int argc, char** argv) {
     }
     if (command == "export") return Export(args);
     if (command == "weigh") return WeighCommand(args);
+    if (command == "cut") return CutCommand(args);
     return Usage("未知的命令“" + command + "”");
 }
 

@@ -1,8 +1,10 @@
 #include "exports/exports.h"
 
+#include "core/cutting/writers.h"
 #include "core/files.h"
 #include "core/takeoff/export.h"
 #include "exports/list_printer.h"
+#include "exports/plan_printer.h"
 #include "modules/xlsx/xlsx.h"
 
 namespace tolvara::exports {
@@ -12,6 +14,11 @@ namespace {
 std::optional<std::string> WriteCsv(const takeoff::List& list, const std::string& path, const std::string&,
                                     const Progress&) {
     return files::WriteAtomically(path, takeoff::ToCsv(list));
+}
+
+std::optional<std::string> WritePlanCsv(const cutting::Plan& plan, const std::string&, const std::string& path,
+                                        const std::string&, const Progress&) {
+    return files::WriteAtomically(path, cutting::PlanCsv(plan));
 }
 
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -40,6 +47,19 @@ const FormatInfo* ForPath(std::string_view path) {
 std::optional<std::string> Export(const takeoff::List& list, const std::string& path, Format format,
                                   const std::string& date, const Progress& progress) {
     if (auto reason = Info(format).write(list, path, date, progress))
+        return *reason == kCancelled ? *reason : "无法导出“" + path + "”：" + *reason;
+    return std::nullopt;
+}
+
+const std::array<PlanFormatInfo, 3> kPlanFormats{{
+    {Format::kCsv, WritePlanCsv},
+    {Format::kXlsx, takeoff::WritePlanXlsx},
+    {Format::kPdf, takeoff::WritePlanPdf},
+}};
+
+std::optional<std::string> ExportPlan(const cutting::Plan& plan, const std::string& project, const std::string& path,
+                                      Format format, const std::string& date, const Progress& progress) {
+    if (auto reason = kPlanFormats[static_cast<std::size_t>(format)].write(plan, project, path, date, progress))
         return *reason == kCancelled ? *reason : "无法导出“" + path + "”：" + *reason;
     return std::nullopt;
 }

@@ -3,6 +3,7 @@
 // report a failure alike.
 #pragma once
 
+#include "core/cutting/plan.h"
 #include "core/progress.h"
 #include "core/takeoff/list.h"
 
@@ -36,5 +37,17 @@ const FormatInfo* ForPath(std::string_view path);
 // naming the file once: "无法导出“…”：…", or kCancelled as it is.
 std::optional<std::string> Export(const takeoff::List& list, const std::string& path, Format format,
                                   const std::string& date, const Progress& progress = {});
+
+// A cutting plan's formats: CSV, a workbook (下料单, 采购单) and a PDF with the bars drawn.
+struct PlanFormatInfo {
+    Format format;
+    std::optional<std::string> (*write)(const cutting::Plan&, const std::string& project, const std::string& path,
+                                        const std::string& date, const Progress& progress);
+};
+extern const std::array<PlanFormatInfo, 3> kPlanFormats;
+
+// The plan exported at path, reported as Export reports it.
+std::optional<std::string> ExportPlan(const cutting::Plan& plan, const std::string& project, const std::string& path,
+                                      Format format, const std::string& date, const Progress& progress = {});
 
 }  // namespace tolvara::exports

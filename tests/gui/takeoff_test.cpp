@@ -605,7 +605,7 @@ private slots:
         std::vector<takeoff::Material> materials = List().list().materials;
         materials.front().price = 4500;
         List().SetMaterials(materials, {});
-        takeoff::List copied{"", {{"铜合金", 8.0, 999}}, {}};
+        takeoff::List copied{"", {{"铜合金", 8.0, 999}}, {}, std::nullopt};
         copied.items.push_back({"钢板", "6*1500", "", 70.65, 6000, 2, "铜合金", 999, "甲"});
         auto* data = new QMimeData;
         data->setData("application/x-tolvara-list", QByteArray::fromStdString(takeoff::WriteList(copied)));

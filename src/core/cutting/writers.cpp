@@ -1,5 +1,7 @@
 #include "core/cutting/writers.h"
 
+#include "core/cutting/plan_columns.h"
+
 #include "core/takeoff/export.h"
 #include "core/takeoff/format.h"
 #include "core/text/utf8.h"
@@ -46,7 +48,8 @@ Json SettingsJson(const Settings& s) {
     Json groups = Json::array();
     for (const GroupSettings& g : s.groups) {
         Json offcuts = Json::array();
-        for (const Offcut& o : g.offcuts) offcuts.push_back(Json{{"length_mm", Number(o.length_mm)}, {"count", o.count}});
+        for (const Offcut& o : g.offcuts)
+            offcuts.push_back(Json{{"length_mm", Number(o.length_mm)}, {"count", o.count}});
         groups.push_back(Json{{"kind", Safe(g.kind)},
                               {"size", Safe(g.size)},
                               {"material", Safe(g.material)},
@@ -75,30 +78,31 @@ Json GroupJson(const GroupPlan& g) {
     const bool planned = g.error.empty();
     Json notes = Json::array();
     for (const std::string& n : g.notes) notes.push_back(Safe(n));
-    return Json{{"kind", Safe(g.kind)},
-                {"size", Safe(g.size)},
-                {"material", Safe(g.material)},
-                {"unit_weight", Number(g.unit_weight)},
-                {"rows", g.rows},
-                {"error", planned ? Json(nullptr) : Json(Safe(g.error))},
-                {"notes", std::move(notes)},
-                {"objective", cost ? "cost" : "length"},
-                {"bars", std::move(bars)},
-                {"bars_bought", g.bars_bought},
-                {"patterns", g.patterns},
-                {"stock_length_mm", MmJson(g.stock_length)},
-                {"offcuts_used_mm", MmJson(g.offcut_length)},
-                {"offcuts_kept_mm", MmJson(g.offcuts_kept)},
-                {"cost", Optional(g.cost, 2)},
-                {"lower_bound_mm", planned && !cost ? MmJson(static_cast<Length>(std::llround(g.lower_bound))) : Json(nullptr)},
-                {"lower_bound_cost", planned && cost ? Rounded(g.lower_bound, 2) : Json(nullptr)},
-                {"optimal", g.optimal},
-                {"ffd_stock_length_mm", g.ffd_stock_length ? MmJson(*g.ffd_stock_length) : Json(nullptr)},
-                {"ffd_bars", g.ffd_bars},
-                {"ffd_cost", Optional(g.ffd_cost, 2)},
-                {"net_kg", Rounded(g.net_kg, 3)},
-                {"purchase_kg", Rounded(g.purchase_kg, 3)},
-                {"waste_percent", Rounded(g.waste_percent, 2)}};
+    return Json{
+        {"kind", Safe(g.kind)},
+        {"size", Safe(g.size)},
+        {"material", Safe(g.material)},
+        {"unit_weight", Number(g.unit_weight)},
+        {"rows", g.rows},
+        {"error", planned ? Json(nullptr) : Json(Safe(g.error))},
+        {"notes", std::move(notes)},
+        {"objective", cost ? "cost" : "length"},
+        {"bars", std::move(bars)},
+        {"bars_bought", g.bars_bought},
+        {"patterns", g.patterns},
+        {"stock_length_mm", MmJson(g.stock_length)},
+        {"offcuts_used_mm", MmJson(g.offcut_length)},
+        {"offcuts_kept_mm", MmJson(g.offcuts_kept)},
+        {"cost", Optional(g.cost, 2)},
+        {"lower_bound_mm", planned && !cost ? MmJson(static_cast<Length>(std::llround(g.lower_bound))) : Json(nullptr)},
+        {"lower_bound_cost", planned && cost ? Rounded(g.lower_bound, 2) : Json(nullptr)},
+        {"optimal", g.optimal},
+        {"ffd_stock_length_mm", g.ffd_stock_length ? MmJson(*g.ffd_stock_length) : Json(nullptr)},
+        {"ffd_bars", g.ffd_bars},
+        {"ffd_cost", Optional(g.ffd_cost, 2)},
+        {"net_kg", Rounded(g.net_kg, 3)},
+        {"purchase_kg", Rounded(g.purchase_kg, 3)},
+        {"waste_percent", Rounded(g.waste_percent, 2)}};
 }
 
 }  // namespace
@@ -128,7 +132,9 @@ namespace {
 
 std::string Mm(Length length) { return takeoff::FormatCount(ToMm(length)) + " mm"; }
 
-std::string RowList(const std::vector<std::size_t>& rows) {
+}  // namespace
+
+std::string RowsText(const std::vector<std::size_t>& rows) {
     std::string out;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (i == 8 && rows.size() > 10) return out + " 等 " + std::to_string(rows.size()) + " 项";
@@ -138,7 +144,7 @@ std::string RowList(const std::vector<std::size_t>& rows) {
 }
 
 // "5800 ×2（第 2 项）+ 3000（第 7 项）": equal cuts for the same row written once.
-std::string Cuts(const Bars& b) {
+std::string CutsText(const Bars& b) {
     std::string out;
     for (std::size_t k = 0; k < b.cuts.size();) {
         std::size_t n = 1;
@@ -152,13 +158,12 @@ std::string Cuts(const Bars& b) {
     return out;
 }
 
-std::string Gap(const GroupPlan& g) {
+std::string GapText(const GroupPlan& g) {
     if (g.optimal) return "最优（下界 " + ObjectiveText(g.objective, g.lower_bound) + "）";
     const double gap = std::max(0.0, ObjectiveValue(g) - g.lower_bound);
-    return "距最优至多 " + ObjectiveText(g.objective, gap) + "（下界 " + ObjectiveText(g.objective, g.lower_bound) + "）";
+    return "距最优至多 " + ObjectiveText(g.objective, gap) + "（下界 " + ObjectiveText(g.objective, g.lower_bound) +
+           "）";
 }
-
-}  // namespace
 
 std::string PlanText(const Plan& plan) {
     std::string out = "下料方案\n";
@@ -166,8 +171,8 @@ std::string PlanText(const Plan& plan) {
     out += "锯缝 " + takeoff::FormatCount(s.kerf_mm) + " mm，两端切头各 " + takeoff::FormatCount(s.trim_mm) +
            " mm，最短余料 " + takeoff::FormatCount(s.min_offcut_mm) + " mm\n";
     for (const GroupPlan& g : plan.groups) {
-        out += "\n" + Safe(g.kind) + " " + Safe(g.size) + " " + Safe(g.material) + "（第 " + RowList(g.rows) + " 项），单重 " +
-               takeoff::FormatCount(g.unit_weight) + " kg/m\n";
+        out += "\n" + Safe(g.kind) + " " + Safe(g.size) + " " + Safe(g.material) + "（第 " + RowsText(g.rows) +
+               " 项），单重 " + takeoff::FormatCount(g.unit_weight) + " kg/m\n";
         for (const std::string& n : g.notes) out += "  注：" + Safe(n) + "\n";
         if (!g.error.empty()) {
             out += "  不下料：" + Safe(g.error) + "\n";
@@ -179,19 +184,20 @@ std::string PlanText(const Plan& plan) {
             out += "\n";
         }
         for (const Bars& b : g.bars) {
-            out += "  " + std::string(b.offcut ? "余料 " : "") + Mm(b.stock) + " × " + std::to_string(b.count) + " 根：" +
-                   Cuts(b);
+            out += "  " + std::string(b.offcut ? "余料 " : "") + Mm(b.stock) + " × " + std::to_string(b.count) +
+                   " 根：" + CutsText(b);
             if (b.offcut_kept > 0) out += "，余料 " + Mm(b.offcut_kept);
             if (b.scrap > 0) out += "，废料 " + Mm(b.scrap);
             out += "\n";
         }
-        out += "  净重 " + takeoff::FormatKg(g.net_kg) + " kg，采购 " + takeoff::FormatKg(g.purchase_kg) + " kg，损耗 " +
-               takeoff::FormatCount(std::round(g.waste_percent * 100) / 100) + "%";
+        out += "  净重 " + takeoff::FormatKg(g.net_kg) + " kg，采购 " + takeoff::FormatKg(g.purchase_kg) +
+               " kg，损耗 " + takeoff::FormatCount(std::round(g.waste_percent * 100) / 100) + "%";
         if (g.cost) out += "，金额 ¥ " + takeoff::FormatYuan(*g.cost);
-        out += "\n  " + Gap(g);
+        out += "\n  " + GapText(g);
         if (g.ffd_stock_length)
-            out += "；首次适应递减 " + (g.objective == Objective::kCost && g.ffd_cost ? ObjectiveText(g.objective, *g.ffd_cost)
-                                                                              : Mm(*g.ffd_stock_length));
+            out += "；首次适应递减 " + (g.objective == Objective::kCost && g.ffd_cost
+                                            ? ObjectiveText(g.objective, *g.ffd_cost)
+                                            : Mm(*g.ffd_stock_length));
         out += "\n";
     }
     if (!plan.not_cut.empty()) {
@@ -200,11 +206,14 @@ std::string PlanText(const Plan& plan) {
     }
     const PlanTotals& t = plan.totals;
     out += "\n合计：买入 " + std::to_string(t.bars) + " 根，净重 " + takeoff::FormatKg(t.net_kg) + " kg，采购 " +
-           takeoff::FormatKg(t.purchase_kg) + " kg，损耗 " + takeoff::FormatCount(std::round(t.waste_percent * 100) / 100) + "%";
+           takeoff::FormatKg(t.purchase_kg) + " kg，损耗 " +
+           takeoff::FormatCount(std::round(t.waste_percent * 100) / 100) + "%";
     if (t.cost) out += "，金额 ¥ " + takeoff::FormatYuan(*t.cost);
     out += "\n";
-    if (plan.cancelled) out += "已取消：以上是取消前找到的最好方案\n";
-    else if (plan.time_up) out += "计算时间已到：以上是找到的最好方案\n";
+    if (plan.cancelled)
+        out += "已取消：以上是取消前找到的最好方案\n";
+    else if (plan.time_up)
+        out += "计算时间已到：以上是找到的最好方案\n";
     return out;
 }
 
@@ -268,10 +277,12 @@ std::string PlanCsv(const Plan& plan) {
     double amount = 0;
     bool priced = true;
     for (const PurchaseRow& r : PurchaseRows(plan)) {
-        Row(out, {Text(r.kind), Text(r.size), Text(r.material), Plain(r.stock), std::to_string(r.bars), takeoff::PlainKg(r.kg),
-                  r.amount ? takeoff::PlainYuan(*r.amount) : ""});
-        if (r.amount) amount += *r.amount;
-        else priced = false;
+        Row(out, {Text(r.kind), Text(r.size), Text(r.material), Plain(r.stock), std::to_string(r.bars),
+                  takeoff::PlainKg(r.kg), r.amount ? takeoff::PlainYuan(*r.amount) : ""});
+        if (r.amount)
+            amount += *r.amount;
+        else
+            priced = false;
     }
     Row(out, {"合计", "", "", "", std::to_string(plan.totals.bars), takeoff::PlainKg(plan.totals.purchase_kg),
               priced ? takeoff::PlainYuan(amount) : ""});
@@ -282,6 +293,19 @@ std::string PlanCsv(const Plan& plan) {
         for (const NotCut& n : plan.not_cut) Row(out, {std::to_string(n.row), Text(n.reason)});
     }
     return out;
+}
+
+CutRow CutRowOf(const GroupPlan& group, const Bars& bars) {
+    CutRow row{group, bars, {}, {}};
+    for (std::size_t k = 0; k < bars.cuts.size(); ++k) {
+        if (k > 0) {
+            row.cuts += '+';
+            row.rows += ' ';
+        }
+        row.cuts += takeoff::PlainCount(ToMm(bars.cuts[k]));
+        row.rows += std::to_string(bars.rows[k]);
+    }
+    return row;
 }
 
 }  // namespace tolvara::cutting

@@ -21,6 +21,14 @@ std::string PlanText(const Plan& plan);
 // line; the purchase order (采购单) with its totals; and the rows not cut.
 std::string PlanCsv(const Plan& plan);
 
+// Pieces of the writers that windows and pages show too:
+// "2、7" (等 N 项 after eight of many), the rows of a group;
+std::string RowsText(const std::vector<std::size_t>& rows);
+// "5800 ×2（第 2 项）+ 3000（第 7 项）", the cuts of a bar;
+std::string CutsText(const Bars& bars);
+// "最优（下界 36000 mm）" or "距最优至多 6000 mm（下界 …）".
+std::string GapText(const GroupPlan& group);
+
 inline constexpr std::string_view kPlanFormat = "tolvara-cutting-plan";
 inline constexpr int kPlanVersion = 1;
 

@@ -73,7 +73,7 @@ std::vector<Material> DefaultMaterials() {
     return materials;
 }
 
-List NewList() { return {"", DefaultMaterials(), {}}; }
+List NewList() { return {"", DefaultMaterials(), {}, std::nullopt}; }
 
 const Material* FindMaterial(const List& list, std::string_view name) {
     const auto it = std::find_if(list.materials.begin(), list.materials.end(),

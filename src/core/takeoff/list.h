@@ -2,6 +2,7 @@
 // the summary. The window adapts this to its model; nothing here knows Qt.
 #pragma once
 
+#include "core/cutting/settings.h"
 #include "core/limits.h"
 
 #include <cstddef>
@@ -44,6 +45,8 @@ struct List {
     std::string project;
     std::vector<Material> materials;
     std::vector<Item> items;
+    // How the list's sections are cut from stock bars, once the user has set it.
+    std::optional<cutting::Settings> cutting;
     bool operator==(const List&) const = default;
 };
 

@@ -1,5 +1,6 @@
 #include "modules/xlsx/xlsx.h"
 
+#include "core/cutting/plan_columns.h"
 #include "core/files.h"
 #include "core/takeoff/columns.h"
 #include "core/text/utf8.h"
@@ -69,14 +70,25 @@ private:
     tolvara_workbook_sheet sheet_{};
 };
 
+// Loads the module, writes the sheets beside path and puts them in its place.
+std::optional<std::string> WriteSheets(const std::string& path, std::span<const tolvara_workbook_sheet> sheets) {
+    const modules::Loaded loaded = modules::Load(TOLVARA_WORKBOOK_MODULE, TOLVARA_WORKBOOK_ABI, "Excel 导出模块");
+    if (!loaded.entry) return loaded.problem;
+    const auto write = reinterpret_cast<tolvara_write_workbook_fn>(loaded.entry);
+    if (auto problem = files::Unwritable(path)) return problem;
+    const std::string temporary = files::TemporaryBeside(path);
+    std::array<char, 512> reason{};
+    if (const int written = write(temporary.c_str(), sheets.data(), sheets.size(), reason.data(), reason.size())) {
+        std::remove(temporary.c_str());
+        return written == 2 ? std::string(kCancelled) : text::ValidUtf8(reason.data());
+    }
+    return files::Replace(temporary, path);
+}
+
 }  // namespace
 
 std::optional<std::string> WriteXlsx(const List& list, const std::string& path, const std::string& date,
                                      const Progress& progress) {
-    const modules::Loaded loaded = modules::Load(TOLVARA_WORKBOOK_MODULE, TOLVARA_WORKBOOK_ABI, "Excel 导出模块");
-    if (!loaded.entry) return loaded.problem;
-    const auto write = reinterpret_cast<tolvara_write_workbook_fn>(loaded.entry);
-
     const std::string project = text::ValidUtf8(list.project), day = text::ValidUtf8(date);
     const std::array<const char*, 4> heading = {"工程", project.c_str(), "日期", day.c_str()};
     const std::vector<SummaryRow> summary = Summarize(list);
@@ -89,15 +101,28 @@ std::optional<std::string> WriteXlsx(const List& list, const std::string& path, 
         "汇总", kSummaryColumns, summary.size(), [&](std::size_t r) { return summary[r]; }, SummarySums(summary),
         heading.data(), [&](std::size_t r) { return step.Step(list.items.size() + r); });
     const std::array<tolvara_workbook_sheet, 2> sheets = {items.get(), sums.get()};
+    return WriteSheets(path, sheets);
+}
 
-    if (auto problem = files::Unwritable(path)) return problem;
-    const std::string temporary = files::TemporaryBeside(path);
-    std::array<char, 512> reason{};
-    if (const int written = write(temporary.c_str(), sheets.data(), sheets.size(), reason.data(), reason.size())) {
-        std::remove(temporary.c_str());
-        return written == 2 ? std::string(kCancelled) : text::ValidUtf8(reason.data());
-    }
-    return files::Replace(temporary, path);
+std::optional<std::string> WritePlanXlsx(const cutting::Plan& plan, const std::string& project, const std::string& path,
+                                         const std::string& date, const Progress& progress) {
+    const std::string name = text::ValidUtf8(project), day = text::ValidUtf8(date);
+    const std::array<const char*, 4> heading = {"工程", name.c_str(), "日期", day.c_str()};
+    std::vector<std::pair<const cutting::GroupPlan*, const cutting::Bars*>> bars;
+    for (const cutting::GroupPlan& g : plan.groups)
+        for (const cutting::Bars& b : g.bars) bars.emplace_back(&g, &b);
+    const std::vector<cutting::PurchaseRow> purchases = cutting::PurchaseRows(plan);
+    Throttled step(progress, bars.size() + purchases.size());
+    const auto cutRow = [&](std::size_t r) { return cutting::CutRowOf(*bars[r].first, *bars[r].second); };
+    const Sheet cuts("下料单", cutting::kCutColumns, bars.size(), cutRow,
+                     Sums(cutting::kCutColumns, bars.size(), cutRow), heading.data(),
+                     [&](std::size_t r) { return step.Step(r); });
+    const auto purchaseRow = [&](std::size_t r) { return purchases[r]; };
+    const Sheet order("采购单", cutting::kPurchaseColumns, purchases.size(), purchaseRow,
+                      Sums(cutting::kPurchaseColumns, purchases.size(), purchaseRow), heading.data(),
+                      [&](std::size_t r) { return step.Step(bars.size() + r); });
+    const std::array<tolvara_workbook_sheet, 2> sheets = {cuts.get(), order.get()};
+    return WriteSheets(path, sheets);
 }
 
 }  // namespace tolvara::takeoff

@@ -2,6 +2,7 @@
 // libxlsxwriter), loaded on the first export so that the program starts without it.
 #pragma once
 
+#include "core/cutting/plan.h"
 #include "core/progress.h"
 #include "core/takeoff/list.h"
 
@@ -19,5 +20,10 @@ namespace tolvara::takeoff {
 // Texts beyond Excel's 32,767 characters per cell are cut there.
 std::optional<std::string> WriteXlsx(const List& list, const std::string& path, const std::string& date,
                                      const Progress& progress = {});
+
+// A cutting plan as a workbook: sheets 下料单 (the sets of bars cut alike) and 采购单
+// (the purchase order), each with the project and the date and a 合计 row.
+std::optional<std::string> WritePlanXlsx(const cutting::Plan& plan, const std::string& project, const std::string& path,
+                                         const std::string& date, const Progress& progress = {});
 
 }  // namespace tolvara::takeoff

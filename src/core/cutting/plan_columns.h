@@ -1,0 +1,54 @@
+// The cutting plan's tables as columns, like the list's: the cutting list (下料单),
+// one row per set of bars cut alike, and the purchase order (采购单). The workbook
+// and the pages read them.
+#pragma once
+
+#include "core/cutting/plan.h"
+#include "core/takeoff/columns.h"
+
+#include <array>
+#include <string>
+
+namespace tolvara::cutting {
+
+// A set of bars cut alike, with its cuts and rows written out.
+struct CutRow {
+    const GroupPlan& group;
+    const Bars& bars;
+    std::string cuts;  // "5800+5800"
+    std::string rows;  // "2 2"
+};
+CutRow CutRowOf(const GroupPlan& group, const Bars& bars);
+
+// clang-format off
+inline constexpr auto kCutColumns = std::to_array<takeoff::Column<CutRow>>({
+    {"kind", "类型", "", takeoff::Figure::kText, false, true, 14, [](const CutRow& r) { return takeoff::columns::Text(r.group.kind); }},
+    {"size", "规格", "", takeoff::Figure::kText, false, true, 16, [](const CutRow& r) { return takeoff::columns::Text(r.group.size); }},
+    {"material", "材质", "", takeoff::Figure::kText, false, false, 10, [](const CutRow& r) { return takeoff::columns::Text(r.group.material); }},
+    {"stock", "定尺", "mm", takeoff::Figure::kCount, false, false, 10, [](const CutRow& r) { return takeoff::columns::Number(ToMm(r.bars.stock)); }},
+    {"source", "来源", "", takeoff::Figure::kText, false, false, 6,
+     [](const CutRow& r) { return takeoff::columns::Text(r.bars.offcut ? "余料" : "采购"); }},
+    {"count", "根数", "", takeoff::Figure::kCount, true, false, 8,
+     [](const CutRow& r) { return takeoff::columns::Number(static_cast<double>(r.bars.count)); }},
+    {"cuts", "切法", "mm", takeoff::Figure::kText, false, true, 30, [](const CutRow& r) { return takeoff::columns::Text(r.cuts); }},
+    {"rows", "序号", "", takeoff::Figure::kText, false, true, 14, [](const CutRow& r) { return takeoff::columns::Text(r.rows); }},
+    {"offcut", "余料", "mm", takeoff::Figure::kCount, false, false, 10,
+     [](const CutRow& r) { return takeoff::columns::Number(ToMm(r.bars.offcut_kept)); }},
+    {"scrap", "废料", "mm", takeoff::Figure::kCount, false, false, 10, [](const CutRow& r) { return takeoff::columns::Number(ToMm(r.bars.scrap)); }},
+});
+
+inline constexpr auto kPurchaseColumns = std::to_array<takeoff::Column<PurchaseRow>>({
+    {"kind", "类型", "", takeoff::Figure::kText, false, true, 14, [](const PurchaseRow& r) { return takeoff::columns::Text(r.kind); }},
+    {"size", "规格", "", takeoff::Figure::kText, false, true, 16, [](const PurchaseRow& r) { return takeoff::columns::Text(r.size); }},
+    {"material", "材质", "", takeoff::Figure::kText, false, false, 10, [](const PurchaseRow& r) { return takeoff::columns::Text(r.material); }},
+    {"stock", "定尺", "mm", takeoff::Figure::kCount, false, false, 10, [](const PurchaseRow& r) { return takeoff::columns::Number(ToMm(r.stock)); }},
+    {"bars", "根数", "", takeoff::Figure::kCount, true, false, 8,
+     [](const PurchaseRow& r) { return takeoff::columns::Number(static_cast<double>(r.bars)); }},
+    {"kg", "采购重量", "kg", takeoff::Figure::kKg, true, false, 14, [](const PurchaseRow& r) { return takeoff::columns::Number(r.kg); }},
+    // Without a price the amount is 0: the bars were priced at nothing.
+    {"amount", "金额", "元", takeoff::Figure::kYuan, true, false, 14,
+     [](const PurchaseRow& r) { return takeoff::columns::Number(r.amount.value_or(0)); }},
+});
+// clang-format on
+
+}  // namespace tolvara::cutting

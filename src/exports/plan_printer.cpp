@@ -1,0 +1,255 @@
+#include "exports/plan_printer.h"
+
+#include "core/cutting/writers.h"
+#include "core/files.h"
+#include "core/takeoff/format.h"
+#include "toolkit/text.h"
+
+#include <QBuffer>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include <algorithm>
+#include <functional>
+
+namespace tolvara::takeoff {
+
+using ui::FromUtf8;
+
+namespace {
+
+QString Mm(cutting::Length length) { return FromUtf8(FormatCount(cutting::ToMm(length))); }
+
+const QColor kPiece(198, 218, 244), kKerf(180, 30, 30), kOffcut(188, 226, 180), kScrap(215, 215, 215),
+    kTrim(235, 235, 235);
+
+// A region of the bar, filled and outlined, with its label where it fits.
+void Region(QPainter& p, const QRectF& r, const QColor& fill, const QString& label) {
+    p.fillRect(r, fill);
+    p.drawRect(r);
+    if (label.isEmpty()) return;
+    const QFontMetricsF metrics(p.font());
+    if (metrics.horizontalAdvance(label) + 2 <= r.width()) p.drawText(r, Qt::AlignCenter, label);
+}
+
+// What the pages hold, block by block, laid out once to count the pages and once
+// to draw them.
+class PlanPages {
+public:
+    PlanPages(QPainter& painter, const QRect& area) : p_(painter), area_(area) {
+        QFont body(QStringLiteral("宋体"));
+        body.setPointSizeF(8);
+        p_.setFont(body);
+        line_ = p_.fontMetrics().height() * 3 / 2;
+    }
+
+    // Lays the plan out; draws it when pages is known. False when stopped.
+    bool Layout(const cutting::Plan& plan, const QString& project, const QString& date, int pages,
+                Throttled* progress) {
+        draw_ = pages > 0;
+        pages_ = pages;
+        page_ = 1;
+        y_ = area_.top();
+        Title(project, date, plan);
+        std::size_t done = 0;
+        for (const cutting::GroupPlan& g : plan.groups) {
+            Group(g);
+            if (progress && !progress->Step(done++)) return false;
+        }
+        NotCut(plan);
+        Purchases(plan);
+        Footer();
+        return true;
+    }
+    int pages() const { return page_; }
+    void SetNewPage(std::function<void()> newPage) { newPage_ = std::move(newPage); }
+
+private:
+    // Room for height on this page, or the next one.
+    void Need(int height) {
+        if (y_ + height <= area_.bottom() - 2 * line_) return;
+        Footer();
+        if (draw_) newPage_();
+        ++page_;
+        y_ = area_.top();
+    }
+    void Text(const QString& text, bool bold = false, int indent = 0) {
+        Need(line_);
+        if (draw_) {
+            QFont f = p_.font();
+            f.setBold(bold);
+            p_.save();
+            p_.setFont(f);
+            p_.drawText(QRect(area_.left() + indent, y_, area_.width() - indent, line_),
+                        Qt::AlignLeft | Qt::AlignVCenter, text);
+            p_.restore();
+        }
+        y_ += line_;
+    }
+    void Title(const QString& project, const QString& date, const cutting::Plan& plan) {
+        Need(line_ * 4);
+        if (draw_) {
+            QFont title = p_.font();
+            title.setPointSizeF(16);
+            title.setBold(true);
+            p_.save();
+            p_.setFont(title);
+            p_.drawText(QRect(area_.left(), y_, area_.width(), line_ * 2), Qt::AlignCenter, QStringLiteral("下料方案"));
+            p_.restore();
+            const QRect info(area_.left(), y_ + line_ * 2, area_.width(), line_);
+            if (!project.isEmpty())
+                p_.drawText(info, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("项目：") + project);
+            p_.drawText(info, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("日期：") + date);
+        }
+        y_ += line_ * 3;
+        const cutting::Settings& s = plan.settings;
+        Text(QStringLiteral("锯缝 %1 mm，两端切头各 %2 mm，最短余料 %3 mm")
+                 .arg(FromUtf8(FormatCount(s.kerf_mm)), FromUtf8(FormatCount(s.trim_mm)),
+                      FromUtf8(FormatCount(s.min_offcut_mm))));
+        y_ += line_ / 2;
+    }
+    void Group(const cutting::GroupPlan& g) {
+        Need(line_ * 4);
+        Text(FromUtf8(g.kind + " " + g.size + " " + g.material + "（第 " + cutting::RowsText(g.rows) + " 项）"), true);
+        for (const std::string& note : g.notes) Text(QStringLiteral("注：") + FromUtf8(note), false, line_);
+        if (!g.error.empty()) {
+            Text(QStringLiteral("不下料：") + FromUtf8(g.error), false, line_);
+            y_ += line_ / 2;
+            return;
+        }
+        QString buy;
+        for (const cutting::PurchaseRow& r : cutting::PurchaseRows(g))
+            buy += QStringLiteral("%1买入 %2 mm × %3 根")
+                       .arg(buy.isEmpty() ? QString() : QStringLiteral("，"), Mm(r.stock))
+                       .arg(r.bars);
+        if (!buy.isEmpty()) Text(buy, false, line_);
+        Text(QStringLiteral("净重 %1 kg，采购 %2 kg，损耗 %3%；%4")
+                 .arg(FromUtf8(FormatKg(g.net_kg)), FromUtf8(FormatKg(g.purchase_kg)),
+                      FromUtf8(FormatCount(std::round(g.waste_percent * 100) / 100)), FromUtf8(cutting::GapText(g))),
+             false, line_);
+        for (const cutting::Bars& b : g.bars) {
+            const int height = line_ * 2;
+            Need(line_ + height + line_ / 2);
+            Text(QStringLiteral("%1%2 mm × %3 根")
+                     .arg(b.offcut ? QStringLiteral("余料 ") : QString(), Mm(b.stock))
+                     .arg(b.count),
+                 false, line_);
+            if (draw_) PaintBar(p_, QRectF(area_.left() + line_, y_, area_.width() - line_, height), g, b);
+            y_ += height + line_ / 2;
+        }
+        y_ += line_ / 2;
+    }
+    void NotCut(const cutting::Plan& plan) {
+        if (plan.not_cut.empty()) return;
+        Text(QStringLiteral("不下料的行"), true);
+        for (const cutting::NotCut& n : plan.not_cut)
+            Text(QStringLiteral("第 %1 项：%2").arg(n.row).arg(FromUtf8(n.reason)), false, line_);
+        y_ += line_ / 2;
+    }
+    void Purchases(const cutting::Plan& plan) {
+        Text(QStringLiteral("采购单"), true);
+        for (const cutting::PurchaseRow& r : cutting::PurchaseRows(plan)) {
+            QString line =
+                FromUtf8(r.kind + " " + r.size + " " + r.material) +
+                QStringLiteral("：%1 mm × %2 根，%3 kg").arg(Mm(r.stock)).arg(r.bars).arg(FromUtf8(FormatKg(r.kg)));
+            if (r.amount) line += QStringLiteral("，¥ ") + FromUtf8(FormatYuan(*r.amount));
+            Text(line, false, line_);
+        }
+        QString total = QStringLiteral("合计 %1 根，采购 %2 kg，净重 %3 kg")
+                            .arg(plan.totals.bars)
+                            .arg(FromUtf8(FormatKg(plan.totals.purchase_kg)), FromUtf8(FormatKg(plan.totals.net_kg)));
+        if (plan.totals.cost) total += QStringLiteral("，金额 ¥ ") + FromUtf8(FormatYuan(*plan.totals.cost));
+        Text(total, true);
+    }
+    void Footer() {
+        if (draw_)
+            p_.drawText(QRect(area_.left(), area_.bottom() - line_, area_.width(), line_), Qt::AlignCenter,
+                        QStringLiteral("第 %1 页 / 共 %2 页").arg(page_).arg(pages_));
+    }
+
+    QPainter& p_;
+    QRect area_;
+    int line_ = 0, y_ = 0, page_ = 1, pages_ = 0;
+    bool draw_ = false;
+    std::function<void()> newPage_;
+};
+
+}  // namespace
+
+void PaintBar(QPainter& p, const QRectF& area, const cutting::GroupPlan& group, const cutting::Bars& bars) {
+    if (bars.stock <= 0) return;
+    const double scale = area.width() / static_cast<double>(bars.stock);
+    const auto span = [&](cutting::Length from, cutting::Length length) {
+        return QRectF(area.left() + static_cast<double>(from) * scale, area.top(), static_cast<double>(length) * scale,
+                      area.height());
+    };
+    p.save();
+    p.setPen(QPen(Qt::black, 0));
+    cutting::Length x = 0;
+    if (group.trim > 0) Region(p, span(0, group.trim), kTrim, {});
+    x += group.trim;
+    const auto kerf = [&] {
+        if (group.kerf <= 0) return;
+        p.fillRect(span(x, group.kerf), kKerf);
+        x += group.kerf;
+    };
+    for (std::size_t k = 0; k < bars.cuts.size(); ++k) {
+        if (k > 0) kerf();
+        Region(p, span(x, bars.cuts[k]), kPiece, QStringLiteral("%1（%2）").arg(Mm(bars.cuts[k])).arg(bars.rows[k]));
+        x += bars.cuts[k];
+    }
+    const cutting::Length left = bars.offcut_kept > 0 ? bars.offcut_kept : bars.scrap;
+    if (left > 0) {
+        kerf();
+        Region(p, span(x, left), bars.offcut_kept > 0 ? kOffcut : kScrap,
+               (bars.offcut_kept > 0 ? QStringLiteral("余料 ") : QStringLiteral("废料 ")) + Mm(left));
+        x += left;
+    }
+    if (group.trim > 0) Region(p, span(bars.stock - group.trim, group.trim), kTrim, {});
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(area);
+    p.restore();
+}
+
+PaintResult PaintPlan(QPagedPaintDevice& device, const cutting::Plan& plan, const QString& project, const QString& date,
+                      const Progress& progress) {
+    QPainter painter;
+    if (!painter.begin(&device)) return PaintResult::kFailed;
+    painter.setPen(QPen(Qt::black, 0));
+    const QRect area = device.pageLayout().paintRectPixels(device.logicalDpiX());
+    PlanPages pages(painter, area.translated(-area.topLeft()));
+    pages.SetNewPage([&device] { device.newPage(); });
+    // Counted, then drawn.
+    pages.Layout(plan, project, date, 0, nullptr);
+    Throttled step(progress, plan.groups.size(), 1);
+    if (!pages.Layout(plan, project, date, pages.pages(), &step)) {
+        painter.end();
+        return PaintResult::kCancelled;
+    }
+    return painter.end() ? PaintResult::kPainted : PaintResult::kFailed;
+}
+
+std::optional<std::string> WritePlanPdf(const cutting::Plan& plan, const std::string& project, const std::string& path,
+                                        const std::string& date, const Progress& progress) {
+    if (auto problem = files::Unwritable(path)) return problem;
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&buffer);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageOrientation(QPageLayout::Portrait);
+        pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+        pdf.setResolution(300);
+        pdf.setTitle(QStringLiteral("下料方案"));
+        pdf.setCreator(QStringLiteral("Tolvara"));
+        switch (PaintPlan(pdf, plan, FromUtf8(project), FromUtf8(date), progress)) {
+        case PaintResult::kPainted: break;
+        case PaintResult::kCancelled: return std::string(kCancelled);
+        case PaintResult::kFailed: return "无法生成 PDF";
+        }
+    }
+    const QByteArray& bytes = buffer.data();
+    return files::WriteAtomically(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+}  // namespace tolvara::takeoff

@@ -1,0 +1,33 @@
+// A cutting plan on paper, in a PDF and in the window: each group with what to buy
+// and every set of bars cut alike drawn to scale (pieces labelled with their length
+// and 序号, the kerfs, kept offcuts and scrap told apart), then the rows not cut and
+// the purchase order, with page numbers.
+#pragma once
+
+#include "core/cutting/plan.h"
+#include "core/progress.h"
+#include "exports/list_printer.h"
+
+#include <QRectF>
+#include <QString>
+
+#include <optional>
+#include <string>
+
+class QPainter;
+class QPagedPaintDevice;
+
+namespace tolvara::takeoff {
+
+// One bar of a set, to scale across area (its height the bar's).
+void PaintBar(QPainter& painter, const QRectF& area, const cutting::GroupPlan& group, const cutting::Bars& bars);
+
+PaintResult PaintPlan(QPagedPaintDevice& device, const cutting::Plan& plan, const QString& project, const QString& date,
+                      const Progress& progress = {});
+
+// An A4 portrait PDF at path, whole or not at all; nothing on success, else the
+// reason (kCancelled when progress stopped it).
+std::optional<std::string> WritePlanPdf(const cutting::Plan& plan, const std::string& project, const std::string& path,
+                                        const std::string& date, const Progress& progress = {});
+
+}  // namespace tolvara::takeoff
