@@ -83,5 +83,32 @@ grep -q $'^Φ20 9000 100\t圆钢\tΦ20\tGB/T 702-2026\t2.47\t9000\t100\t2223$' "
 expect 0 "weigh with 6m" "$tolvara" weigh "L50*4" --length 6m --pieces 10件 --json
 grep -q '"length_mm":6000,"pieces":10,' "$work/out" || fail "weigh --length 6m: $(cat "$work/out")"
 
+# cut: the plan of a saved list. Two sections and a plate; the plate is not cut.
+cat >"$work/cut.tolvara" <<'JSON'
+{"format": "tolvara-list", "version": 1, "project": "", "materials": [{"name": "碳钢", "density": 7.85, "price": 0}],
+ "items": [
+  {"kind": "热轧H型钢", "size": "HN400*200*8*13", "standard": "", "unit_weight": 65.4, "length_mm": 5800, "pieces": 4, "material": "碳钢", "price": 0, "note": ""},
+  {"kind": "钢板", "size": "-10*200", "standard": "", "unit_weight": 15.7, "length_mm": 300, "pieces": 4, "material": "碳钢", "price": 0, "note": ""},
+  {"kind": "热轧槽钢", "size": "[20a", "standard": "", "unit_weight": 22.6, "length_mm": 2997, "pieces": 8, "material": "碳钢", "price": 0, "note": ""}]}
+JSON
+expect 0 "cut" "$tolvara" cut "$work/cut.tolvara" --stock 12000 --json
+# Four 5800s need two bars of 12 m (5800 + 3 + 5800 = 11603); eight 2997s with kerf 3
+# fill two bars exactly (4 × 2997 + 3 × 3 = 11997).
+[ "$(grep -o '"stock_length_mm":24000' "$work/out" | wc -l)" -eq 2 ] && [ "$(grep -o '"optimal":true' "$work/out" | wc -l)" -eq 2 ] &&
+    grep -q '"lower_bound_mm":24000' "$work/out" || fail "cut --json: $(cat "$work/out")"
+grep -q '"not_cut":\[{"row":2,' "$work/out" || fail "cut: the plate is not listed as not cut"
+expect 0 "cut to a workbook" "$tolvara" cut "$work/cut.tolvara" --stock 12000 -o "$work/cut.xlsx"
+unzip -p "$work/cut.xlsx" xl/workbook.xml | grep -q '采购单' || fail "the workbook has no 采购单"
+expect 0 "cut to a PDF" "$tolvara" cut "$work/cut.tolvara" -o "$work/cut.pdf"
+if command -v pdftotext >/dev/null; then
+    pdftotext -layout "$work/cut.pdf" - | grep -q '采购单' || fail "the PDF has no 采购单"
+fi
+expect 1 "cut with a piece longer than the stock" "$tolvara" cut "$work/cut.tolvara" --stock 5000
+grep -q '第 1 项长 5800 mm，长于所有定尺（最长定尺 5000 mm）' "$work/err" || fail "cut too long: $(cat "$work/err")"
+expect 2 "cut with bad stock" "$tolvara" cut "$work/cut.tolvara" --stock abc
+expect 2 "cut without a list" "$tolvara" cut
+expect 0 "cut --help" "$tolvara" cut --help
+grep -q -- '--min-offcut' "$work/out" || fail "cut --help: $(cat "$work/out")"
+
 [ "$failures" -eq 0 ] && echo "cli: all passed"
 exit $((failures > 0))
