@@ -10,6 +10,7 @@
 #include <QPdfWriter>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace tolvara::takeoff {
@@ -110,30 +111,12 @@ private:
     }
     void Group(const cutting::GroupPlan& g) {
         Need(line_ * 4);
-        Text(FromUtf8(g.kind + " " + g.size + " " + g.material + "（第 " + cutting::RowsText(g.rows) + " 项）"), true);
-        for (const std::string& note : g.notes) Text(QStringLiteral("注：") + FromUtf8(note), false, line_);
-        if (!g.error.empty()) {
-            Text(QStringLiteral("不下料：") + FromUtf8(g.error), false, line_);
-            y_ += line_ / 2;
-            return;
-        }
-        QString buy;
-        for (const cutting::PurchaseRow& r : cutting::PurchaseRows(g))
-            buy += QStringLiteral("%1买入 %2 mm × %3 根")
-                       .arg(buy.isEmpty() ? QString() : QStringLiteral("，"), Mm(r.stock))
-                       .arg(r.bars);
-        if (!buy.isEmpty()) Text(buy, false, line_);
-        Text(QStringLiteral("净重 %1 kg，采购 %2 kg，损耗 %3%；%4")
-                 .arg(FromUtf8(FormatKg(g.net_kg)), FromUtf8(FormatKg(g.purchase_kg)),
-                      FromUtf8(FormatCount(std::round(g.waste_percent * 100) / 100)), FromUtf8(cutting::GapText(g))),
-             false, line_);
+        Text(GroupHeading(g), true);
+        for (const QString& line : GroupLines(g)) Text(line, false, line_);
         for (const cutting::Bars& b : g.bars) {
             const int height = line_ * 2;
             Need(line_ + height + line_ / 2);
-            Text(QStringLiteral("%1%2 mm × %3 根")
-                     .arg(b.offcut ? QStringLiteral("余料 ") : QString(), Mm(b.stock))
-                     .arg(b.count),
-                 false, line_);
+            Text(BarsLabel(b), false, line_);
             if (draw_) PaintBar(p_, QRectF(area_.left() + line_, y_, area_.width() - line_, height), g, b);
             y_ += height + line_ / 2;
         }
@@ -175,6 +158,32 @@ private:
 };
 
 }  // namespace
+
+QString GroupHeading(const cutting::GroupPlan& g) {
+    return FromUtf8(g.kind + " " + g.size + " " + g.material + "（第 " + cutting::RowsText(g.rows) + " 项）");
+}
+
+QStringList GroupLines(const cutting::GroupPlan& g) {
+    QStringList lines;
+    for (const std::string& note : g.notes) lines << QStringLiteral("注：") + FromUtf8(note);
+    if (!g.error.empty()) return lines << QStringLiteral("不下料：") + FromUtf8(g.error);
+    QString buy;
+    for (const cutting::PurchaseRow& r : cutting::PurchaseRows(g))
+        buy += QStringLiteral("%1买入 %2 mm × %3 根")
+                   .arg(buy.isEmpty() ? QString() : QStringLiteral("，"), Mm(r.stock))
+                   .arg(r.bars);
+    if (!buy.isEmpty()) lines << buy;
+    lines << QStringLiteral("净重 %1 kg，采购 %2 kg，损耗 %3%；%4")
+                 .arg(FromUtf8(FormatKg(g.net_kg)), FromUtf8(FormatKg(g.purchase_kg)),
+                      FromUtf8(FormatCount(std::round(g.waste_percent * 100) / 100)), FromUtf8(cutting::GapText(g)));
+    return lines;
+}
+
+QString BarsLabel(const cutting::Bars& b) {
+    return QStringLiteral("%1%2 mm × %3 根")
+        .arg(b.offcut ? QStringLiteral("余料 ") : QString(), Mm(b.stock))
+        .arg(b.count);
+}
 
 void PaintBar(QPainter& p, const QRectF& area, const cutting::GroupPlan& group, const cutting::Bars& bars) {
     if (bars.stock <= 0) return;

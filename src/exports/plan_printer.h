@@ -10,6 +10,7 @@
 
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <string>
@@ -18,6 +19,13 @@ class QPainter;
 class QPagedPaintDevice;
 
 namespace tolvara::takeoff {
+
+// The words the pages and the window say of a group: its heading ("类型 规格 材质（第
+// 1、4 项）"), its lines (notes, or why it is not cut, what to buy, the weights, how
+// far from the best), and the label of a set of bars ("12,000 mm × 3 根").
+QString GroupHeading(const cutting::GroupPlan& group);
+QStringList GroupLines(const cutting::GroupPlan& group);
+QString BarsLabel(const cutting::Bars& bars);
 
 // One bar of a set, to scale across area (its height the bar's).
 void PaintBar(QPainter& painter, const QRectF& area, const cutting::GroupPlan& group, const cutting::Bars& bars);

@@ -69,6 +69,15 @@ EditProject::EditProject(ItemsModel* model, std::string after)
       before_(model->list().project),
       after_(std::move(after)) {}
 
+EditCutting::EditCutting(ItemsModel* model, std::optional<cutting::Settings> after)
+    : QUndoCommand(QStringLiteral("修改下料设置")),
+      model_(model),
+      before_(model->list().cutting),
+      after_(std::move(after)) {}
+
+void EditCutting::redo() { model_->SetCutting(after_); }
+void EditCutting::undo() { model_->SetCutting(before_); }
+
 void EditProject::redo() { model_->SetProject(after_); }
 void EditProject::undo() { model_->SetProject(before_); }
 

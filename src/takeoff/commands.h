@@ -81,4 +81,16 @@ private:
     std::string before_, after_;
 };
 
+// How the list's sections are cut from stock bars.
+class EditCutting : public QUndoCommand {
+public:
+    EditCutting(ItemsModel* model, std::optional<cutting::Settings> after);
+    void redo() override;
+    void undo() override;
+
+private:
+    ItemsModel* model_;
+    std::optional<cutting::Settings> before_, after_;
+};
+
 }  // namespace tolvara::takeoff

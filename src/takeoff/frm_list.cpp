@@ -7,7 +7,9 @@
 #include "core/takeoff/list_file.h"
 #include "exports/list_printer.h"
 #include "takeoff/column_fitter.h"
+#include "takeoff/file_dialog.h"
 #include "takeoff/frm_add_section.h"
+#include "takeoff/frm_cutting.h"
 #include "takeoff/frm_materials.h"
 #include "takeoff/frm_paste_preview.h"
 #include "takeoff/list_session.h"
@@ -236,6 +238,10 @@ void FrmList::BuildActions() {
     action(edit, QStringLiteral("清空清单..."), [this] { ClearList(); });
     action(edit, QStringLiteral("材料与单价(&M)..."), [this] { EditMaterials(); });
 
+    QMenu* tools = menuBar()->addMenu(QStringLiteral("工具(&T)"));
+    QAction* actCutting = action(tools, QStringLiteral("下料优化(&K)..."), [this] { ShowCutting(); },
+                                 {QKeySequence(Qt::CTRL | Qt::Key_K)});
+
     // The tabs from anywhere in the window, the quick-entry line included.
     QMenu* view = menuBar()->addMenu(QStringLiteral("查看(&V)"));
     const auto step = [this](int by) {
@@ -277,6 +283,8 @@ void FrmList::BuildActions() {
     for (QAction* a : {actUndo_, actRedo_}) bar->addAction(a);
     bar->addSeparator();
     for (QAction* a : {actSection, actAdd, actDelete_, actUp_, actDown_}) bar->addAction(a);
+    bar->addSeparator();
+    bar->addAction(actCutting);
     bar->addSeparator();
     for (QAction* a : actExports) bar->addAction(a);
     bar->addAction(actPrint);
@@ -418,21 +426,7 @@ bool FrmList::AskToSave() {
 }
 
 QString FrmList::ChooseFile(const QString& title, const QString& filter, const QString& suffix, bool save) {
-    QFileDialog dialog(this, title);
-    dialog.setObjectName(QStringLiteral("FileDialog"));
-    // Qt's own dialog: the same on every desktop, and reachable by the tests.
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setNameFilter(filter);
-    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog.setDefaultSuffix(suffix);
-    if (!session_->path().isEmpty()) {
-        const QFileInfo info(session_->path());
-        dialog.setDirectory(info.absolutePath());
-        if (save) dialog.selectFile(info.completeBaseName() + '.' + suffix);
-    }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    return dialog.selectedFiles().front();
+    return takeoff::ChooseFile(this, title, filter, suffix, save, session_->path());
 }
 
 bool FrmList::New() {
@@ -565,6 +559,14 @@ void FrmList::PasteLines(const QString& text) {
         return;
     }
     statusBar()->showMessage(QStringLiteral("已粘贴 %1 项，%2 行未加入").arg(count).arg(preview.Refused()), 8000);
+}
+
+FrmCutting* FrmList::ShowCutting() {
+    if (!cutting_) cutting_ = new FrmCutting(session_, this);
+    cutting_->show();
+    cutting_->raise();
+    ui::Activate(cutting_);
+    return cutting_;
 }
 
 FrmAddSection* FrmList::ShowAddSection() {

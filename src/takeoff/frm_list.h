@@ -19,6 +19,7 @@ namespace tolvara::takeoff {
 
 class ColumnFitter;
 class FrmAddSection;
+class FrmCutting;
 class ListSession;
 class QuickEntryLine;
 class SummaryModel;
@@ -53,6 +54,8 @@ public:
     // Lines of text (a schedule from a spreadsheet or a drawing) through the preview.
     void PasteLines(const QString& text);
     FrmAddSection* ShowAddSection();
+    // 下料优化: which stock bars to buy and how to cut them (Ctrl+K).
+    FrmCutting* ShowCutting();
 
     // Rows of the selection in the list's order; the current row when nothing is selected.
     std::vector<int> SelectedRows() const;
@@ -91,6 +94,7 @@ private:
     bool placed_ = false;  // stands where the user put it, or was placed once
     bool summaryStale_ = true;
     FrmAddSection* addSection_ = nullptr;
+    FrmCutting* cutting_ = nullptr;
     QAction *actSave_, *actUndo_, *actRedo_, *actDelete_, *actUp_, *actDown_, *actCopy_;
 };
 

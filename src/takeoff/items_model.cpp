@@ -166,6 +166,11 @@ void ItemsModel::ReplaceList(List list) {
     emit changed();
 }
 
+void ItemsModel::SetCutting(std::optional<cutting::Settings> cutting) {
+    list_.cutting = std::move(cutting);
+    emit changed();
+}
+
 void ItemsModel::SetProject(std::string project) {
     list_.project = std::move(project);
     emit changed();

@@ -39,6 +39,7 @@ public:
     void MoveItem(int from, int to);
     void ReplaceList(List list);
     void SetProject(std::string project);
+    void SetCutting(std::optional<cutting::Settings> cutting);
     void SetMaterials(std::vector<Material> materials, const Renames& renames);
 
 signals:

@@ -186,6 +186,10 @@ void ListSession::SetMaterials(std::vector<Material> materials, Renames renames)
     undo_->push(new EditMaterials(model_, std::move(materials), std::move(renames)));
 }
 
+void ListSession::SetCutting(cutting::Settings settings) {
+    if (model_->list().cutting != settings) undo_->push(new EditCutting(model_, std::move(settings)));
+}
+
 void ListSession::SetProject(std::string project) {
     if (project != model_->list().project) undo_->push(new EditProject(model_, std::move(project)));
 }

@@ -68,6 +68,8 @@ public:
     bool Move(int from, int to);  // false when either row is not in the list
     void SetMaterials(std::vector<Material> materials, Renames renames);
     void SetProject(std::string project);
+    // How the sections are cut, kept in the list's file (as the settings check them).
+    void SetCutting(cutting::Settings settings);
 
     void Undo();
     void Redo();

@@ -1,0 +1,526 @@
+#include "takeoff/frm_cutting.h"
+
+#include "core/cutting/check.h"
+#include "core/cutting/plan_columns.h"
+#include "core/messages.h"
+#include "core/sections/quick_entry.h"
+#include "core/takeoff/format.h"
+#include "exports/plan_printer.h"
+#include "takeoff/file_dialog.h"
+#include "takeoff/list_session.h"
+#include "takeoff/work_progress.h"
+#include "toolkit/msgbox.h"
+#include "toolkit/text.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDate>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <charconv>
+#include <cmath>
+
+namespace tolvara::takeoff {
+
+using ui::FromUtf8;
+using ui::ToUtf8;
+
+// The plan drawn: each group's words and its bars to scale, one under another.
+class PlanView : public QWidget {
+public:
+    explicit PlanView(QWidget* parent) : QWidget(parent) {
+        setObjectName(QStringLiteral("ViewPlan"));
+        setAccessibleName(QStringLiteral("下料图"));
+        setBackgroundRole(QPalette::Base);
+        setAutoFillBackground(true);
+    }
+    void SetPlan(const cutting::Plan* plan) {
+        plan_ = plan;
+        setMinimumHeight(Layout(nullptr));
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        Layout(&p);
+    }
+
+private:
+    // Draws when given a painter; the height either way.
+    int Layout(QPainter* p) const {
+        if (!plan_) return 0;
+        const int line = fontMetrics().height() + 6, bar = 26, margin = 12;
+        int y = margin;
+        const auto text = [&](const QString& t, bool bold, int indent) {
+            if (p) {
+                QFont f = font();
+                f.setBold(bold);
+                p->setFont(f);
+                p->drawText(QRect(margin + indent, y, width() - 2 * margin - indent, line),
+                            Qt::AlignLeft | Qt::AlignVCenter, t);
+            }
+            y += line;
+        };
+        for (const cutting::GroupPlan& g : plan_->groups) {
+            text(GroupHeading(g), true, 0);
+            for (const QString& l : GroupLines(g)) text(l, false, line);
+            for (const cutting::Bars& b : g.bars) {
+                text(BarsLabel(b), false, line);
+                if (p) {
+                    p->setFont(font());
+                    PaintBar(*p, QRectF(margin + line, y, width() - 2 * margin - line, bar), g, b);
+                }
+                y += bar + 6;
+            }
+            y += line / 2;
+        }
+        for (const cutting::NotCut& n : plan_->not_cut)
+            text(QStringLiteral("第 %1 项不下料：%2").arg(n.row).arg(FromUtf8(n.reason)), false, 0);
+        return y + margin;
+    }
+
+    const cutting::Plan* plan_ = nullptr;
+};
+
+namespace {
+
+QString Today() { return QDate::currentDate().toString(Qt::ISODate); }
+
+QTableWidget* SmallTable(QWidget* parent, const char* name, const QStringList& headers) {
+    auto* table = new QTableWidget(0, static_cast<int>(headers.size()), parent);
+    table->setObjectName(QString::fromLatin1(name));
+    table->setHorizontalHeaderLabels(headers);
+    table->verticalHeader()->hide();
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->setMinimumHeight(110);
+    return table;
+}
+
+QString Plain(double value) { return FromUtf8(PlainCount(value)); }
+
+void AddRow(QTableWidget* table, const QStringList& cells) {
+    const int row = table->rowCount();
+    table->insertRow(row);
+    for (int c = 0; c < cells.size(); ++c) table->setItem(row, c, new QTableWidgetItem(cells[c]));
+}
+
+QString CellText(const QTableWidget* table, int row, int column) {
+    const QTableWidgetItem* item = table->item(row, column);
+    return item ? item->text().trimmed() : QString();
+}
+
+std::optional<double> Number(const QString& text) {
+    const std::string s = ToUtf8(text);
+    double value = 0;
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+    if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+// A length in any form a line takes ("6000", "6m"), or a plain 0.
+std::optional<double> Length(const QString& text) {
+    if (const auto read = sections::ReadLength(ToUtf8(text)); read.value) return read.value;
+    if (const auto zero = Number(text); zero && *zero == 0) return 0.0;
+    return std::nullopt;
+}
+
+}  // namespace
+
+FrmCutting::FrmCutting(ListSession* session, QWidget* parent) : QMainWindow(parent, Qt::Window), session_(session) {
+    setObjectName(QStringLiteral("FrmCutting"));
+    setWindowTitle(QStringLiteral("下料优化"));
+    setAttribute(Qt::WA_QuitOnClose, false);
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    BuildSettings(central, layout);
+
+    auto* run = new QHBoxLayout;
+    CmdCompute = new QPushButton(QStringLiteral("计算(&C)"), central);
+    CmdCompute->setObjectName(QStringLiteral("CmdCompute"));
+    CmdCompute->setToolTip(QStringLiteral("计算 (F5)"));
+    CmdCancel = new QPushButton(QStringLiteral("取消"), central);
+    CmdCancel->setObjectName(QStringLiteral("CmdCancel"));
+    CmdCancel->setEnabled(false);
+    BarProgress = new QProgressBar(central);
+    BarProgress->setObjectName(QStringLiteral("BarProgress"));
+    BarProgress->setRange(0, 1);
+    BarProgress->setValue(0);
+    LblProgress = new QLabel(central);
+    LblProgress->setObjectName(QStringLiteral("LblProgress"));
+    run->addWidget(CmdCompute);
+    run->addWidget(CmdCancel);
+    run->addWidget(BarProgress, 1);
+    run->addWidget(LblProgress, 2);
+    layout->addLayout(run);
+    connect(CmdCompute, &QPushButton::clicked, this, [this] { Compute(); });
+    connect(CmdCancel, &QPushButton::clicked, this, &FrmCutting::Cancel);
+
+    Tabs = new QTabWidget(central);
+    Tabs->setObjectName(QStringLiteral("Tabs"));
+    auto* scroll = new QScrollArea(Tabs);
+    scroll->setWidgetResizable(true);
+    ViewPlan = new PlanView(scroll);
+    scroll->setWidget(ViewPlan);
+    Tabs->addTab(scroll, QStringLiteral("下料图"));
+    QStringList headings;
+    for (const auto& c : cutting::kPurchaseColumns) headings << FromUtf8(Heading(c));
+    TablePurchase = SmallTable(Tabs, "TablePurchase", headings);
+    TablePurchase->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Tabs->addTab(TablePurchase, QStringLiteral("采购单"));
+    layout->addWidget(Tabs, 1);
+    LblPlanTotal = new QLabel(central);
+    LblPlanTotal->setObjectName(QStringLiteral("LblPlanTotal"));
+    LblPlanTotal->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    LblPlanTotal->setWordWrap(true);
+    layout->addWidget(LblPlanTotal);
+    setCentralWidget(central);
+    BuildActions();
+    statusBar();
+    resize(960, 720);
+}
+
+FrmCutting::~FrmCutting() { Join(); }
+
+void FrmCutting::BuildSettings(QWidget* parent, QVBoxLayout* layout) {
+    auto* box = new QGroupBox(QStringLiteral("设置"), parent);
+    auto* columns = new QHBoxLayout(box);
+    auto* left = new QVBoxLayout;
+    ComboScope = new QComboBox(box);
+    ComboScope->setObjectName(QStringLiteral("ComboScope"));
+    ComboScope->setAccessibleName(QStringLiteral("适用于"));
+    auto* scopeRow = new QHBoxLayout;
+    scopeRow->addWidget(new QLabel(QStringLiteral("适用于："), box));
+    scopeRow->addWidget(ComboScope, 1);
+    left->addLayout(scopeRow);
+    TableStock = SmallTable(box, "TableStock",
+                            {QStringLiteral("定尺长度(mm)"), QStringLiteral("库存(根，空为不限)"),
+                             QStringLiteral("单价(元/根，空为按清单)")});
+    TableStock->setAccessibleName(QStringLiteral("定尺"));
+    left->addWidget(TableStock);
+    auto* stockButtons = new QHBoxLayout;
+    auto* addStock = new QPushButton(QStringLiteral("添加定尺"), box);
+    auto* removeStock = new QPushButton(QStringLiteral("删除定尺"), box);
+    stockButtons->addWidget(addStock);
+    stockButtons->addWidget(removeStock);
+    stockButtons->addStretch(1);
+    left->addLayout(stockButtons);
+    columns->addLayout(left, 3);
+
+    auto* right = new QVBoxLayout;
+    TableOffcuts = SmallTable(box, "TableOffcuts", {QStringLiteral("已有余料长度(mm)"), QStringLiteral("根数")});
+    TableOffcuts->setAccessibleName(QStringLiteral("已有余料"));
+    right->addWidget(TableOffcuts);
+    auto* offcutButtons = new QHBoxLayout;
+    auto* addOffcut = new QPushButton(QStringLiteral("添加余料"), box);
+    auto* removeOffcut = new QPushButton(QStringLiteral("删除余料"), box);
+    offcutButtons->addWidget(addOffcut);
+    offcutButtons->addWidget(removeOffcut);
+    offcutButtons->addStretch(1);
+    right->addLayout(offcutButtons);
+    auto* form = new QFormLayout;
+    const auto field = [&](const char* name, const QString& label) {
+        auto* edit = new QLineEdit(box);
+        edit->setObjectName(QString::fromLatin1(name));
+        edit->setAccessibleName(label);
+        form->addRow(label + QStringLiteral("："), edit);
+        return edit;
+    };
+    TxtKerf = field("TxtKerf", QStringLiteral("锯缝(mm)"));
+    TxtTrim = field("TxtTrim", QStringLiteral("两端切头(mm)"));
+    TxtMinOffcut = field("TxtMinOffcut", QStringLiteral("最短余料(mm)"));
+    TxtTimeLimit = field("TxtTimeLimit", QStringLiteral("计算时间(秒)"));
+    right->addLayout(form);
+    columns->addLayout(right, 2);
+    layout->addWidget(box);
+
+    connect(addStock, &QPushButton::clicked, this, [this] { AddRow(TableStock, {QString(), QString(), QString()}); });
+    connect(removeStock, &QPushButton::clicked, this, [this] {
+        if (TableStock->currentRow() >= 0) TableStock->removeRow(TableStock->currentRow());
+    });
+    connect(addOffcut, &QPushButton::clicked, this, [this] { AddRow(TableOffcuts, {QString(), QString()}); });
+    connect(removeOffcut, &QPushButton::clicked, this, [this] {
+        if (TableOffcuts->currentRow() >= 0) TableOffcuts->removeRow(TableOffcuts->currentRow());
+    });
+    connect(ComboScope, &QComboBox::currentIndexChanged, this, [this] {
+        StoreScope();
+        ScopeChosen();
+    });
+}
+
+void FrmCutting::BuildActions() {
+    QMenu* plan = menuBar()->addMenu(QStringLiteral("下料(&P)"));
+    QAction* compute = plan->addAction(QStringLiteral("计算(&C)"), this, [this] { Compute(); });
+    compute->setShortcut(QKeySequence(Qt::Key_F5));
+    addAction(compute);
+    plan->addSeparator();
+    for (const exports::FormatInfo& format : exports::kFormats) {
+        plan->addAction(QStringLiteral("导出") + FromUtf8(format.name) + QStringLiteral("..."), this,
+                        [this, f = format.format] { Export(f); });
+    }
+    QAction* print = plan->addAction(QStringLiteral("打印(&P)..."), this, [this] { PrintPreview(); });
+    print->setShortcuts(QKeySequence::Print);
+    addAction(print);
+    plan->addSeparator();
+    QAction* close = plan->addAction(QStringLiteral("关闭"), this, [this] { this->close(); });
+    close->setShortcuts(QKeySequence::Close);
+    addAction(close);
+}
+
+void FrmCutting::showEvent(QShowEvent* e) {
+    if (!busy()) LoadSettings();
+    QMainWindow::showEvent(e);
+}
+
+void FrmCutting::closeEvent(QCloseEvent* e) {
+    Cancel();
+    Join();
+    e->accept();
+}
+
+void FrmCutting::LoadSettings() {
+    settings_ = session_->list().cutting.value_or(cutting::Settings{});
+    // A scope for every section the list cuts, its own stock and offcuts empty until set.
+    for (const SummaryRow& s : Summarize(session_->list())) {
+        if (cutting::IsPlateKind(s.kind)) continue;
+        if (!cutting::FindGroupSettings(settings_, s.kind, s.size, s.material))
+            settings_.groups.push_back({s.kind, s.size, s.material, {}, {}});
+    }
+    const QSignalBlocker quiet(ComboScope);
+    ComboScope->clear();
+    ComboScope->addItem(QStringLiteral("所有规格（默认定尺）"));
+    for (const cutting::GroupSettings& g : settings_.groups)
+        ComboScope->addItem(FromUtf8(g.kind + " " + g.size + " " + g.material));
+    ComboScope->setCurrentIndex(0);
+    scope_ = -1;
+    TxtKerf->setText(Plain(settings_.kerf_mm));
+    TxtTrim->setText(Plain(settings_.trim_mm));
+    TxtMinOffcut->setText(Plain(settings_.min_offcut_mm));
+    TxtTimeLimit->setText(Plain(settings_.time_limit_s));
+    ScopeChosen();
+}
+
+void FrmCutting::ScopeChosen() {
+    scope_ = ComboScope->currentIndex() - 1;
+    const bool all = scope_ < 0 || scope_ >= static_cast<int>(settings_.groups.size());
+    if (all) scope_ = -1;
+    const std::vector<cutting::StockLength>& stock = all ? settings_.stock : settings_.groups[scope_].stock;
+    TableStock->setRowCount(0);
+    for (const cutting::StockLength& s : stock)
+        AddRow(TableStock, {Plain(s.length_mm), s.on_hand ? QString::number(*s.on_hand) : QString(),
+                            s.price ? Plain(*s.price) : QString()});
+    TableOffcuts->setRowCount(0);
+    TableOffcuts->setEnabled(!all);
+    if (!all)
+        for (const cutting::Offcut& o : settings_.groups[scope_].offcuts)
+            AddRow(TableOffcuts, {Plain(o.length_mm), QString::number(o.count)});
+    TableStock->setToolTip(all ? QString() : QStringLiteral("空表：用默认定尺"));
+}
+
+// The tables of the scope shown, into settings_; a cell that is no number is skipped
+// here and refused by ReadSettings.
+void FrmCutting::StoreScope() {
+    std::vector<cutting::StockLength> stock;
+    for (int r = 0; r < TableStock->rowCount(); ++r) {
+        if (CellText(TableStock, r, 0).isEmpty()) continue;
+        cutting::StockLength s{Length(CellText(TableStock, r, 0)).value_or(-1), std::nullopt, std::nullopt};
+        if (const QString n = CellText(TableStock, r, 1); !n.isEmpty())
+            s.on_hand = static_cast<std::int64_t>(Number(n).value_or(-1));
+        if (const QString p = CellText(TableStock, r, 2); !p.isEmpty()) s.price = Number(p).value_or(-1);
+        stock.push_back(s);
+    }
+    if (scope_ < 0) {
+        settings_.stock = std::move(stock);
+        return;
+    }
+    if (scope_ >= static_cast<int>(settings_.groups.size())) return;
+    settings_.groups[scope_].stock = std::move(stock);
+    std::vector<cutting::Offcut> offcuts;
+    for (int r = 0; r < TableOffcuts->rowCount(); ++r) {
+        if (CellText(TableOffcuts, r, 0).isEmpty()) continue;
+        offcuts.push_back({Length(CellText(TableOffcuts, r, 0)).value_or(-1),
+                           static_cast<std::int64_t>(Number(CellText(TableOffcuts, r, 1)).value_or(-1))});
+    }
+    settings_.groups[scope_].offcuts = std::move(offcuts);
+}
+
+std::optional<cutting::Settings> FrmCutting::ReadSettings() {
+    StoreScope();
+    cutting::Settings settings = settings_;
+    const auto field = [this](QLineEdit* edit, double& into, bool length) {
+        const auto value = length ? Length(edit->text()) : Number(edit->text());
+        if (value) into = *value;
+        return value.has_value();
+    };
+    const auto refuse = [this](QLineEdit* edit, const QString& why) {
+        ui::MsgBox(this, messages::kCuttingRefused.With(ToUtf8(why)));
+        edit->setFocus();
+        edit->selectAll();
+        return std::nullopt;
+    };
+    if (!field(TxtKerf, settings.kerf_mm, true)) return refuse(TxtKerf, QStringLiteral("锯缝不是长度"));
+    if (!field(TxtTrim, settings.trim_mm, true)) return refuse(TxtTrim, QStringLiteral("切头不是长度"));
+    if (!field(TxtMinOffcut, settings.min_offcut_mm, true))
+        return refuse(TxtMinOffcut, QStringLiteral("最短余料不是长度"));
+    if (!field(TxtTimeLimit, settings.time_limit_s, false))
+        return refuse(TxtTimeLimit, QStringLiteral("计算时间不是数字"));
+    // Sections with nothing of their own are not kept.
+    std::erase_if(settings.groups,
+                  [](const cutting::GroupSettings& g) { return g.stock.empty() && g.offcuts.empty(); });
+    if (auto problem = cutting::CheckSettings(settings)) {
+        ui::MsgBox(this, messages::kCuttingRefused.With("下料设置有误：" + *problem));
+        return std::nullopt;
+    }
+    return settings;
+}
+
+bool FrmCutting::Compute() {
+    if (busy()) return false;
+    const auto settings = ReadSettings();
+    if (!settings) return false;
+    session_->SetCutting(*settings);
+    auto groups = std::make_shared<cutting::Groups>(cutting::FromList(session_->list(), *settings));
+    cancel_ = false;
+    CmdCompute->setEnabled(false);
+    CmdCancel->setEnabled(true);
+    BarProgress->setRange(0, static_cast<int>(std::max<std::size_t>(1, groups->groups.size())));
+    BarProgress->setValue(0);
+    LblProgress->setText(QStringLiteral("计算中…"));
+    // Off the user's thread; what it reports comes back through the window's events.
+    worker_ = std::thread([this, groups] {
+        cutting::Solved solved = cutting::SolveWithModule(
+            *groups, {},
+            [this](const cutting::Progress& p) {
+                QMetaObject::invokeMethod(
+                    this, [this, p] { Progressed(p); }, Qt::QueuedConnection);
+            },
+            &cancel_);
+        QMetaObject::invokeMethod(
+            this, [this, solved = std::move(solved), groups]() mutable { Finished(std::move(solved), *groups); },
+            Qt::QueuedConnection);
+    });
+    return true;
+}
+
+void FrmCutting::Cancel() { cancel_ = true; }
+
+void FrmCutting::Join() {
+    cancel_ = true;
+    if (worker_.joinable()) worker_.join();
+}
+
+void FrmCutting::Progressed(const cutting::Progress& p) {
+    BarProgress->setValue(static_cast<int>(p.groups_done));
+    QString text = QStringLiteral("已完成 %1/%2 组").arg(p.groups_done).arg(p.groups);
+    if (p.bound_length > 0)
+        text += QStringLiteral("，目前 %1 mm，下界 %2 mm")
+                    .arg(FromUtf8(FormatCount(std::round(p.best_length / cutting::kUnitsPerMm))),
+                         FromUtf8(FormatCount(std::ceil(p.bound_length / cutting::kUnitsPerMm))));
+    LblProgress->setText(text);
+}
+
+void FrmCutting::Finished(cutting::Solved solved, cutting::Groups groups) {
+    if (worker_.joinable()) worker_.join();
+    CmdCompute->setEnabled(true);
+    CmdCancel->setEnabled(false);
+    BarProgress->setValue(BarProgress->maximum());
+    // Nobody sees a plan that the checker does not pass.
+    if (const auto faults = cutting::CheckPlan(groups, solved.plan); !faults.empty()) {
+        ui::MsgBox(this, messages::kCuttingRefused.With("下料方案未通过校核：" + faults.front()));
+        LblProgress->clear();
+        return;
+    }
+    plan_ = std::move(solved.plan);
+    LblProgress->setText(plan_->cancelled ? QStringLiteral("已取消：显示目前最好的方案")
+                                          : QStringLiteral("用时 %1 秒").arg(plan_->seconds, 0, 'f', 1));
+    if (!solved.problem.empty())
+        statusBar()->showMessage(FromUtf8(solved.problem) + QStringLiteral("；以首次适应递减下料"));
+    ShowPlan();
+    emit planned();
+}
+
+void FrmCutting::ShowPlan() {
+    ViewPlan->SetPlan(&*plan_);
+    const std::vector<cutting::PurchaseRow> rows = cutting::PurchaseRows(*plan_);
+    TablePurchase->setRowCount(0);
+    for (const cutting::PurchaseRow& r : rows) {
+        QStringList cells;
+        for (const auto& c : cutting::kPurchaseColumns) {
+            const Cell cell = c.cell(r);
+            cells << (c.figure == Figure::kText ? FromUtf8(cell.text) : FromUtf8(Shown(c.figure, cell.number)));
+        }
+        AddRow(TablePurchase, cells);
+    }
+    TablePurchase->resizeColumnsToContents();
+    std::size_t optimal = 0;
+    for (const cutting::GroupPlan& g : plan_->groups) optimal += g.error.empty() && g.optimal;
+    QString total = QStringLiteral("合计：买入 %1 根，净重 %2 kg，采购 %3 kg，损耗 %4%")
+                        .arg(plan_->totals.bars)
+                        .arg(FromUtf8(FormatKg(plan_->totals.net_kg)), FromUtf8(FormatKg(plan_->totals.purchase_kg)),
+                             FromUtf8(FormatCount(std::round(plan_->totals.waste_percent * 100) / 100)));
+    if (plan_->totals.cost) total += QStringLiteral("，金额 ¥ ") + FromUtf8(FormatYuan(*plan_->totals.cost));
+    total += QStringLiteral("；最优 %1/%2 组").arg(optimal).arg(plan_->groups.size());
+    LblPlanTotal->setText(total);
+}
+
+bool FrmCutting::Export(exports::Format format, const QString& chosen) {
+    if (!plan_) {
+        statusBar()->showMessage(QStringLiteral("请先计算"), 5000);
+        return false;
+    }
+    const exports::FormatInfo& info = exports::Info(format);
+    const QString extension = FromUtf8(info.extension);
+    const QString path = chosen.isEmpty() ? ChooseFile(this, QStringLiteral("导出下料方案"),
+                                                       QStringLiteral("%1 (*.%2)").arg(FromUtf8(info.name), extension),
+                                                       extension, true, session_->path())
+                                          : chosen;
+    if (path.isEmpty()) return false;
+    std::optional<std::string> failed;
+    {
+        const WorkProgress work(this, QStringLiteral("正在导出 %1 …").arg(QFileInfo(path).fileName()));
+        failed = exports::ExportPlan(*plan_, session_->list().project, ToUtf8(path), format, ToUtf8(Today()),
+                                     work.progress());
+    }
+    if (failed && *failed == kCancelled) {
+        statusBar()->showMessage(QStringLiteral("已取消"), 5000);
+        return false;
+    }
+    if (failed) {
+        ui::MsgBox(this, messages::kExportFailed.With(*failed));
+        return false;
+    }
+    statusBar()->showMessage(QStringLiteral("已导出 %1").arg(path), 5000);
+    return true;
+}
+
+void FrmCutting::PrintPreview() {
+    if (!plan_) return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    printer.setDocName(QStringLiteral("下料方案"));
+    QPrintPreviewDialog preview(&printer, this);
+    preview.setObjectName(QStringLiteral("PrintPreview"));
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+            [this](QPrinter* p) { PaintPlan(*p, *plan_, FromUtf8(session_->list().project), Today()); });
+    preview.exec();
+}
+
+}  // namespace tolvara::takeoff

@@ -1,0 +1,113 @@
+// 下料优化 as a user takes it: a list of three sections typed in, Ctrl+K, 计算, the
+// bars drawn, the plan to Excel and PDF, and `tolvara cut` on the saved list giving
+// the same plan.
+#include "support/fixture.h"
+
+#include "core/cutting/writers.h"
+#include "takeoff/frm_cutting.h"
+#include "takeoff/frm_list.h"
+#include "takeoff/list_session.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTest>
+
+using namespace tolvara;
+using namespace tolvara::test;
+
+namespace {
+
+// What a plan buys and how, group by group, for comparing two plans.
+QStringList Bought(const QJsonObject& plan) {
+    QStringList out;
+    for (const QJsonValue g : plan["groups"].toArray()) {
+        const QJsonObject group = g.toObject();
+        out << QString("%1 %2 %3: %4 mm, optimal %5")
+                   .arg(group["kind"].toString(), group["size"].toString(), group["material"].toString())
+                   .arg(group["stock_length_mm"].toDouble())
+                   .arg(group["optimal"].toBool());
+    }
+    return out;
+}
+
+}  // namespace
+
+class CuttingTest : public WindowTest {
+    Q_OBJECT
+
+private slots:
+    void fromTheListToThePlanAndTheCommandLine() {
+        QTest::keyClick(Focused(), Qt::Key_L, Qt::ControlModifier);
+        Settle();
+        takeoff::FrmList* list = lists->Window();
+        QVERIFY(list);
+        QWidget* line = Named<QWidget>(list, "TxtQuickEntry");
+        // Four 5800s fit two bars of 12 m; eight 2997s fill two bars with the kerf of 3;
+        // a plate is not cut.
+        for (const char* typed : {"HN400*200*8*13 5800 4", "[20a 2997 8", "-10*1500 300 4"}) {
+            QTest::keyClicks(line, typed);
+            QTest::keyClick(line, Qt::Key_Return);
+            Settle();
+        }
+        QCOMPARE(calc->TheList().list().items.size(), size_t(3));
+
+        QTest::keyClick(line, Qt::Key_K, Qt::ControlModifier);
+        Settle();
+        auto* window = list->findChild<takeoff::FrmCutting*>("FrmCutting");
+        QVERIFY(window && window->isVisible());
+        // Only 12 m bars: the stock table of every section, typed over.
+        auto* stock = Named<QTableWidget>(window, "TableStock");
+        QCOMPARE(stock->rowCount(), 3);  // 6000, 9000, 12000 by default
+        while (stock->rowCount() > 1) stock->removeRow(0);
+        QCOMPARE(stock->item(0, 0)->text(), QString("12000"));
+
+        QSignalSpy planned(window, &takeoff::FrmCutting::planned);
+        QTest::mouseClick(Named<QPushButton>(window, "CmdCompute"), Qt::LeftButton);
+        QVERIFY(planned.wait(60000));
+        QVERIFY(boxes->seen.empty());
+        const cutting::Plan& plan = *window->plan();
+        QCOMPARE(plan.groups.size(), size_t(2));
+        for (const cutting::GroupPlan& g : plan.groups) {
+            QVERIFY2(g.optimal, g.size.c_str());
+            QCOMPARE(g.bars_bought, std::int64_t(2));
+        }
+        QCOMPARE(plan.not_cut.size(), size_t(1));
+        QVERIFY2(Named<QLabel>(window, "LblPlanTotal")->text().contains("买入 4 根"),
+                 qPrintable(Named<QLabel>(window, "LblPlanTotal")->text()));
+        QCOMPARE(Named<QTableWidget>(window, "TablePurchase")->rowCount(), 2);
+        // The settings are the list's now, one undo step.
+        QVERIFY(calc->TheList().list().cutting);
+        QCOMPARE(calc->TheList().list().cutting->stock.size(), size_t(1));
+
+        const QString folder = DataFolder() + "/cut";
+        QDir().mkpath(folder);
+        QVERIFY(window->Export(exports::Format::kXlsx, folder + "/plan.xlsx"));
+        QVERIFY(window->Export(exports::Format::kPdf, folder + "/plan.pdf"));
+        QFile pdf(folder + "/plan.pdf");
+        QVERIFY(pdf.open(QIODevice::ReadOnly) && pdf.read(5) == "%PDF-");
+        QVERIFY(QFile(folder + "/plan.xlsx").size() > 0);
+
+        // The saved list planned on the command line: the same bars bought.
+        QVERIFY(list->SaveAs(folder + "/list.tolvara"));
+        QProcess cut;
+        cut.start(QCoreApplication::applicationDirPath() + "/tolvara", {"cut", folder + "/list.tolvara", "--json"});
+        QVERIFY(cut.waitForFinished(60000));
+        QCOMPARE(cut.exitCode(), 0);
+        const QJsonObject fromCommandLine = QJsonDocument::fromJson(cut.readAllStandardOutput()).object();
+        const QJsonObject fromWindow =
+            QJsonDocument::fromJson(QByteArray::fromStdString(cutting::PlanJson(plan))).object();
+        QCOMPARE(Bought(fromCommandLine), Bought(fromWindow));
+        window->close();
+    }
+};
+
+QTEST_MAIN(CuttingTest)
+#include "cutting_test.moc"
