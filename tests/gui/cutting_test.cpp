@@ -4,6 +4,7 @@
 #include "support/fixture.h"
 
 #include "core/cutting/writers.h"
+#include "core/takeoff/list_file.h"
 #include "takeoff/frm_cutting.h"
 #include "takeoff/frm_list.h"
 #include "takeoff/list_session.h"
@@ -97,6 +98,11 @@ private slots:
 
         // The saved list planned on the command line: the same bars bought.
         QVERIFY(list->SaveAs(folder + "/list.tolvara"));
+        QFile saved(folder + "/list.tolvara");
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const takeoff::ReadResult back = takeoff::ReadList(saved.readAll().toStdString(), "list.tolvara");
+        QVERIFY2(back.list, back.error.c_str());
+        QVERIFY(back.list->cutting == calc->TheList().list().cutting);
         QProcess cut;
         cut.start(QCoreApplication::applicationDirPath() + "/tolvara", {"cut", folder + "/list.tolvara", "--json"});
         QVERIFY(cut.waitForFinished(60000));

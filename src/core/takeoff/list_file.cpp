@@ -1,5 +1,6 @@
 #include "core/takeoff/list_file.h"
 
+#include "core/cutting/settings.h"
 #include "core/files.h"
 #include "core/takeoff/format.h"
 #include "core/text/utf8.h"
@@ -25,6 +26,8 @@ constexpr std::array<std::string_view, kItemKeys> kItemKeyNames = {
 enum MaterialKey { kName, kDensity, kMaterialPrice, kMaterialKeys };
 constexpr std::array<std::string_view, kMaterialKeys> kMaterialKeyNames = {"name", "density", "price"};
 enum RootKey { kFormat, kVersion, kProject, kMaterials, kItems, kRootKeys };
+// Optional: how the sections are cut (core/cutting/settings.h).
+constexpr std::string_view kCuttingKey = "cutting";
 constexpr std::array<std::string_view, kRootKeys> kRootKeyNames = {"format", "version", "project", "materials",
                                                                    "items"};
 
@@ -112,7 +115,16 @@ std::string WriteList(const List& list) {
         w.Text(kItemKeyNames[kNote], item.note, 6, true);
         out += i + 1 < list.items.size() ? "    },\n" : "    }\n  ]";
     }
-    w.End(true);
+    w.End(!list.cutting);
+    if (list.cutting) {
+        w.Key(kCuttingKey, 2);
+        std::string settings =
+            cutting::SettingsToJson(*list.cutting).dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+        for (std::size_t at = settings.find('\n'); at != std::string::npos; at = settings.find('\n', at + 3))
+            settings.insert(at + 1, "  ");
+        out += settings;
+        w.End(true);
+    }
     out += "}\n";
     return out;
 }
@@ -167,14 +179,20 @@ public:
         : prefix_("文件 " + Quoted(fileName) + " "), limits_(limits), progress_(progress, 0, 1024) {}
 
     // ---- nlohmann's SAX interface
-    bool null() { return OnScalar({}); }
-    bool boolean(bool) { return OnScalar({Type::kBool}); }
-    bool number_integer(json::number_integer_t v) { return OnScalar({Type::kNumber, static_cast<double>(v)}); }
-    bool number_unsigned(json::number_unsigned_t v) { return OnScalar({Type::kNumber, static_cast<double>(v)}); }
+    bool null() { return Capturing() ? Capture(nullptr) : OnScalar({}); }
+    bool boolean(bool b) { return Capturing() ? Capture(b) : OnScalar({Type::kBool}); }
+    bool number_integer(json::number_integer_t v) {
+        return Capturing() ? Capture(v) : OnScalar({Type::kNumber, static_cast<double>(v)});
+    }
+    bool number_unsigned(json::number_unsigned_t v) {
+        return Capturing() ? Capture(v) : OnScalar({Type::kNumber, static_cast<double>(v)});
+    }
     bool number_float(json::number_float_t v, const json::string_t&) {
+        if (Capturing()) return Capture(v);
         return OnScalar({Type::kNumber, v + 0.0, std::isfinite(v)});  // + 0.0: -0 reads as 0
     }
     bool string(json::string_t& v) {
+        if (Capturing()) return Capture(std::move(v));
         Scalar s{Type::kString};
         s.text = &v;
         return OnScalar(s);
@@ -225,7 +243,20 @@ public:
     }
 
 private:
-    enum class Frame { kRoot, kMaterials, kMaterial, kItems, kItem, kSkip };
+    enum class Frame { kRoot, kMaterials, kMaterial, kItems, kItem, kCapture, kSkip };
+
+    // The cutting settings are read whole as JSON, then checked as settings.
+    bool Capturing() const { return !frames_.empty() && frames_.back() == Frame::kCapture; }
+    json* Place() {
+        json& container = *capture_.back();
+        if (container.is_object()) return &container[key_];
+        container.push_back(nullptr);
+        return &container.back();
+    }
+    bool Capture(json value) {
+        *Place() = std::move(value);
+        return true;
+    }
     enum class Format { kMissing, kOk, kWrong };
 
     ReadResult Failure(const std::string& problem) const { return {std::nullopt, prefix_ + problem}; }
@@ -288,6 +319,7 @@ private:
         case Frame::kRoot: return RootValue(v);
         case Frame::kMaterial: return MaterialValue(v);
         case Frame::kItem: return ItemValue(v);
+        case Frame::kCapture: return FailField("不是有效的数字");  // the one scalar that reaches here
         case Frame::kMaterials: ++materialNumber_; return Fail(MaterialWhere() + "不是 JSON 对象");
         case Frame::kItems: ++itemNumber_; return Fail(ItemWhere(itemNumber_) + "不是 JSON 对象");
         case Frame::kSkip: return true;
@@ -296,6 +328,7 @@ private:
     }
 
     bool RootValue(const Scalar& v) {
+        if (key_ == kCuttingKey) return FailField("不是 JSON 对象");
         const int k = IndexOf(kRootKeyNames, key_);
         if (k < 0) return true;
         if (!Seen(rootSeen_, k)) return false;
@@ -362,7 +395,16 @@ private:
             switch (frames_.back()) {
             case Frame::kRoot: {
                 const int k = IndexOf(kRootKeyNames, key_);
-                if ((k == kMaterials || k == kItems) && !object) {
+                if (key_ == kCuttingKey) {
+                    if (cuttingSeen_ || !object) {
+                        go = FailField(cuttingSeen_ ? "重复出现" : "不是 JSON 对象");
+                    } else {
+                        cuttingSeen_ = true;
+                        captured_ = json::object();
+                        capture_ = {&captured_};
+                        next = Frame::kCapture;
+                    }
+                } else if ((k == kMaterials || k == kItems) && !object) {
                     go = Seen(rootSeen_, k);
                     if (go) next = k == kMaterials ? Frame::kMaterials : Frame::kItems;
                 } else if (k >= 0) {
@@ -394,6 +436,13 @@ private:
                 break;
             case Frame::kMaterial:
             case Frame::kItem: go = OnScalar({type}); break;  // no key of theirs holds a container
+            case Frame::kCapture: {
+                json* child = Place();
+                *child = object ? json::object() : json::array();
+                capture_.push_back(child);
+                next = Frame::kCapture;
+                break;
+            }
             case Frame::kSkip: break;
             }
         }
@@ -406,6 +455,10 @@ private:
         frames_.pop_back();
         if (done == Frame::kMaterial) return FinishMaterial();
         if (done == Frame::kItem) return FinishItem();
+        if (done == Frame::kCapture) {
+            capture_.pop_back();
+            if (capture_.empty()) return FinishCutting();
+        }
         return true;
     }
 
@@ -414,6 +467,14 @@ private:
         for (std::size_t k = 0; k < N; ++k)
             if (!(seen_ & (1u << k))) return names[k];
         return std::nullopt;
+    }
+
+    bool FinishCutting() {
+        cutting::SettingsRead read = cutting::SettingsFromJson(captured_);
+        captured_ = nullptr;
+        if (!read.settings) return Fail("的" + read.error);  // "下料设置 kerf_mm 必须是数字"
+        if (!error_) list_.cutting = std::move(read.settings);
+        return true;
     }
 
     bool FinishMaterial() {
@@ -453,6 +514,9 @@ private:
     Throttled progress_;
     bool cancelled_ = false;
     bool tooDeep_ = false;
+    bool cuttingSeen_ = false;
+    json captured_;
+    std::vector<json*> capture_;  // the containers being filled, innermost last
 };
 
 }  // namespace

@@ -309,3 +309,44 @@ TEST(ListFile, TheDocumentedExampleReads) {
     EXPECT_EQ(FormatYuan(ItemAmount(list, list.items[1])), "5,352.75");
     EXPECT_EQ(TotalsLine(ComputeTotals(list)), "共 2 项，12.5 件，总重 480.915 kg（0.481 t），金额 ¥ 6,178.68");
 }
+
+TEST(ListFile, KeepsHowTheSectionsAreCut) {
+    List list = NewList();
+    list.items.push_back({"等边角钢", "50*4", "", 3.059, 6000, 10, "碳钢", 0, ""});
+    tolvara::cutting::Settings settings;
+    settings.stock = {{9000, 12, 310.5}, {12000, std::nullopt, std::nullopt}};
+    settings.kerf_mm = 2.5;
+    settings.trim_mm = 10;
+    settings.groups.push_back({"等边角钢", "50*4", "碳钢", {{6000, 4, std::nullopt}}, {{2400, 3}}});
+    list.cutting = settings;
+    const std::string text = WriteList(list);
+    EXPECT_NE(text.find("\n  \"cutting\": {\n    \"groups\": ["), std::string::npos) << text;
+    const List back = ReadOk(text);
+    ExpectSameList(list, back);
+    EXPECT_EQ(WriteList(back), text);
+    EXPECT_FALSE(ReadOk(WriteList(NewList())).cutting.has_value());  // none written, none read
+
+    const std::string f = "文件 \"a.tolvara\" ";
+    const struct {
+        json cutting;
+        std::string message;
+    } cases[] = {
+        {5, "的 \"cutting\" 不是 JSON 对象"},
+        {json::array(), "的 \"cutting\" 不是 JSON 对象"},
+        {nullptr, "的 \"cutting\" 不是 JSON 对象"},
+        {{{"kerf_mm", "3"}}, "的下料设置 kerf_mm 必须是数字"},
+        {{{"kerf_mm", -1}}, "的下料设置：锯缝必须在 0 到 100 mm 之间"},
+        {{{"stock", json::array()}}, "的下料设置：至少要有一种定尺"},
+        {{{"groups", {{{"kind", 1}}}}}, "的下料设置 groups[0].kind 必须是文字"},
+    };
+    for (const auto& c : cases) {
+        json doc = ValidDocument();
+        doc["cutting"] = c.cutting;
+        EXPECT_EQ(ReadError(doc.dump()), f + c.message) << c.cutting.dump();
+    }
+    json doc = ValidDocument();
+    doc["cutting"] = {{"kerf_mm", 2}, {"unknown", {{"deep", json::array({1, {{"x", nullptr}}})}}}};
+    EXPECT_EQ(ReadOk(doc.dump()).cutting->kerf_mm, 2);
+    const std::string twice = doc.dump();
+    EXPECT_EQ(ReadError(twice.substr(0, twice.size() - 1) + ",\"cutting\":{}}"), f + "的 \"cutting\" 重复出现");
+}
