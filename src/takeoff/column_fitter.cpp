@@ -12,7 +12,7 @@
 namespace tolvara::takeoff {
 
 namespace {
-// Rows measured when none are laid out yet (the window not shown).
+// Rows measured when none are laid out (the window not shown yet).
 constexpr int kFirstRows = 100;
 // Rows that arrived at once and are measured for it: a paste of thousands needs no more.
 constexpr int kArrivedRows = 100;
@@ -60,10 +60,14 @@ void ColumnFitter::Grow() { Apply(false); }
 void ColumnFitter::Apply(bool shrink) {
     QAbstractItemModel* model = view_->model();
     const int rows = model->rowCount();
-    // The rows in view, or the first ones while none is laid out.
-    int first = view_->rowAt(0), last = view_->rowAt(view_->viewport()->height() - 1);
-    if (first < 0) first = 0;
-    if (last < 0) last = std::min(rows, kFirstRows) - 1;
+    // The rows in view; while the view is hidden its viewport has no real size, so
+    // the first ones.
+    int first = 0, last = std::min(rows, kFirstRows) - 1;
+    if (view_->isVisible()) {
+        first = std::max(0, view_->rowAt(0));
+        last = view_->rowAt(view_->viewport()->height() - 1);
+        if (last < 0) last = std::min(rows, first + kFirstRows) - 1;
+    }
     QHeaderView* header = view_->horizontalHeader();
     const int columns = model->columnCount();
     fitting_ = true;

@@ -110,6 +110,7 @@ QTableWidget* SmallTable(QWidget* parent, const char* name, const QStringList& h
     table->setHorizontalHeaderLabels(headers);
     table->verticalHeader()->hide();
     table->horizontalHeader()->setStretchLastSection(true);
+    table->resizeColumnsToContents();  // the headers whole
     table->setMinimumHeight(110);
     return table;
 }
@@ -235,6 +236,7 @@ void FrmCutting::BuildSettings(QWidget* parent, QVBoxLayout* layout) {
     offcutButtons->addWidget(removeOffcut);
     offcutButtons->addStretch(1);
     right->addLayout(offcutButtons);
+    columns->addLayout(right, 2);
     auto* form = new QFormLayout;
     const auto field = [&](const char* name, const QString& label) {
         auto* edit = new QLineEdit(box);
@@ -247,8 +249,12 @@ void FrmCutting::BuildSettings(QWidget* parent, QVBoxLayout* layout) {
     TxtTrim = field("TxtTrim", QStringLiteral("两端切头(mm)"));
     TxtMinOffcut = field("TxtMinOffcut", QStringLiteral("最短余料(mm)"));
     TxtTimeLimit = field("TxtTimeLimit", QStringLiteral("计算时间(秒)"));
-    right->addLayout(form);
-    columns->addLayout(right, 2);
+    auto* figures = new QVBoxLayout;
+    figures->addLayout(form);
+    figures->addStretch(1);
+    columns->addLayout(figures, 1);
+    // A taller window gives its height to the plan, not to the settings.
+    box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     layout->addWidget(box);
 
     connect(addStock, &QPushButton::clicked, this, [this] { AddRow(TableStock, {QString(), QString(), QString()}); });

@@ -6,15 +6,18 @@
 
 #include "core/takeoff/columns.h"
 #include "takeoff/frm_add_section.h"
+#include "takeoff/frm_cutting.h"
 #include "takeoff/frm_list.h"
 #include "takeoff/list_session.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QLineEdit>
 #include <QDir>
+#include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <functional>
@@ -55,65 +58,75 @@ int main(int argc, char* argv[]) {
         std::function<QWidget*(FrmTools&, takeoff::ListOwner&)> drive;
     };
     const Shot shots[] = {
-        {"calculator", true, [](FrmTools& w, takeoff::ListOwner&) -> QWidget* {
+        {"calculator", true,
+         [](FrmTools& w, takeoff::ListOwner&) -> QWidget* {
              EnterEach({"6", "1500", "6000", "2"});
              return &w;
          }},
-        {"pipe", false, [](FrmTools& w, takeoff::ListOwner&) -> QWidget* {
+        {"pipe", false,
+         [](FrmTools& w, takeoff::ListOwner&) -> QWidget* {
              ClickOn(w.OptGG);
              EnterEach({"114", "4", "6000", "2"});
              return &w;
          }},
-        {"round_bar", false, [](FrmTools& w, takeoff::ListOwner&) -> QWidget* {
+        {"round_bar", false,
+         [](FrmTools& w, takeoff::ListOwner&) -> QWidget* {
              ClickOn(w.OptYG);
              PickByMouse(w.ComboYG, "圆钢外径 20 mm ");
              EnterEach({"6000", "10"});
              return &w;
          }},
-        {"checkered_plate", false, [](FrmTools& w, takeoff::ListOwner&) -> QWidget* {
+        {"checkered_plate", false,
+         [](FrmTools& w, takeoff::ListOwner&) -> QWidget* {
              ClickOn(w.OptHWB);
              PickByMouse(w.ComboHWB, "菱形");
              PickByMouse(w.ComboHWBthick, " 3.0mm ");
              EnterEach({"1250", "6000", "2"});
              return &w;
          }},
-        {"c_section", false, [](FrmTools& w, takeoff::ListOwner&) -> QWidget* {
+        {"c_section", false,
+         [](FrmTools& w, takeoff::ListOwner&) -> QWidget* {
              ClickOn(w.OptCG);
              EnterEach({"160", "60", "20", "2.5", "6000", "10"});
              return &w;
          }},
-        // The worksheet after an analysis with welds.
-        {"equal_angle", false, [](FrmTools& w, takeoff::ListOwner&) -> QWidget* {
+        {"equal_angle", false,
+         [](FrmTools& w, takeoff::ListOwner&) -> QWidget* {
              ClickOn(w.OptDJG);
              PickByMouse(w.ComboDJG, " 5#");
              PickByMouse(w.ComboDJGthick, "50*4");
              EnterEach({"6000", "10"});
              return &w;
          }},
-        {"unequal_angle", false, [](FrmTools& w, takeoff::ListOwner&) -> QWidget* {
+        {"unequal_angle", false,
+         [](FrmTools& w, takeoff::ListOwner&) -> QWidget* {
              ClickOn(w.OptBJG);
              PickByMouse(w.ComboBJG, "5/3.2");
              PickByMouse(w.ComboBJGthick, "50*32*4");
              EnterEach({"6000", "10"});
              return &w;
          }},
-        {"channel", false, [](FrmTools& w, takeoff::ListOwner&) -> QWidget* {
+        {"channel", false,
+         [](FrmTools& w, takeoff::ListOwner&) -> QWidget* {
              ClickOn(w.OptCaoG);
              PickByMouse(w.ComboCaoGLX, "槽钢");
              PickByMouse(w.ComboCaoG, "14a");
              EnterEach({"6000", "10"});
              return &w;
          }},
-        {"h_section", false, [](FrmTools& w, takeoff::ListOwner&) -> QWidget* {
+        {"h_section", false,
+         [](FrmTools& w, takeoff::ListOwner&) -> QWidget* {
              ClickOn(w.OptHG);
              PickByMouse(w.ComboHG, "200*100");
              PickByMouse(w.ComboHGJM, "200*100");
              EnterEach({"6000", "10"});
              return &w;
          }},
+        // The worksheet after an analysis with welds.
         {"hbeam", true, [](FrmTools& w, takeoff::ListOwner&) -> QWidget* { return WorksheetAnalysedWithWelds(w); }},
         // 添加构件 with an H-section chosen and drawn.
-        {"add_section", false, [](FrmTools& w, takeoff::ListOwner& lists) -> QWidget* {
+        {"add_section", false,
+         [](FrmTools& w, takeoff::ListOwner& lists) -> QWidget* {
              takeoff::FrmAddSection* dialog = lists.ShowWindow(&w)->ShowAddSection();
              Named<QComboBox>(dialog, "ComboFamily")->setCurrentText("热轧H型钢");
              Named<QLineEdit>(dialog, "TxtSize")->setText("HN400*200");
@@ -124,8 +137,12 @@ int main(int argc, char* argv[]) {
          }},
         // The bill of materials after a plate, an angle and a welded beam, priced;
         // its PDF beside it (list.pdf, turned into a picture by scripts/screenshots).
-        {"list", false, [&dir](FrmTools& w, takeoff::ListOwner& lists) -> QWidget* {
-             auto f9 = [] { QTest::keyClick(Focused(), Qt::Key_F9); Settle(); };
+        {"list", false,
+         [&dir](FrmTools& w, takeoff::ListOwner& lists) -> QWidget* {
+             auto f9 = [] {
+                 QTest::keyClick(Focused(), Qt::Key_F9);
+                 Settle();
+             };
              EnterEach({"6", "1500", "6000", "2"});
              f9();
              ClickOn(w.OptDJG);
@@ -150,8 +167,29 @@ int main(int argc, char* argv[]) {
              list.Edit(1, takeoff::ItemColumnIndex("material"), "不锈钢 304");
              list.Edit(3, takeoff::ItemColumnIndex("note"), "柱 GZ-1");
              takeoff::FrmList* window = lists.ShowWindow(&w);
-             window->resize(1060, 330);
+             window->setGeometry(0, 0, 1200, 370);  // whole on the screen, away from the calculator
              window->Export(exports::Format::kPdf, dir + "/list.pdf");
+             return window;
+         }},
+        // 下料优化 of a small frame: H-section columns, channel purlins, angle braces
+        // and a plate that is not cut; its PDF beside it (cutting.pdf).
+        {"cutting", false,
+         [&dir](FrmTools& w, takeoff::ListOwner& lists) -> QWidget* {
+             takeoff::FrmList* list = lists.ShowWindow(&w);
+             QWidget* line = Named<QWidget>(list, "TxtQuickEntry");
+             for (const char* typed : {"HN400*200*8*13 5800 4", "HN400*200*8*13 3150 6", "[20a 2997 8", "[20a 4480 5",
+                                       "L50*5 1850 12", "L50*5 2630 7", "-10*300 450 8"}) {
+                 QTest::keyClicks(line, typed);
+                 QTest::keyClick(line, Qt::Key_Return);
+                 Settle();
+             }
+             w.TheList().SetProject("二号厂房 钢平台");
+             takeoff::FrmCutting* window = list->ShowCutting();
+             window->setGeometry(0, 0, 1100, 760);
+             QSignalSpy planned(window, &takeoff::FrmCutting::planned);
+             QTest::mouseClick(Named<QPushButton>(window, "CmdCompute"), Qt::LeftButton);
+             if (!planned.wait(60000)) return nullptr;
+             window->Export(exports::Format::kPdf, dir + "/cutting.pdf");
              return window;
          }},
     };

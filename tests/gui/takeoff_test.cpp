@@ -494,18 +494,28 @@ private slots:
     // The columns follow the rows as they arrive, a width the user gave a column
     // stays, and is there again the next time the window is made.
     void columnsFitTheRowsAndKeepTheUsersWidths() {
+        // Rows that came before the window was shown: every one of them is measured,
+        // not only those a hidden view happens to lay out.
+        List().Add({{"钢板", "6*1500", "", 70.65, 6000, 2, "碳钢", 0, ""},
+                    {"热轧等边角钢", "L50*4", "GB/T 706-2016", 3.059, 6000, 10, "不锈钢 304", 0, ""}},
+                   "加入");
         takeoff::FrmList* window = ShowList();
         QVERIFY(window);
+        QHeaderView* header = Grid(window)->horizontalHeader();
+        const QFontMetrics metrics = Grid(window)->fontMetrics();
+        const auto wideEnough = [&](int row) {
+            for (const char* key : {"kind", "size", "standard", "material"}) {
+                const int c = takeoff::ItemColumnIndex(key);
+                QVERIFY2(header->sectionSize(c) > metrics.horizontalAdvance(Cell(window, row, c)), key);
+            }
+        };
+        wideEnough(1);
+        List().Clear();
         QWidget* line = Named<QWidget>(window, "TxtQuickEntry");
         QTest::keyClicks(line, "HN400*200*8*13 12000 2 316");
         PressIn(line, Qt::Key_Return);
         QCOMPARE(Rows().size(), size_t(1));
-        QHeaderView* header = Grid(window)->horizontalHeader();
-        const QFontMetrics metrics = Grid(window)->fontMetrics();
-        for (const char* key : {"kind", "size", "standard", "material"}) {
-            const int c = takeoff::ItemColumnIndex(key);
-            QVERIFY2(header->sectionSize(c) > metrics.horizontalAdvance(Cell(window, 0, c)), key);
-        }
+        wideEnough(0);
         // The user narrows 规格 by dragging its right edge.
         const int size = takeoff::ItemColumnIndex("size");
         const int edge = header->sectionViewportPosition(size) + header->sectionSize(size) - 1;
