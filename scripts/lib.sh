@@ -7,7 +7,7 @@
 BUILD_PACKAGES=(g++ make cmake pkg-config qt6-base-dev libx11-dev fonts-arphic-uming qt6-translations-l10n nlohmann-json3-dev libxlsxwriter-dev coinor-libcbc-dev coinor-libclp-dev)
 # Xvfb alone, Xvfb with openbox, and weston nested in an Xvfb: the GUI tests run
 # on each, and xdotool presses real keys through weston.
-TEST_PACKAGES=(libgtest-dev xvfb xauth x11-utils openbox weston qt6-wayland xdotool unzip poppler-utils)
+TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth x11-utils openbox weston qt6-wayland xdotool unzip poppler-utils)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
