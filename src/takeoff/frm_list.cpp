@@ -291,7 +291,12 @@ void FrmList::BuildActions() {
 }
 
 void FrmList::ShowAndRaise(const QWidget* beside) {
-    if (!placed_ && beside) setGeometry(Beside(beside->frameGeometry(), frameGeometry().size() - size(), size()));
+    if (!placed_ && beside) {
+        // This window's frame is not known before it is shown; the other's stands for it.
+        const QRect at = Beside(beside->frameGeometry(), beside->frameGeometry().size() - beside->size(), size());
+        resize(at.size());
+        move(at.topLeft());  // the frame's corner, where setGeometry() would place the inside's
+    }
     placed_ = true;
     listColumns_->Fit();
     show();
@@ -324,9 +329,9 @@ QRect FrmList::Beside(const QRect& other, QSize frame, QSize wanted) const {
             // Next to the other window, at its top or left where it fits.
             QPoint at = side.topLeft();
             if (side.height() > other.height())
-                at.setY(std::clamp(other.top(), side.top(), side.bottom() - size.height() - frame.height()));
+                at.setY(std::clamp(other.top(), side.top(), side.bottom() + 1 - size.height() - frame.height()));
             if (side.width() > other.width())
-                at.setX(std::clamp(other.left(), side.left(), side.right() - size.width() - frame.width()));
+                at.setX(std::clamp(other.left(), side.left(), side.right() + 1 - size.width() - frame.width()));
             best = QRect(at, size);
         }
     }

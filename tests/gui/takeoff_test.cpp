@@ -551,16 +551,35 @@ private slots:
 
     // The list opens beside the calculator where the screen has room, and where the
     // user put it the next time.
+    void theWindowOpensBesideTheCalculatorAndWhereItWasPut_data() {
+        QTest::addColumn<bool>("atTheBottom");
+        QTest::newRow("calculator at the top left") << false;
+        QTest::newRow("calculator at the bottom, in the middle: the list above it") << true;
+    }
     void theWindowOpensBesideTheCalculatorAndWhereItWasPut() {
+        QFETCH(bool, atTheBottom);
         if (QGuiApplication::platformName() == "wayland") QSKIP("the compositor places the windows");
         const QRect screen = calc->screen()->availableGeometry();
-        if (screen.height() - calc->frameGeometry().bottom() < 280 && screen.width() - calc->frameGeometry().right() < 520)
+        if (atTheBottom) {
+            const QRect frame = calc->frameGeometry();
+            calc->move(screen.center().x() - frame.width() / 2, screen.bottom() + 1 - frame.height());
+            QTRY_COMPARE(calc->frameGeometry().bottom(), screen.bottom());
+        }
+        if (screen.height() - calc->frameGeometry().height() < 300 &&
+            screen.width() - calc->frameGeometry().width() < 520)
             QSKIP("no room beside the calculator on this screen");
         takeoff::FrmList* window = ShowList();
         QVERIFY(window);
+        // The whole frame on the screen, title bar included, and clear of the calculator.
         QTRY_VERIFY(!window->frameGeometry().intersects(calc->frameGeometry()));
-        QVERIFY(screen.contains(window->frameGeometry()));
-        window->move(window->pos() + QPoint(-20, -10));
+        QVERIFY2(screen.contains(window->frameGeometry()), qPrintable(QString("%1,%2 %3x%4")
+                                                                          .arg(window->frameGeometry().x())
+                                                                          .arg(window->frameGeometry().y())
+                                                                          .arg(window->frameGeometry().width())
+                                                                          .arg(window->frameGeometry().height())));
+        // The user drags it a little, towards the middle of the screen.
+        const QPoint middle = screen.center() - window->frameGeometry().center();
+        window->move(window->pos() + QPoint(middle.x() < 0 ? -20 : 20, middle.y() < 0 ? -30 : 30));
         Settle();
         const QPoint put = window->pos();
         takeoff::FrmList again(&List());
