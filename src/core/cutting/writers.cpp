@@ -222,16 +222,7 @@ namespace {
 
 void Cell(std::string& out, std::string_view text, bool first) {
     if (!first) out += ',';
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
-        out += text;
-        return;
-    }
-    out += '"';
-    for (const char c : text) {
-        if (c == '"') out += '"';
-        out += c;
-    }
-    out += '"';
+    takeoff::AppendQuoted(out, text, ",\"\r\n");
 }
 
 void Row(std::string& out, std::initializer_list<std::string> cells) {

@@ -38,19 +38,6 @@ void ForEachRow(const List& list, std::span<const std::size_t> rows, Emit emit) 
     }
 }
 
-void AppendQuoted(std::string& out, std::string_view cell, std::string_view specials) {
-    if (cell.find_first_of(specials) == std::string_view::npos) {
-        out += cell;
-        return;
-    }
-    out += '"';
-    for (const char c : cell) {
-        if (c == '"') out += '"';
-        out += c;
-    }
-    out += '"';
-}
-
 void AppendRow(std::string& out, const Row& row, char separator, std::string_view specials) {
     for (std::size_t i = 0; i < row.size(); ++i) {
         if (i > 0) out += separator;
@@ -78,6 +65,19 @@ void AppendEscaped(std::string& out, std::string_view cell) {
 }
 
 }  // namespace
+
+void AppendQuoted(std::string& out, std::string_view cell, std::string_view specials) {
+    if (cell.find_first_of(specials) == std::string_view::npos) {
+        out += cell;
+        return;
+    }
+    out += '"';
+    for (const char c : cell) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    out += '"';
+}
 
 std::string GuardFormula(std::string_view text) {
     std::string guarded;
