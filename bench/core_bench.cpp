@@ -13,7 +13,7 @@
 #include "core/takeoff/export.h"
 #include "core/takeoff/format.h"
 #include "core/takeoff/list_file.h"
-#include "core/takeoff/xlsx.h"
+#include "modules/xlsx/xlsx.h"
 #include "core/weight.h"
 
 #include <benchmark/benchmark.h>
