@@ -8,6 +8,7 @@
 #include "core/number.h"
 #include "core/pipe.h"
 #include "core/round_bar.h"
+#include "core/sections/completion.h"
 #include "core/sections/quick_entry.h"
 #include "core/unequal_angle.h"
 #include "core/takeoff/export.h"
