@@ -19,19 +19,48 @@ using ui::FromUtf8;
 
 namespace {
 
-constexpr std::size_t kColumns = kItemColumns.size();
-using Cells = std::array<QString, kColumns>;
+using Cells = std::vector<QString>;
 
-Cells CellsOf(const List& list, std::size_t i) {
-    const RowFigures figures = FiguresOf(list, i);
-    Cells cells;
-    for (std::size_t c = 0; c < kColumns; ++c) {
-        const ItemColumn& column = kItemColumns[c];
-        const Cell cell = column.cell(figures);
-        cells[c] = column.figure == Figure::kText ? FromUtf8(cell.text) : FromUtf8(Shown(column.figure, cell.number));
+// A table of the page: its columns' headings and how they sit, and its rows' cells.
+struct Grid {
+    Cells header;
+    std::vector<bool> figures;  // right-aligned
+    std::vector<bool> yields;   // a long text that gives way first where the page is too narrow
+    std::vector<Cells> rows;
+    std::vector<QRect> columns;  // worked out for the page
+
+    template <typename Row, std::size_t N>
+    explicit Grid(const std::array<Column<Row>, N>& table) {
+        for (const Column<Row>& column : table) {
+            header.push_back(FromUtf8(Heading(column)));
+            figures.push_back(column.figure != Figure::kText);
+            yields.push_back(column.yields);
+        }
     }
-    return cells;
-}
+
+    template <typename Row, std::size_t N>
+    void Add(const std::array<Column<Row>, N>& table, const Row& row) {
+        Cells cells;
+        cells.reserve(N);
+        for (const Column<Row>& column : table) {
+            const Cell cell = column.cell(row);
+            if (column.figure == Figure::kText)
+                cells.push_back(FromUtf8(cell.text));
+            else
+                cells.push_back(cell.blank ? QString() : FromUtf8(Shown(column.figure, cell.number)));
+        }
+        rows.push_back(std::move(cells));
+    }
+};
+
+// What one line of a page holds: a table's header or row, or a line of text.
+struct Line {
+    enum Kind { kHeader, kRow, kText } kind;
+    const Grid* grid = nullptr;
+    std::size_t row = 0;
+    QString text{};
+    bool bold = false;
+};
 
 class Pages {
 public:
@@ -46,50 +75,57 @@ public:
 
     // Each column as wide as its widest cell; where that is wider than the page,
     // the long texts share what the figures leave.
-    void FitColumns(const std::vector<Cells>& rows) {
+    void FitColumns(Grid& grid) const {
         const QFontMetrics metrics = p_.fontMetrics();
         const int pad = line_ / 2;
-        std::array<double, kColumns> natural{};
-        for (const auto& cells : rows) {
-            for (std::size_t c = 0; c < cells.size(); ++c)
+        const std::size_t count = grid.header.size();
+        std::vector<double> natural(count);
+        const auto measure = [&](const Cells& cells) {
+            for (std::size_t c = 0; c < count; ++c)
                 natural[c] = std::max(natural[c], double(metrics.horizontalAdvance(cells[c]) + pad));
-        }
+        };
+        measure(grid.header);
+        for (const Cells& cells : grid.rows) measure(cells);
         double fixed = 0, yielding = 0;
-        for (std::size_t c = 0; c < natural.size(); ++c) (kItemColumns[c].yields ? yielding : fixed) += natural[c];
+        for (std::size_t c = 0; c < count; ++c) (grid.yields[c] ? yielding : fixed) += natural[c];
         const double room = area_.width();
-        std::array<double, kColumns> widths = natural;
+        std::vector<double> widths = natural;
         if (fixed + yielding > room) {
             const double share = std::max(0.0, room - fixed) / std::max(yielding, 1.0);
-            for (std::size_t c = 0; c < widths.size(); ++c) {
-                if (kItemColumns[c].yields) widths[c] *= share;
-            }
+            for (std::size_t c = 0; c < count; ++c)
+                if (grid.yields[c]) widths[c] *= share;
         }
         double sum = 0;
         for (double w : widths) sum += w;
         double x = area_.left();
-        for (std::size_t c = 0; c < widths.size(); ++c) {
+        grid.columns.clear();
+        for (std::size_t c = 0; c < count; ++c) {
             const double width = widths[c] * room / sum;  // the page's width, no more and no less
-            columns_[c] = QRectF(x, 0, width, line_).toRect();
+            grid.columns.push_back(QRectF(x, 0, width, line_).toRect());
             x += width;
         }
     }
 
-    // Rows that fit on a page: the first carries the title too.
-    int RowsOn(bool first) const {
-        const int room = area_.height() - footerHeight_ - line_ - (first ? titleHeight_ : 0);
-        return std::max(1, room / line_);
-    }
-    int PageCount(std::size_t rows) const {
-        int pages = 1;
-        std::size_t left = rows;
-        bool first = true;
-        for (;;) {
-            const auto fit = static_cast<std::size_t>(RowsOn(first));
-            if (left + 1 <= fit) return pages;  // the rows and the totals line
-            left -= std::min(left, fit);
-            ++pages;
-            first = false;
+    // The lines page by page: a table cut by a page has its header again on the next,
+    // and a header never ends a page without a row of its table under it.
+    std::vector<std::vector<Line>> Paginate(const std::vector<Line>& lines) const {
+        std::vector<std::vector<Line>> pages(1);
+        int room = RowsOn(true);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const Line& line = lines[i];
+            const int needs = line.kind == Line::kHeader ? 2 : 1;
+            if (room < needs && !pages.back().empty()) {
+                pages.emplace_back();
+                room = RowsOn(false);
+                if (line.kind == Line::kRow) {
+                    pages.back().push_back({Line::kHeader, line.grid});
+                    --room;
+                }
+            }
+            pages.back().push_back(line);
+            --room;
         }
+        return pages;
     }
 
     void Title(const List& list, const QString& date) {
@@ -109,25 +145,12 @@ public:
         y_ += titleHeight_;
     }
 
-    void Row(const Cells& cells, bool header) {
-        if (header) p_.fillRect(QRect(area_.left(), y_, area_.width(), line_), QColor(230, 230, 230));
-        const int pad = line_ / 6;
-        for (std::size_t c = 0; c < cells.size(); ++c) {
-            const QRect cell = columns_[c].translated(0, y_);
-            p_.drawRect(cell);
-            const QRect text = cell.adjusted(pad, 0, -pad, 0);
-            const QString shown = p_.fontMetrics().elidedText(cells[c], Qt::ElideRight, text.width());
-            p_.drawText(text,
-                        (kItemColumns[c].figure != Figure::kText && !header ? Qt::AlignRight : Qt::AlignHCenter) |
-                            Qt::AlignVCenter,
-                        shown);
+    void Paint(const Line& line) {
+        switch (line.kind) {
+        case Line::kHeader: Row(*line.grid, line.grid->header, true); break;
+        case Line::kRow: Row(*line.grid, line.grid->rows[line.row], false); break;
+        case Line::kText: Text(line.text, line.bold); break;
         }
-        y_ += line_;
-    }
-
-    void Text(const QString& text) {
-        p_.drawText(QRect(area_.left(), y_, area_.width(), line_), Qt::AlignLeft | Qt::AlignVCenter, text);
-        y_ += line_;
     }
 
     void Footer(int page, int pages) {
@@ -138,11 +161,40 @@ public:
     void Top() { y_ = area_.top(); }
 
 private:
+    // Lines that fit on a page: the first carries the title too.
+    int RowsOn(bool first) const {
+        const int room = area_.height() - footerHeight_ - (first ? titleHeight_ : 0);
+        return std::max(2, room / line_);
+    }
+
+    void Row(const Grid& grid, const Cells& cells, bool header) {
+        if (header) p_.fillRect(QRect(area_.left(), y_, area_.width(), line_), QColor(230, 230, 230));
+        const int pad = line_ / 6;
+        for (std::size_t c = 0; c < cells.size(); ++c) {
+            const QRect cell = grid.columns[c].translated(0, y_);
+            p_.drawRect(cell);
+            const QRect text = cell.adjusted(pad, 0, -pad, 0);
+            const QString shown = p_.fontMetrics().elidedText(cells[c], Qt::ElideRight, text.width());
+            p_.drawText(text, (grid.figures[c] && !header ? Qt::AlignRight : Qt::AlignHCenter) | Qt::AlignVCenter,
+                        shown);
+        }
+        y_ += line_;
+    }
+
+    void Text(const QString& text, bool bold) {
+        const QFont body = p_.font();
+        QFont font = body;
+        font.setBold(bold);
+        p_.setFont(font);
+        p_.drawText(QRect(area_.left(), y_, area_.width(), line_), Qt::AlignLeft | Qt::AlignVCenter, text);
+        p_.setFont(body);
+        y_ += line_;
+    }
+
     QPainter& p_;
     QRect area_;
     int line_ = 0, titleHeight_ = 0, footerHeight_ = 0;
     int y_ = 0;
-    std::array<QRect, kColumns> columns_;
 };
 
 }  // namespace
@@ -153,25 +205,39 @@ bool PaintList(QPagedPaintDevice& device, const List& list, const QString& date)
     painter.setPen(QPen(Qt::black, 0));
     const QRect area = device.pageLayout().paintRectPixels(device.logicalDpiX());
     Pages pages(painter, area.translated(-area.topLeft()));
-    Cells header;
-    for (std::size_t c = 0; c < kColumns; ++c) header[c] = FromUtf8(Heading(kItemColumns[c]));
 
-    const std::size_t count = list.items.size();
-    std::vector<Cells> rows;
-    rows.reserve(count + 1);
-    rows.push_back(header);
-    for (std::size_t i = 0; i < count; ++i) rows.push_back(CellsOf(list, i));
-    pages.FitColumns(rows);
-    const int pageCount = pages.PageCount(count);
-    std::size_t next = 0;
+    Grid items(kItemColumns);
+    items.rows.reserve(list.items.size());
+    for (std::size_t i = 0; i < list.items.size(); ++i) items.Add(kItemColumns, FiguresOf(list, i));
+    pages.FitColumns(items);
+    std::vector<Line> lines;
+    lines.reserve(list.items.size() + 8);
+    lines.push_back({Line::kHeader, &items});
+    for (std::size_t i = 0; i < items.rows.size(); ++i) lines.push_back({Line::kRow, &items, i});
+    lines.push_back({Line::kText, nullptr, 0, FromUtf8(TotalsLine(ComputeTotals(list)))});
+
+    // The coating part of the summary, where rows are painted.
+    const std::vector<CoatingLine> coating = SummarizeCoatings(list);
+    Grid coats(kCoatingColumns);
+    if (!coating.empty()) {
+        for (const CoatingLine& line : coating) coats.Add(kCoatingColumns, line);
+        pages.FitColumns(coats);
+        lines.push_back({Line::kText});
+        lines.push_back({Line::kText, nullptr, 0, QStringLiteral("涂装"), true});
+        lines.push_back({Line::kHeader, &coats});
+        for (std::size_t i = 0; i < coats.rows.size(); ++i) lines.push_back({Line::kRow, &coats, i});
+        double money = 0;
+        for (const CoatingLine& line : coating) money += line.money;
+        lines.push_back({Line::kText, nullptr, 0, QStringLiteral("涂装合计 ¥ ") + FromUtf8(FormatYuan(money))});
+    }
+
+    const std::vector<std::vector<Line>> paged = pages.Paginate(lines);
+    const int pageCount = static_cast<int>(paged.size());
     for (int page = 1; page <= pageCount; ++page) {
         if (page > 1) device.newPage();
         pages.Top();
         if (page == 1) pages.Title(list, date);
-        pages.Row(header, true);
-        const std::size_t end = std::min(count, next + static_cast<std::size_t>(pages.RowsOn(page == 1)));
-        for (; next < end; ++next) pages.Row(rows[next + 1], false);
-        if (page == pageCount) pages.Text(FromUtf8(TotalsLine(ComputeTotals(list))));
+        for (const Line& line : paged[static_cast<std::size_t>(page - 1)]) pages.Paint(line);
         pages.Footer(page, pageCount);
     }
     return painter.end();

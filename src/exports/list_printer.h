@@ -1,5 +1,6 @@
 // The list on paper or in a PDF: the title 材料清单, the project and the date, the
-// table with its header on every page, page numbers and the totals.
+// table with its header on every page, page numbers and the totals; then, where rows
+// are painted, the coating part of the summary.
 #pragma once
 
 #include "core/takeoff/list.h"

@@ -63,6 +63,21 @@ EditMaterials::EditMaterials(ItemsModel* model, std::vector<Material> after, Ren
 void EditMaterials::redo() { model_->SetMaterials(after_, renames_); }
 void EditMaterials::undo() { model_->SetMaterials(before_, back_); }
 
+EditCoatings::EditCoatings(ItemsModel* model, std::vector<CoatingSystem> after, std::string defaultAfter,
+                           Renames renames)
+    : QUndoCommand(QStringLiteral("编辑涂装体系")),
+      model_(model),
+      before_(model->list().coatings),
+      after_(std::move(after)),
+      defaultBefore_(model->list().default_coating),
+      defaultAfter_(std::move(defaultAfter)),
+      renames_(std::move(renames)) {
+    for (const auto& [from, to] : renames_) back_[to] = from;
+}
+
+void EditCoatings::redo() { model_->SetCoatings(after_, defaultAfter_, renames_); }
+void EditCoatings::undo() { model_->SetCoatings(before_, defaultBefore_, back_); }
+
 EditProject::EditProject(ItemsModel* model, std::string after)
     : QUndoCommand(QStringLiteral("修改项目名称")),
       model_(model),

@@ -6,7 +6,9 @@
 #include "core/takeoff/format.h"
 #include "core/takeoff/list_file.h"
 #include "exports/list_printer.h"
+#include "takeoff/coating_delegate.h"
 #include "takeoff/frm_add_section.h"
+#include "takeoff/frm_coatings.h"
 #include "takeoff/frm_materials.h"
 #include "takeoff/frm_paste_preview.h"
 #include "takeoff/list_session.h"
@@ -34,6 +36,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSortFilterProxyModel>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabWidget>
@@ -112,16 +115,37 @@ FrmList::FrmList(ListSession* session) : session_(session) {
     GridList->horizontalHeader()->setSortIndicatorClearable(true);
     GridList->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     GridList->setItemDelegateForColumn(ItemColumnIndex("material"), new MaterialDelegate(session_, GridList));
+    GridList->setItemDelegateForColumn(ItemColumnIndex("coating"), new CoatingDelegate(session_, GridList));
     GridList->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                               QAbstractItemView::AnyKeyPressed);
     GridList->setAccessibleName(QStringLiteral("明细"));
     Tabs->addTab(GridList, QStringLiteral("明细"));
 
+    // 汇总: the sections by type, size and material, and below them the coating part
+    // where rows are painted.
+    SummaryPage = new QSplitter(Qt::Vertical, Tabs);
+    SummaryPage->setObjectName(QStringLiteral("SummaryPage"));
+    SummaryPage->setChildrenCollapsible(false);
     summary_ = new SummaryModel(this);
-    GridSummary = Table(Tabs, "GridSummary");
+    GridSummary = Table(SummaryPage, "GridSummary");
     GridSummary->setModel(summary_);
     GridSummary->setAccessibleName(QStringLiteral("汇总"));
-    Tabs->addTab(GridSummary, QStringLiteral("汇总"));
+    SummaryPage->addWidget(GridSummary);
+    auto* coatingPart = new QWidget(SummaryPage);
+    auto* coatingLayout = new QVBoxLayout(coatingPart);
+    coatingLayout->setContentsMargins(0, 0, 0, 0);
+    auto* coatingTitle = new QLabel(QStringLiteral("涂装（面积为各行的外表面积，不计构件两端）"), coatingPart);
+    coatings_ = new CoatingModel(this);
+    GridCoatings = Table(coatingPart, "GridCoatings");
+    GridCoatings->setModel(coatings_);
+    GridCoatings->setAccessibleName(QStringLiteral("涂装"));
+    coatingLayout->addWidget(coatingTitle);
+    coatingLayout->addWidget(GridCoatings, 1);
+    SummaryPage->addWidget(coatingPart);
+    SummaryPage->setStretchFactor(0, 3);
+    SummaryPage->setStretchFactor(1, 2);
+    coatingPart->hide();
+    Tabs->addTab(SummaryPage, QStringLiteral("汇总"));
     layout->addWidget(Tabs, 1);
 
     LblListTotal = new QLabel(central);
@@ -151,6 +175,7 @@ FrmList::FrmList(ListSession* session) : session_(session) {
     connect(session_->table(), &QAbstractItemModel::modelReset, this, &FrmList::FitColumns);
     GridList->horizontalHeader()->setStretchLastSection(true);
     GridSummary->horizontalHeader()->setStretchLastSection(true);
+    GridCoatings->horizontalHeader()->setStretchLastSection(true);
 
     const QRect screen = this->screen() ? this->screen()->availableGeometry() : QRect(0, 0, 1280, 1024);
     resize(std::min(1100, screen.width() * 9 / 10), std::min(640, screen.height() * 8 / 10));
@@ -228,6 +253,7 @@ void FrmList::BuildActions() {
     edit->addSeparator();
     action(edit, QStringLiteral("清空清单..."), [this] { ClearList(); });
     action(edit, QStringLiteral("材料与单价(&M)..."), [this] { EditMaterials(); });
+    action(edit, QStringLiteral("涂装体系(&T)..."), [this] { EditCoatings(); });
 
     QMenu* exportMenu = menuBar()->addMenu(QStringLiteral("导出(&X)"));
     std::vector<QAction*> actExports;
@@ -276,7 +302,7 @@ void FrmList::ShowAndRaise() {
 
 void FrmList::FitColumns() {
     // Measured on the first rows only, so that a list of 100,000 opens at once.
-    for (QTableView* grid : {GridList, GridSummary}) {
+    for (QTableView* grid : {GridList, GridSummary, GridCoatings}) {
         grid->horizontalHeader()->setResizeContentsPrecision(200);
         grid->resizeColumnsToContents();
     }
@@ -299,10 +325,13 @@ void FrmList::UpdateTitle() {
 }
 
 void FrmList::RefreshSummary() {
-    if (!summaryStale_ || Tabs->currentWidget() != GridSummary) return;
+    if (!summaryStale_ || Tabs->currentWidget() != SummaryPage) return;
     summary_->Recompute(session_->list());
+    coatings_->Recompute(session_->list());
     summaryStale_ = false;
     GridSummary->resizeColumnsToContents();
+    GridCoatings->resizeColumnsToContents();
+    GridCoatings->parentWidget()->setVisible(coatings_->rowCount() > 0);
 }
 
 void FrmList::UpdateTotals() { LblListTotal->setText(FromUtf8(TotalsLine(session_->totals()))); }
@@ -553,6 +582,13 @@ void FrmList::EditMaterials() {
     FrmMaterials dialog(session_->list(), this);
     if (dialog.exec() != QDialog::Accepted) return;
     session_->SetMaterials(dialog.Materials(), dialog.Renamed());
+}
+
+void FrmList::EditCoatings() {
+    FrmCoatings dialog(session_->list(), this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    if (const auto problem = session_->SetCoatings(dialog.Coatings(), dialog.DefaultCoating(), dialog.Renamed()))
+        ui::MsgBox(this, messages::kCoatingsRefused.With(*problem));
 }
 
 void FrmList::EditProject() {

@@ -12,6 +12,7 @@
 class QAction;
 class QLabel;
 class QSortFilterProxyModel;
+class QSplitter;
 class QTabWidget;
 class QTableView;
 
@@ -20,6 +21,7 @@ namespace tolvara::takeoff {
 class FrmAddSection;
 class ListSession;
 class QuickEntryLine;
+class CoatingModel;
 class SummaryModel;
 
 class FrmList : public QMainWindow {
@@ -44,6 +46,7 @@ public:
     void MoveCurrent(int by);
     void ClearList();
     void EditMaterials();
+    void EditCoatings();
     void EditProject();
     // A typed line as a row; false, and why under the line, when it gives none.
     bool EnterLine(const QString& line);
@@ -78,10 +81,13 @@ private:
     QLabel* LblQuickEntryError;
     QTabWidget* Tabs;
     QTableView* GridList;
+    QSplitter* SummaryPage;
     QTableView* GridSummary;
+    QTableView* GridCoatings;
     QLabel* LblListTotal;
     QSortFilterProxyModel* proxy_;
     SummaryModel* summary_;
+    CoatingModel* coatings_;
     bool summaryStale_ = true;
     FrmAddSection* addSection_ = nullptr;
     QAction *actSave_, *actUndo_, *actRedo_, *actDelete_, *actUp_, *actDown_, *actCopy_;

@@ -9,6 +9,7 @@
 #include <QAbstractTableModel>
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -40,6 +41,8 @@ public:
     void ReplaceList(List list);
     void SetProject(std::string project);
     void SetMaterials(std::vector<Material> materials, const Renames& renames);
+    // The rows that name a renamed system follow its new name.
+    void SetCoatings(std::vector<CoatingSystem> coatings, std::string defaultCoating, const Renames& renames);
 
 signals:
     // After every change of the list, by any route.
@@ -47,7 +50,8 @@ signals:
 
 private:
     struct Cached {
-        double weight = 0, amount = 0;
+        double weight = 0, amount = 0, surface = 0;
+        int coating = -1;  // index in the list's coating systems; -1: not painted
     };
     Cached CachedOf(const Item& item) const;
     void Refigure();  // every row, then the totals
@@ -57,6 +61,7 @@ private:
     std::function<bool(int, int, const QString&)> editor_;
     List list_;
     std::vector<Cached> cached_;
+    std::optional<CoatingLookup> coatings_;  // over list_.coatings, made again when they change
     Totals totals_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/files.h"
 #include "core/takeoff/autosave.h"
+#include "core/takeoff/coating.h"
 #include "core/takeoff/list_file.h"
 #include "takeoff/autosaver.h"
 #include "takeoff/commands.h"
@@ -184,6 +185,23 @@ bool ListSession::Move(int from, int to) {
 void ListSession::SetMaterials(std::vector<Material> materials, Renames renames) {
     if (materials == model_->list().materials && renames.empty()) return;
     undo_->push(new EditMaterials(model_, std::move(materials), std::move(renames)));
+}
+
+std::optional<std::string> ListSession::SetCoatings(std::vector<CoatingSystem> coatings, std::string defaultCoating,
+                                                    Renames renames) {
+    const List& list = model_->list();
+    if (auto problem = CheckCoatings(coatings, defaultCoating)) return problem;
+    // A system the rows still name cannot go; the file could not be read again.
+    for (const Item& item : list.items) {
+        if (!item.coating || item.coating->empty()) continue;
+        const auto renamed = renames.find(*item.coating);
+        const std::string& name = renamed == renames.end() ? *item.coating : renamed->second;
+        if (std::none_of(coatings.begin(), coatings.end(), [&](const CoatingSystem& s) { return s.name == name; }))
+            return "涂装体系“" + *item.coating + "”仍被清单中的构件使用，不能删除";
+    }
+    if (coatings == list.coatings && defaultCoating == list.default_coating && renames.empty()) return std::nullopt;
+    undo_->push(new EditCoatings(model_, std::move(coatings), std::move(defaultCoating), std::move(renames)));
+    return std::nullopt;
 }
 
 void ListSession::SetProject(std::string project) {

@@ -67,6 +67,9 @@ public:
     void Clear();
     bool Move(int from, int to);  // false when either row is not in the list
     void SetMaterials(std::vector<Material> materials, Renames renames);
+    // The coating systems and the default (empty: none); why they are refused, else nothing.
+    std::optional<std::string> SetCoatings(std::vector<CoatingSystem> coatings, std::string defaultCoating,
+                                           Renames renames);
     void SetProject(std::string project);
 
     void Undo();

@@ -21,31 +21,32 @@ int FormatOf(Figure figure) {
     case Figure::kText: return TOLVARA_WORKBOOK_TEXT;
     case Figure::kKg: return TOLVARA_WORKBOOK_KG;
     case Figure::kYuan: return TOLVARA_WORKBOOK_YUAN;
+    case Figure::kWhole: return TOLVARA_WORKBOOK_WHOLE;
     default: return TOLVARA_WORKBOOK_GENERAL;
     }
 }
 
-// A sheet of one of the column tables over rows given by index.
+// A table of one of the column tables over rows given by index.
 template <typename Row, std::size_t N>
-class Sheet {
+class Table {
 public:
     template <typename RowAt>
-    Sheet(const char* name, const std::array<Column<Row>, N>& table, std::size_t count, RowAt rowAt,
-          const std::array<double, N>& sums, const char* const* heading)
+    Table(const std::array<Column<Row>, N>& table, std::size_t count, RowAt rowAt, const std::array<double, N>& sums,
+          const char* caption = nullptr)
         : table_(table), rowAt_(rowAt), sums_(sums) {
         for (std::size_t c = 0; c < N; ++c) {
             titles_[c] = Heading(table[c]);
             columns_[c] = {titles_[c].c_str(), table[c].excelWidth, FormatOf(table[c].figure), table[c].summed};
         }
-        sheet_ = {name, heading, 2, columns_.data(), N, count, &Sheet::Fill, this, sums_.data(), "合计"};
+        table_c_ = {caption, columns_.data(), N, count, &Table::Fill, this, sums_.data(), "合计"};
     }
-    Sheet(const Sheet&) = delete;
-    Sheet& operator=(const Sheet&) = delete;
-    const tolvara_workbook_sheet& get() const { return sheet_; }
+    Table(const Table&) = delete;
+    Table& operator=(const Table&) = delete;
+    const tolvara_workbook_table& get() const { return table_c_; }
 
 private:
     static void Fill(void* context, std::size_t r, tolvara_workbook_value* values) {
-        auto* self = static_cast<Sheet*>(context);
+        auto* self = static_cast<Table*>(context);
         const Row row = self->rowAt_(r);
         for (std::size_t c = 0; c < N; ++c) {
             const Cell cell = self->table_[c].cell(row);
@@ -53,7 +54,7 @@ private:
                 self->texts_[c] = text::ValidUtf8(cell.text);
                 values[c] = {self->texts_[c].c_str(), 0};
             } else {
-                values[c] = {nullptr, cell.number};
+                values[c] = {cell.blank ? "" : nullptr, cell.number};
             }
         }
     }
@@ -63,7 +64,7 @@ private:
     std::array<double, N> sums_;
     std::array<std::string, N> titles_, texts_;
     std::array<tolvara_workbook_column, N> columns_{};
-    tolvara_workbook_sheet sheet_{};
+    tolvara_workbook_table table_c_{};
 };
 
 }  // namespace
@@ -76,13 +77,19 @@ std::optional<std::string> WriteXlsx(const List& list, const std::string& path, 
     const std::string project = text::ValidUtf8(list.project), day = text::ValidUtf8(date);
     const std::array<const char*, 4> heading = {"工程", project.c_str(), "日期", day.c_str()};
     const std::vector<SummaryRow> summary = Summarize(list);
-    const Sheet items(
-        "明细", kItemColumns, list.items.size(), [&](std::size_t r) { return FiguresOf(list, r); }, ItemSums(list),
-        heading.data());
-    const Sheet sums(
-        "汇总", kSummaryColumns, summary.size(), [&](std::size_t r) { return summary[r]; }, SummarySums(summary),
-        heading.data());
-    const std::array<tolvara_workbook_sheet, 2> sheets = {items.get(), sums.get()};
+    const std::vector<CoatingLine> coating = SummarizeCoatings(list);
+    const Table items(
+        kItemColumns, list.items.size(), [&](std::size_t r) { return FiguresOf(list, r); }, ItemSums(list));
+    const Table sums(
+        kSummaryColumns, summary.size(), [&](std::size_t r) { return summary[r]; }, SummarySums(summary));
+    const Table coats(
+        kCoatingColumns, coating.size(), [&](std::size_t r) { return coating[r]; }, CoatingSums(coating), "涂装");
+    const std::array<tolvara_workbook_table, 2> summaryTables = {sums.get(), coats.get()};
+    // The coating part only where rows are painted, as the window shows it.
+    const std::array<tolvara_workbook_sheet, 2> sheets = {{
+        {"明细", heading.data(), 2, &items.get(), 1},
+        {"汇总", heading.data(), 2, summaryTables.data(), coating.empty() ? 1u : 2u},
+    }};
 
     if (auto problem = files::Unwritable(path)) return problem;
     const std::string temporary = files::TemporaryBeside(path);
