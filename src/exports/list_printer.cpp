@@ -32,6 +32,7 @@ struct Grid {
     template <typename Row, std::size_t N>
     explicit Grid(const std::array<Column<Row>, N>& table) {
         for (const Column<Row>& column : table) {
+            if (!column.printed) continue;
             header.push_back(FromUtf8(Heading(column)));
             figures.push_back(column.figure != Figure::kText);
             yields.push_back(column.yields);
@@ -43,6 +44,7 @@ struct Grid {
         Cells cells;
         cells.reserve(N);
         for (const Column<Row>& column : table) {
+            if (!column.printed) continue;
             const Cell cell = column.cell(row);
             if (column.figure == Figure::kText)
                 cells.push_back(FromUtf8(cell.text));
