@@ -39,6 +39,8 @@ const int kWeight = takeoff::ItemColumnIndex("weight");
 const int kPrice = takeoff::ItemColumnIndex("price");
 const int kAmount = takeoff::ItemColumnIndex("amount");
 const int kNote = takeoff::ItemColumnIndex("note");
+const int kSurfacePerMetre = takeoff::ItemColumnIndex("surface_per_m");
+const int kSurface = takeoff::ItemColumnIndex("surface");
 
 QTableView* Grid(const QWidget* window) { return Named<QTableView>(window, "GridList"); }
 QString Total(const QWidget* window) { return Named<QLabel>(window, "LblListTotal")->text(); }
@@ -150,9 +152,19 @@ private slots:
         for (int row = 0; row < 3; ++row) {
             for (int c = 0; c < expected[row].size(); ++c) QCOMPARE(Cell(window, row, c), expected[row][c]);
         }
-        QCOMPARE(Total(window), QString("共 3 项，13 件，总重 1,423.212 kg（1.423 t），金额 ¥ 0.00"));
-        const QStringList headers = {"序号", "类型", "规格", "标准", "材质", "长度(mm)", "数量", "单重(kg/m)",
-                                     "总重(kg)", "单价(元/t)", "金额(元)", "备注"};
+        // Each row's surface from the section it holds: the plate 2 × (1500 + 6), the angle
+        // GB/T 706's printed 0.197, the welded beam 2h + 4b − 2tw.
+        const QStringList surfaces[] = {{"3.012", "36.144"}, {"0.197", "11.820"}, {"1.584", "9.504"}};
+        for (int row = 0; row < 3; ++row) {
+            QCOMPARE(Cell(window, row, kSurfacePerMetre), surfaces[row][0]);
+            QCOMPARE(Cell(window, row, kSurface), surfaces[row][1]);
+        }
+        QCOMPARE(Total(window),
+                 QString("共 3 项，13 件，总重 1,423.212 kg（1.423 t），金额 ¥ 0.00，表面积 57.468 m²"));
+        const QStringList headers = {"序号",          "类型",          "规格",       "标准",         "材质",
+                                     "长度(mm)",      "数量",          "单重(kg/m)", "总重(kg)",     "单价(元/t)",
+                                     "金额(元)",      "每米面积(m²/m)", "表面积(m²)", "涂装",         "F/V 四面(1/m)",
+                                     "F/V 三面(1/m)", "备注"};
         for (int c = 0; c < headers.size(); ++c)
             QCOMPARE(Grid(window)->model()->headerData(c, Qt::Horizontal).toString(), headers[c]);
     }
@@ -307,7 +319,8 @@ private slots:
         // 70.65 × 7.93 / 7.85 × 6 × 2 = 856.44 kg; at 5,000 元/t 4,282.20 元.
         QCOMPARE(Cell(window, 0, kWeight), QString("856.440"));
         QCOMPARE(Cell(window, 0, kAmount), QString("4,282.20"));
-        QCOMPARE(Total(window), QString("共 1 项，2 件，总重 856.440 kg（0.856 t），金额 ¥ 4,282.20"));
+        QCOMPARE(Total(window),
+                 QString("共 1 项，2 件，总重 856.440 kg（0.856 t），金额 ¥ 4,282.20，表面积 36.144 m²"));
     }
 
     void deleteMoveAndUndo() {
@@ -327,7 +340,7 @@ private slots:
         grid->selectRow(0);
         PressIn(grid, Qt::Key_Delete);
         QCOMPARE(Rows().size(), size_t(1));
-        QCOMPARE(Total(window), QString("共 1 项，2 件，总重 847.800 kg（0.848 t），金额 ¥ 0.00"));
+        QCOMPARE(Total(window), QString("共 1 项，2 件，总重 847.800 kg（0.848 t），金额 ¥ 0.00，表面积 36.144 m²"));
         PressIn(grid, Qt::Key_Z, Qt::ControlModifier);
         PressIn(grid, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(Cell(window, 0, kPieces), QString("2"));
@@ -381,7 +394,8 @@ private slots:
         QVERIFY(csv.open(QIODevice::ReadOnly));
         const QByteArray text = csv.readAll();
         QVERIFY(text.startsWith("\xEF\xBB\xBF序号,类型,"));
-        QVERIFY(text.contains("1,钢板,6*1500,,碳钢,6000,2,70.650,847.800,0.00,0.00,\r\n"));
+        // 3.012 m²/m over 6 × 1500 mm²: F/V 335 m⁻¹; a plate lies under no slab as a beam.
+        QVERIFY(text.contains("1,钢板,6*1500,,碳钢,6000,2,70.650,847.800,0.00,0.00,3.012,36.144,,335,,\r\n"));
 
         AnswerFileDialog(folder + "/list.pdf");
         window->Export(exports::Format::kPdf);
@@ -428,7 +442,7 @@ private slots:
         takeoff::FrmList* window = ShowList();
         QVERIFY(window);
         auto* summaryGrid = Named<QTableView>(window, "GridSummary");
-        Named<QTabWidget>(window, "Tabs")->setCurrentWidget(summaryGrid);
+        Named<QTabWidget>(window, "Tabs")->setCurrentWidget(Named<QWidget>(window, "SummaryPage"));
         Settle();
         const QAbstractItemModel* summary = summaryGrid->model();
         QCOMPARE(summary->rowCount(), 1);
