@@ -119,9 +119,9 @@ private slots:
         QCOMPARE(List().list().items.size(), size_t(3));
         const double box = List().list().items[2].surface_per_m * 30;
         const double area = 1.56 * 12 + 0.654 * 20 + box;
-        QVERIFY(Named<QLabel>(window, "LblListTotal")->text().endsWith("表面积 " +
-                                                                       QString::fromStdString(takeoff::FormatKg(area)) +
-                                                                       " m²"));
+        QVERIFY(Named<QLabel>(window, "LblListTotal")
+                    ->text()
+                    .endsWith("表面积 " + QString::fromStdString(takeoff::FormatKg(area)) + " m²"));
 
         // 添加体系, its name typed over the one offered; three coats, each typed cell by cell.
         QString cost;

@@ -1,9 +1,9 @@
 // The surface per metre, the cross-section and the section factor of every family, as
 // a list row receives them: the standard's printed column where it prints one, the
 // outline worked out by hand elsewhere.
+#include "core/sections/surface.h"
 #include "core/sections/quick_entry.h"
 #include "core/sections/section.h"
-#include "core/sections/surface.h"
 
 #include <gtest/gtest.h>
 
@@ -78,8 +78,7 @@ TEST(Surface, EveryCatalogueRowCarriesItsColumn) {
     }
     for (const TaperedRow& r : kChannelRows) EXPECT_EQ(FromChannel(r).surfacePerMetre, r.surface) << r.number;
     for (const EqualAngleRow& r : kEqualAngleRows) EXPECT_EQ(FromEqualAngle(r).surfacePerMetre, r.surface) << r.b;
-    for (const UnequalAngleRow& r : kUnequalAngleRows)
-        EXPECT_EQ(FromUnequalAngle(r).surfacePerMetre, r.surface) << r.B;
+    for (const UnequalAngleRow& r : kUnequalAngleRows) EXPECT_EQ(FromUnequalAngle(r).surfacePerMetre, r.surface) << r.B;
     for (const HBeamRow& r : kHBeamRows) EXPECT_EQ(FromHBeam(r).surfacePerMetre, r.surface) << r.h;
     for (const SplitTeeRow& r : kSplitTeeRows) EXPECT_EQ(FromSplitTee(r).surfacePerMetre, r.surface) << r.h;
     for (const HollowRow& r : kHollowRows) {
@@ -94,7 +93,7 @@ TEST(Surface, EveryCatalogueRowCarriesItsColumn) {
 TEST(Surface, SectionFactors) {
     const Section h = Typed("HN400*200*8*13");
     ASSERT_TRUE(FourSidedFactor(h.surfacePerMetre, h.area));
-    EXPECT_NEAR(*FourSidedFactor(h.surfacePerMetre, h.area), 1.56 / 83.37e-4, 1e-9);  // 187 m⁻¹
+    EXPECT_NEAR(*FourSidedFactor(h.surfacePerMetre, h.area), 1.56 / 83.37e-4, 1e-9);                      // 187 m⁻¹
     EXPECT_NEAR(*ThreeSidedFactor(h.surfacePerMetre, h.area, h.topFace), (1.56 - 0.2) / 83.37e-4, 1e-9);  // 163
     // A box of 100 × 4 mm: about 258 m⁻¹, 192 with its top against a slab.
     const Section box = Typed("□100*4");

@@ -37,7 +37,7 @@ List Painted() {
         EXPECT_TRUE(row.item) << line;
         if (row.item) list.items.push_back(*row.item);
     }
-    list.items[2].coating = "防火";        // its own system
+    list.items[2].coating = "防火";         // its own system
     list.items[3].coating = std::string();  // not painted
     Item byHand{"构件", "", std::string(kHandMade), 10, 1000, 1, "碳钢", 0, ""};
     list.items.push_back(byHand);  // follows the default, its surface unknown
@@ -125,8 +125,9 @@ TEST(Coating, Column) {
         std::optional<std::string> coating;
         bool refused;
     } cases[] = {
-        {"防火", "防火", false},          {" 环氧体系 ", "环氧体系", false}, {"不涂装", "", false},
-        {"按清单默认", std::nullopt, false}, {"", std::nullopt, false},        {"铝粉漆", std::nullopt, true},
+        {"防火", "防火", false},   {" 环氧体系 ", "环氧体系", false},
+        {"不涂装", "", false},     {"按清单默认", std::nullopt, false},
+        {"", std::nullopt, false}, {"铝粉漆", std::nullopt, true},
     };
     for (const auto& c : cases) {
         Item after;

@@ -38,7 +38,8 @@ TEST(CalculatorRows, FindTheirSection) {
         {"等边角钢", "50*4", 3.059, 0.197},
         {"不等边角钢", "100*63*6", 7.55, 0.32},
         // The old H table's radii are larger than today's: its weight gives them (15.85 mm).
-        {"H钢型号400*200", "400*200*8*13", 66, 1.584 - 2 * (4 - pi) * std::sqrt((66 / 0.00785 - 8192) / (4 - pi)) / 1000},
+        {"H钢型号400*200", "400*200*8*13", 66,
+         1.584 - 2 * (4 - pi) * std::sqrt((66 / 0.00785 - 8192) / (4 - pi)) / 1000},
         {"菱形花纹板", " 3.0mm *1250mm", 32, 2 * 1253 / 1000.0},
         // No table of today gives a light channel's flange: unknown.
         {"轻型槽钢 20#", "200*76*5.2", 18.4, 0},
@@ -82,8 +83,8 @@ TEST(WorksheetRows, TheWeldedBeamOfItsPlates) {
     EXPECT_DOUBLE_EQ(beam->area, 2 * 200 * 13 + 8 * 374);
     EXPECT_EQ(beam->topFace, 200);
     EXPECT_TRUE(WorksheetSection("H400*200*8*13", 8, 13));
-    EXPECT_FALSE(WorksheetSection("H400*200*8*13", 8, 12));      // not the plates analysed
-    EXPECT_FALSE(WorksheetSection("H400*2*00*8*13", 8, 13));     // a field that held a star
-    EXPECT_FALSE(WorksheetSection("H20*200*8*13", 8, 13));       // flanges leave no web
+    EXPECT_FALSE(WorksheetSection("H400*200*8*13", 8, 12));   // not the plates analysed
+    EXPECT_FALSE(WorksheetSection("H400*2*00*8*13", 8, 13));  // a field that held a star
+    EXPECT_FALSE(WorksheetSection("H20*200*8*13", 8, 13));    // flanges leave no web
     EXPECT_FALSE(WorksheetSection("400*200*8*13", 8, 13));
 }
