@@ -95,7 +95,8 @@ bool ItemsModel::setData(const QModelIndex& index, const QVariant& value, int ro
 
 ItemsModel::Cached ItemsModel::CachedOf(const Item& item) const {
     const double density = DensityOf(list_, item.material);
-    return {ItemWeight(item, density), ItemAmount(item, density), ItemSurface(item), (*coatings_)(item)};
+    return {item.pieces,        ItemWeight(item, density), ItemAmount(item, density),
+            ItemSurface(item), (*coatings_)(item),        item.surface_per_m > 0};
 }
 
 // As ComputeTotals adds them up, from the figures kept per row.
@@ -103,13 +104,12 @@ void ItemsModel::SumTotals() {
     totals_ = {};
     totals_.items = list_.items.size();
     std::vector<double> coated(list_.coatings.size());
-    for (std::size_t i = 0; i < list_.items.size(); ++i) {
-        const Cached& c = cached_[i];
-        totals_.pieces += list_.items[i].pieces;
+    for (const Cached& c : cached_) {
+        totals_.pieces += c.pieces;
         totals_.weight += c.weight;
         totals_.amount += c.amount;
         totals_.surface += c.surface;
-        totals_.withoutSurface += list_.items[i].surface_per_m > 0 ? 0 : 1;
+        totals_.withoutSurface += c.surfaceKnown ? 0 : 1;
         if (c.coating >= 0) {
             coated[static_cast<std::size_t>(c.coating)] += c.surface;
             totals_.coated = true;

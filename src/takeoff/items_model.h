@@ -49,9 +49,12 @@ signals:
     void changed();
 
 private:
+    // What the totals add up, kept apart from the rows so that summing them after a
+    // change reads this alone.
     struct Cached {
-        double weight = 0, amount = 0, surface = 0;
+        double pieces = 0, weight = 0, amount = 0, surface = 0;
         int coating = -1;  // index in the list's coating systems; -1: not painted
+        bool surfaceKnown = false;
     };
     Cached CachedOf(const Item& item) const;
     void Refigure();  // every row, then the totals

@@ -137,6 +137,10 @@ ListSession::Added ListSession::Add(std::vector<Item> items, const QString& undo
             item.material = list.materials.front().name;
             item.price = list.materials.front().price;
         }
+        if (item.coating && !item.coating->empty() &&
+            std::none_of(list.coatings.begin(), list.coatings.end(),
+                         [&](const CoatingSystem& s) { return s.name == *item.coating; }))
+            item.coating.reset();
     }
     const int row = model_->rowCount();
     undo_->push(new AddItems(model_, row, std::move(items), undoText));

@@ -56,7 +56,8 @@ public:
         std::string refused;  // why nothing was added (a figure beyond what a list holds)
     };
     // Appended rows. A row without a material of this list takes the list's first
-    // material, at that material's price.
+    // material, at that material's price; one naming a coating system this list lacks
+    // takes the list's default.
     Added Add(std::vector<Item> items, const QString& undoText);
     // The rows of a list copied from a list (a .tolvara file's bytes), appended as Add does.
     Added Paste(std::string_view copied);
