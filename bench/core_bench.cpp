@@ -88,7 +88,7 @@ const List& LargeList() {
                                "GB 9787-88", 0.5 + (i % 997) * 0.137, 1000.0 + i % 11000, 1 + i % 40 + (i % 4) * 0.25,
                                m.name, 4000.0 + i % 900, i % 10 == 0 ? "第 " + std::to_string(i) + " 件, \"备注\"" : "",
                                0.1 + (i % 991) * 0.0013, 100.0 + i % 5000, i % 2 ? 100.0 : 0.0});
-            if (i % 3 == 0) l.items.back().coating = "防火";
+            if (i % 3 == 0) l.items.back().coating = 1;  // 防火
         }
         // Every row painted: the default's three coats, or a fire protection of its own.
         l.coatings = {{"环氧体系",

@@ -44,7 +44,7 @@ List Rows(std::size_t n) {
         list.items.push_back({"等边角钢", "50*" + std::to_string(3 + i % 4), "GB/T 706-2016", 3.059, 6000.0 + double(i % 100),
                               double(1 + i % 9), i % 3 ? "碳钢" : "不锈钢 304", 4500, "第 " + std::to_string(i) + " 件",
                               0.197, 389.7});
-        if (i % 3 == 0) list.items.back().coating = "防火";
+        if (i % 3 == 0) list.items.back().coating = 1;  // 防火
     }
     return list;
 }

@@ -70,11 +70,11 @@ private:
     Renames renames_, back_;
 };
 
-// The coating systems and the list's default; the rows that name a renamed system
-// follow its new name.
+// The coating systems and the list's default; the rows keep their systems wherever
+// moves puts them (old index → new).
 class EditCoatings : public QUndoCommand {
 public:
-    EditCoatings(ItemsModel* model, std::vector<CoatingSystem> after, std::string defaultAfter, Renames renames);
+    EditCoatings(ItemsModel* model, std::vector<CoatingSystem> after, std::string defaultAfter, std::vector<int> moves);
     void redo() override;
     void undo() override;
 
@@ -82,7 +82,7 @@ private:
     ItemsModel* model_;
     std::vector<CoatingSystem> before_, after_;
     std::string defaultBefore_, defaultAfter_;
-    Renames renames_, back_;
+    std::vector<int> moves_, back_;
 };
 
 class EditProject : public QUndoCommand {

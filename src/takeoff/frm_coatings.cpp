@@ -341,8 +341,10 @@ void FrmCoatings::accept() {
     // A system that rows still name cannot go.
     for (const Item& item : list_.items) {
         if (!problem.isEmpty()) break;
-        if (item.coating && !item.coating->empty() && !kept.count(*item.coating))
-            problem = QStringLiteral("涂装体系“%1”仍被清单中的构件使用，不能删除").arg(FromUtf8(*item.coating));
+        if (item.coating < 0 || static_cast<std::size_t>(item.coating) >= list_.coatings.size()) continue;
+        const std::string& name = list_.coatings[static_cast<std::size_t>(item.coating)].name;
+        if (!kept.count(name))
+            problem = QStringLiteral("涂装体系“%1”仍被清单中的构件使用，不能删除").arg(FromUtf8(name));
     }
     if (!problem.isEmpty()) {
         ui::MsgBox(this, messages::kCoatingsRefused.With(ToUtf8(problem)));

@@ -21,7 +21,7 @@ int Alignment(Figure figure) {
 }  // namespace
 
 ItemsModel::ItemsModel(std::function<bool(int, int, const QString&)> editor, QObject* parent)
-    : QAbstractTableModel(parent), editor_(std::move(editor)), list_(NewList()), coatings_(std::in_place, list_) {}
+    : QAbstractTableModel(parent), editor_(std::move(editor)), list_(NewList()) {}
 
 RowFigures ItemsModel::Figures(int row) const {
     const auto r = static_cast<std::size_t>(row);
@@ -95,8 +95,12 @@ bool ItemsModel::setData(const QModelIndex& index, const QVariant& value, int ro
 
 ItemsModel::Cached ItemsModel::CachedOf(const Item& item) const {
     const double density = DensityOf(list_, item.material);
-    return {item.pieces,        ItemWeight(item, density), ItemAmount(item, density),
-            ItemSurface(item), (*coatings_)(item),        item.surface_per_m > 0};
+    return {item.pieces,
+            ItemWeight(item, density),
+            ItemAmount(item, density),
+            ItemSurface(item),
+            SystemOf(list_, item, defaultSystem_),
+            item.surface_per_m > 0};
 }
 
 // As ComputeTotals adds them up, from the figures kept per row.
@@ -119,7 +123,7 @@ void ItemsModel::SumTotals() {
 }
 
 void ItemsModel::Refigure() {
-    coatings_.emplace(list_);
+    defaultSystem_ = CoatingNamed(list_, list_.default_coating);
     cached_.resize(list_.items.size());
     for (std::size_t i = 0; i < list_.items.size(); ++i) cached_[i] = CachedOf(list_.items[i]);
     SumTotals();
@@ -218,14 +222,14 @@ void ItemsModel::SetMaterials(std::vector<Material> materials, const Renames& re
     emit changed();
 }
 
-void ItemsModel::SetCoatings(std::vector<CoatingSystem> coatings, std::string defaultCoating, const Renames& renames) {
+void ItemsModel::SetCoatings(std::vector<CoatingSystem> coatings, std::string defaultCoating,
+                             std::span<const int> moves) {
     list_.coatings = std::move(coatings);
     list_.default_coating = std::move(defaultCoating);
-    if (!renames.empty()) {
-        for (Item& item : list_.items) {
-            if (!item.coating) continue;
-            if (const auto to = renames.find(*item.coating); to != renames.end()) item.coating = to->second;
-        }
+    for (Item& item : list_.items) {
+        if (item.coating < 0) continue;
+        const auto from = static_cast<std::size_t>(item.coating);
+        item.coating = from < moves.size() && moves[from] >= 0 ? moves[from] : kFollowsDefault;
     }
     Refigure();
     if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, kColumnCount - 1));

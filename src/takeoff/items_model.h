@@ -3,13 +3,13 @@
 // an edit made in a view goes back to the session, which makes it an undo step.
 #pragma once
 
+#include "core/takeoff/coating.h"
 #include "core/takeoff/columns.h"
 #include "core/takeoff/list.h"
 
 #include <QAbstractTableModel>
 
 #include <functional>
-#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -41,8 +41,8 @@ public:
     void ReplaceList(List list);
     void SetProject(std::string project);
     void SetMaterials(std::vector<Material> materials, const Renames& renames);
-    // The rows that name a renamed system follow its new name.
-    void SetCoatings(std::vector<CoatingSystem> coatings, std::string defaultCoating, const Renames& renames);
+    // The rows' systems move as moves says (old index → new, CoatingMoves).
+    void SetCoatings(std::vector<CoatingSystem> coatings, std::string defaultCoating, std::span<const int> moves);
 
 signals:
     // After every change of the list, by any route.
@@ -64,7 +64,7 @@ private:
     std::function<bool(int, int, const QString&)> editor_;
     List list_;
     std::vector<Cached> cached_;
-    std::optional<CoatingLookup> coatings_;  // over list_.coatings, made again when they change
+    int defaultSystem_ = -1;  // the index of list_.default_coating
     Totals totals_;
 };
 

@@ -214,7 +214,7 @@ private slots:
         QTest::keyClick(editor, Qt::Key_Down);  // the next entry: 不涂装
         QTest::keyClick(editor, Qt::Key_Return);
         Settle();
-        QCOMPARE(List().list().items[2].coating, std::optional<std::string>(""));
+        QCOMPARE(List().list().items[2].coating, takeoff::kNotPainted);
         QCOMPARE(Cell(rows, 2, coating), QString("不涂装"));
         QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
         Settle();
@@ -238,6 +238,30 @@ private slots:
         for (const CoatTyped& coat : kCoats) QVERIFY2(text.contains(QString::fromUtf8(coat.name)), coat.name);
         QVERIFY2(text.contains("涂装合计 ¥ " + QString::fromStdString(takeoff::FormatYuan(money))), qPrintable(text));
         QVERIFY(text.contains(QString::fromStdString(takeoff::FormatKg(area / 8.75 * 1.3))));
+    }
+
+    // A system renamed or moved stays on the rows that take it, one undo step back; a
+    // system rows take cannot go.
+    void systemsRenamedOrMovedStayOnTheirRows() {
+        QVERIFY(window);
+        Enter("[20a 5000 4");
+        Enter("-10*200 1000 1");
+        const takeoff::Coat primer{"底漆", takeoff::CoatKind::kPaint, 80, 70, 0, 0, 30, 40};
+        QVERIFY(!List().SetCoatings({{"甲", {primer}}, {"乙", {primer}}}, "甲", {}));
+        const int coating = takeoff::ItemColumnIndex("coating");
+        QVERIFY(!List().Edit(1, coating, "乙"));
+        const QAbstractItemModel* rows = Named<QTableView>(window, "GridList")->model();
+        QCOMPARE(Cell(rows, 1, coating), QString("乙"));
+        QVERIFY(!List().SetCoatings({{"丙", {primer}}, {"甲", {primer}}}, "甲", {{"乙", "丙"}}));
+        QCOMPARE(List().list().items[1].coating, 0);
+        QCOMPARE(Cell(rows, 1, coating), QString("丙"));
+        QCOMPARE(Cell(rows, 0, coating), QString("甲"));
+        const auto refused = List().SetCoatings({{"甲", {primer}}}, "甲", {});
+        QVERIFY(refused);
+        QCOMPARE(*refused, std::string("涂装体系“丙”仍被清单中的构件使用，不能删除"));
+        List().Undo();
+        QCOMPARE(List().list().coatings[1].name, std::string("乙"));
+        QCOMPARE(Cell(rows, 1, coating), QString("乙"));
     }
 
     // Nothing the dialog refuses reaches the list: a coat without its film.

@@ -515,7 +515,7 @@ private slots:
         takeoff::List copied{"", {{"铜合金", 8.0, 999}}, {}};
         copied.items.push_back({"钢板", "6*1500", "", 70.65, 6000, 2, "铜合金", 999, "甲"});
         copied.coatings = {{"醇酸", {{"醇酸面漆", takeoff::CoatKind::kPaint, 40, 50, 0, 0, 20, 25}}}};
-        copied.items.back().coating = "醇酸";
+        copied.items.back().coating = 0;  // 醇酸
         auto* data = new QMimeData;
         data->setData("application/x-tolvara-list", QByteArray::fromStdString(takeoff::WriteList(copied)));
         QApplication::clipboard()->setMimeData(data);
@@ -524,7 +524,7 @@ private slots:
         QCOMPARE(Rows()[1].material, std::string("碳钢"));
         QCOMPARE(Rows()[1].price, 4500.0);
         QCOMPARE(Rows()[1].note, std::string("甲"));
-        QVERIFY(!Rows()[1].coating);  // a system this list lacks: it follows the list's default
+        QCOMPARE(Rows()[1].coating, takeoff::kFollowsDefault);  // a system this list lacks: its default
     }
 
     // Every export that fails says so in the export's box, naming the file once.

@@ -21,15 +21,32 @@ double CoatQuantity(const Coat& coat, double area) {
 
 double CoatMoney(const Coat& coat, double area) { return CoatQuantity(coat, area) * coat.price; }
 
-CoatingLookup::CoatingLookup(const List& list) {
-    for (std::size_t i = 0; i < list.coatings.size(); ++i) index_.emplace(list.coatings[i].name, static_cast<int>(i));
-    if (const auto it = index_.find(list.default_coating); it != index_.end()) default_ = it->second;
+int CoatingNamed(const List& list, std::string_view name) {
+    if (name.empty()) return -1;
+    for (std::size_t i = 0; i < list.coatings.size(); ++i)
+        if (list.coatings[i].name == name) return static_cast<int>(i);
+    return -1;
 }
 
-int CoatingLookup::operator()(const Item& item) const {
-    if (!item.coating) return default_;
-    const auto it = index_.find(*item.coating);
-    return it == index_.end() ? -1 : it->second;
+int SystemOf(const List& list, const Item& item, int defaultSystem) {
+    if (item.coating == kFollowsDefault) return defaultSystem;
+    return item.coating >= 0 && static_cast<std::size_t>(item.coating) < list.coatings.size() ? item.coating : -1;
+}
+
+int SystemOf(const List& list, const Item& item) {
+    return SystemOf(list, item, item.coating == kFollowsDefault ? CoatingNamed(list, list.default_coating) : -1);
+}
+
+std::vector<int> CoatingMoves(std::span<const CoatingSystem> before, std::span<const CoatingSystem> after,
+                              const Renames& renames) {
+    std::vector<int> moves(before.size(), -1);
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        const auto renamed = renames.find(before[i].name);
+        const std::string& name = renamed == renames.end() ? before[i].name : renamed->second;
+        for (std::size_t j = 0; j < after.size(); ++j)
+            if (after[j].name == name) moves[i] = static_cast<int>(j);
+    }
+    return moves;
 }
 
 double CoatingMoney(std::span<const CoatingSystem> systems, std::span<const double> areas) {
@@ -41,11 +58,11 @@ double CoatingMoney(std::span<const CoatingSystem> systems, std::span<const doub
 }
 
 std::vector<CoatingLine> SummarizeCoatings(const List& list) {
-    const CoatingLookup coating(list);
+    const int fallback = CoatingNamed(list, list.default_coating);
     std::vector<double> areas(list.coatings.size());
     std::vector<bool> taken(list.coatings.size());
     for (const Item& item : list.items) {
-        if (const int system = coating(item); system >= 0) {
+        if (const int system = SystemOf(list, item, fallback); system >= 0) {
             areas[static_cast<std::size_t>(system)] += ItemSurface(item);
             taken[static_cast<std::size_t>(system)] = true;
         }

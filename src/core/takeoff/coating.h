@@ -9,7 +9,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace tolvara::takeoff {
@@ -29,17 +28,16 @@ double CoatQuantity(const Coat& coat, double area);
 // 元: the quantity × the price per litre or per kilogram.
 double CoatMoney(const Coat& coat, double area);
 
-// The rows' systems, their names looked up once for the whole list.
-class CoatingLookup {
-public:
-    explicit CoatingLookup(const List& list);
-    // The index in list.coatings of the row's system, its own or the default; -1: not painted.
-    int operator()(const Item& item) const;
+// The index in list.coatings of the system of that name; -1 when there is none.
+int CoatingNamed(const List& list, std::string_view name);
+// The index of the row's system, its own or the default (CoatingNamed(list,
+// list.default_coating), looked up once by the caller); -1: not painted.
+int SystemOf(const List& list, const Item& item, int defaultSystem);
+int SystemOf(const List& list, const Item& item);
 
-private:
-    std::unordered_map<std::string_view, int> index_;
-    int default_ = -1;
-};
+// Where each system of before went among after (-1: gone), the renamed ones followed.
+std::vector<int> CoatingMoves(std::span<const CoatingSystem> before, std::span<const CoatingSystem> after,
+                              const Renames& renames);
 
 // 元 for every coat of every system over the area each paints (m², in the systems' order).
 double CoatingMoney(std::span<const CoatingSystem> systems, std::span<const double> areas);

@@ -105,12 +105,11 @@ std::optional<std::string> EditSurfacePerMetre(const List&, std::string_view typ
 std::optional<std::string> EditCoating(const List& list, std::string_view typed, Item& row) {
     const std::string name = Trimmed(typed);
     if (name.empty() || name == kByDefault) {
-        row.coating.reset();
+        row.coating = kFollowsDefault;
     } else if (name == kNotCoated) {
-        row.coating = std::string();
-    } else if (std::any_of(list.coatings.begin(), list.coatings.end(),
-                           [&](const CoatingSystem& s) { return s.name == name; })) {
-        row.coating = name;
+        row.coating = kNotPainted;
+    } else if (const int system = CoatingNamed(list, name); system >= 0) {
+        row.coating = system;
     } else {
         return "涂装体系中没有“" + name + "”";
     }
@@ -128,16 +127,14 @@ std::optional<double> ThreeSided(const Item& row) {
 RowFigures FiguresOf(const List& list, std::size_t index) {
     const Item& item = list.items[index];
     const double density = DensityOf(list, item.material);
-    const std::string_view system = item.coating ? std::string_view(*item.coating) : list.default_coating;
-    const auto coating = std::find_if(list.coatings.begin(), list.coatings.end(),
-                                      [&](const CoatingSystem& s) { return !system.empty() && s.name == system; });
+    const int system = SystemOf(list, item);
     return {item,
             index + 1,
             RealUnitWeight(item, density),
             ItemWeight(item, density),
             ItemAmount(item, density),
             ItemSurface(item),
-            coating == list.coatings.end() ? nullptr : &*coating};
+            system < 0 ? nullptr : &list.coatings[static_cast<std::size_t>(system)]};
 }
 
 ItemSumArray ItemSums(const List& list) {

@@ -81,8 +81,9 @@ constexpr Cell Optional(std::optional<double> value) { return value ? Number(*va
 // The row's coating system by name, implied where it follows the list's default;
 // 不涂装 where the row has none of its own.
 inline Cell Coating(const RowFigures& r) {
-    if (r.item.coating && r.item.coating->empty()) return Text(kNotCoated);
-    return {r.coating ? std::string_view(r.coating->name) : std::string_view(), 0, false, !r.item.coating.has_value()};
+    if (r.item.coating == kNotPainted) return Text(kNotCoated);
+    return {r.coating ? std::string_view(r.coating->name) : std::string_view(), 0, false,
+            r.item.coating == kFollowsDefault};
 }
 // How the editable columns take a typed text (columns.cpp).
 std::optional<std::string> EditKind(const List&, std::string_view typed, Item& row);

@@ -103,7 +103,7 @@ double ItemSurface(const Item& item) { return item.surface_per_m * item.length_m
 
 Totals ComputeTotals(const List& list) {
     const DensityTable density(list);
-    const CoatingLookup coating(list);
+    const int fallback = CoatingNamed(list, list.default_coating);
     std::vector<double> coated(list.coatings.size());
     Totals totals;
     totals.items = list.items.size();
@@ -113,7 +113,7 @@ Totals ComputeTotals(const List& list) {
         const double surface = ItemSurface(item);
         totals.surface += surface;
         totals.withoutSurface += item.surface_per_m > 0 ? 0 : 1;
-        if (const int system = coating(item); system >= 0) {
+        if (const int system = SystemOf(list, item, fallback); system >= 0) {
             coated[static_cast<std::size_t>(system)] += surface;
             totals.coated = true;
         }

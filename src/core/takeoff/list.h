@@ -17,6 +17,10 @@ namespace tolvara::takeoff {
 // and unit weight are edited in place too.
 inline constexpr std::string_view kHandMade = "手工录入";
 
+// A row's coating system besides one of List::coatings (by its index).
+inline constexpr int kFollowsDefault = -1;  // the list's default_coating, or none without one
+inline constexpr int kNotPainted = -2;
+
 struct Material {
     std::string name;
     double density = kSteelDensity;  // g/cm3, > 0
@@ -39,9 +43,9 @@ struct Item {
     double surface_per_m = 0;  // m²/m, outer surface; the ends of pieces are not counted
     double area_mm2 = 0;       // mm², cross-section
     double top_face_mm = 0;    // mm, the face a slab covers over a beam; 0 where it is not a beam
-    // Its coating system: the list's default when absent, none when empty, else the
-    // name of one of List::coatings.
-    std::optional<std::string> coating{};
+    // Its coating system: the index of one of List::coatings, kFollowsDefault or
+    // kNotPainted. The file names the system.
+    int coating = kFollowsDefault;
     bool operator==(const Item&) const = default;
 };
 

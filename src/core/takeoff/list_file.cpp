@@ -172,12 +172,17 @@ std::string WriteList(const List& list) {
         w.Number(kItemKeyNames[kPrice], item.price, 6);
         // The optional keys only where the row has them: unknown figures are left out.
         const bool surface = item.surface_per_m != 0, area = item.area_mm2 != 0, top = item.top_face_mm != 0;
-        const bool coating = item.coating.has_value();
+        // A row names its system; "" for none, nothing where it follows the default.
+        const bool coating = item.coating == kNotPainted ||
+                             (item.coating >= 0 && static_cast<std::size_t>(item.coating) < list.coatings.size());
         w.Text(kItemKeyNames[kNote], item.note, 6, !(surface || area || top || coating));
         if (surface) w.Number(kItemKeyNames[kSurfacePerMetre], item.surface_per_m, 6, !(area || top || coating));
         if (area) w.Number(kItemKeyNames[kArea], item.area_mm2, 6, !(top || coating));
         if (top) w.Number(kItemKeyNames[kTopFace], item.top_face_mm, 6, !coating);
-        if (coating) w.Text(kItemKeyNames[kCoating], *item.coating, 6, true);
+        if (coating)
+            w.Text(kItemKeyNames[kCoating],
+                   item.coating < 0 ? std::string_view() : list.coatings[static_cast<std::size_t>(item.coating)].name,
+                   6, true);
         out += i + 1 < list.items.size() ? "    },\n" : "    }\n  ]";
     }
     w.End(true);
@@ -291,10 +296,11 @@ public:
         const std::string& fallback = list_.default_coating;
         if (!fallback.empty() && !coatingNames_.contains(fallback))
             return Failure("的 \"default_coating\" " + Excerpt(fallback) + " 不在涂装体系中");
-        for (std::size_t i = 0; i < list_.items.size(); ++i) {
-            const std::optional<std::string>& name = list_.items[i].coating;
-            if (name && !name->empty() && !coatingNames_.contains(*name))
-                return Failure(ItemWhere(i + 1) + "的 \"coating\" " + Excerpt(*name) + " 不在涂装体系中");
+        for (const auto& [row, name] : rowCoatings_) {
+            int& coating = list_.items[row].coating;
+            coating = name.empty() ? kNotPainted : CoatingNamed(list_, name);
+            if (coating == -1)
+                return Failure(ItemWhere(row + 1) + "的 \"coating\" " + Excerpt(name) + " 不在涂装体系中");
         }
         return {std::move(list_), {}};
     }
@@ -427,7 +433,7 @@ private:
         case kSurfacePerMetre: return TakeNumber(v, Field::kSurfacePerMetre, item_.surface_per_m);
         case kArea: return TakeNumber(v, Field::kSectionArea, item_.area_mm2);
         case kTopFace: return TakeNumber(v, Field::kTopFace, item_.top_face_mm);
-        default: return TakeText(v, item_.coating.emplace());
+        default: return TakeText(v, itemCoating_.emplace());
         }
     }
 
@@ -504,6 +510,7 @@ private:
                 } else if (object) {
                     next = Frame::kItem;
                     item_ = Item{};
+                    itemCoating_.reset();
                     seen_ = 0;
                 } else {
                     go = Fail(ItemWhere(itemNumber_) + "不是 JSON 对象");
@@ -583,7 +590,10 @@ private:
     bool FinishItem() {
         if (const auto key = Missing(kItemKeyNames, seen_, kItemRequired))
             return Fail(ItemWhere(itemNumber_) + "缺少 " + Quoted(*key));
-        if (!error_) list_.items.push_back(std::move(item_));
+        if (error_) return true;
+        // Its system is found by name once the whole file is read.
+        if (itemCoating_) rowCoatings_.emplace_back(list_.items.size(), std::move(*itemCoating_));
+        list_.items.push_back(std::move(item_));
         return true;
     }
 
@@ -623,6 +633,8 @@ private:
     List list_;
     Material material_;
     Item item_;
+    std::optional<std::string> itemCoating_;                        // the current row's "coating"
+    std::vector<std::pair<std::size_t, std::string>> rowCoatings_;  // rows that name a system
     CoatingSystem coating_;
     Coat coat_;
     unsigned seen_ = 0;         // keys met in the current material, row or coat

@@ -37,8 +37,8 @@ List Painted() {
         EXPECT_TRUE(row.item) << line;
         if (row.item) list.items.push_back(*row.item);
     }
-    list.items[2].coating = "防火";         // its own system
-    list.items[3].coating = std::string();  // not painted
+    list.items[2].coating = 1;  // its own system, 防火
+    list.items[3].coating = kNotPainted;
     Item byHand{"构件", "", std::string(kHandMade), 10, 1000, 1, "碳钢", 0, ""};
     list.items.push_back(byHand);  // follows the default, its surface unknown
     return list;
@@ -122,12 +122,15 @@ TEST(Coating, Column) {
 
     const struct {
         const char* typed;
-        std::optional<std::string> coating;
+        int coating;
         bool refused;
     } cases[] = {
-        {"防火", "防火", false},   {" 环氧体系 ", "环氧体系", false},
-        {"不涂装", "", false},     {"按清单默认", std::nullopt, false},
-        {"", std::nullopt, false}, {"铝粉漆", std::nullopt, true},
+        {"防火", 1, false},
+        {" 环氧体系 ", 0, false},
+        {"不涂装", kNotPainted, false},
+        {"按清单默认", kFollowsDefault, false},
+        {"", kFollowsDefault, false},
+        {"铝粉漆", 0, true},
     };
     for (const auto& c : cases) {
         Item after;
@@ -199,4 +202,12 @@ TEST(Coating, Checks) {
         {"default missing", [](Systems&, std::string& d) { d = "醇酸"; }, "默认涂装体系“醇酸”不在涂装体系中"},
     };
     for (const auto& c : cases) EXPECT_EQ(with(c.change), c.message) << c.what;
+}
+
+// Where each system went when the dialog renamed, moved or dropped some.
+TEST(Coating, Moves) {
+    const std::vector<CoatingSystem> before = {{"甲", {}}, {"乙", {}}, {"丙", {}}};
+    const std::vector<CoatingSystem> after = {{"丁", {}}, {"甲", {}}};
+    EXPECT_EQ(CoatingMoves(before, after, {{"丙", "丁"}}), (std::vector<int>{1, -1, 0}));
+    EXPECT_EQ(CoatingMoves(before, before, {}), (std::vector<int>{0, 1, 2}));
 }

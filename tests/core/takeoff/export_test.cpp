@@ -42,7 +42,7 @@ TEST(Csv, SurfaceAndCoating) {
     list.items[0].area_mm2 = 389.7;
     list.coatings = {{"环氧体系", {{"底漆", CoatKind::kPaint, 80, 70, 0, 0, 30, 40}}}};
     list.default_coating = "环氧体系";
-    list.items[1].coating = "";
+    list.items[1].coating = kNotPainted;
     const std::string csv = ToCsv(list);
     // 0.197 × 6 × 10 m²; F/V 0.197 / 389.7 mm² = 506 m⁻¹; no slab face: no three-sided factor.
     EXPECT_NE(csv.find(",825.93,0.197,11.820,环氧体系,506,,\""), std::string::npos) << csv;

@@ -251,8 +251,8 @@ TEST(ListFile, CoatingsAndSurfacesRoundTrip) {
     list.coatings = {{"环氧", {{"底漆", CoatKind::kPaint, 80, 70, 0, 0, 30, 40.5}}},
                      {"防火", {{"厚型", CoatKind::kFire, 0, 0, 20, 500, 10, 3}}}};
     list.default_coating = "环氧";
-    list.items = {{"热轧H型钢", "HN400*200*8*13", "GB/T 11263-2024", 65.4, 6000, 2, "碳钢", 0, "", 1.56, 8337, 200, "防火"},
-                  {"钢板", "-10*200", "按尺寸计算", 15.7, 1000, 1, "碳钢", 0, "", 0.42, 2000, 0, ""},
+    list.items = {{"热轧H型钢", "HN400*200*8*13", "GB/T 11263-2024", 65.4, 6000, 2, "碳钢", 0, "", 1.56, 8337, 200, 1},
+                  {"钢板", "-10*200", "按尺寸计算", 15.7, 1000, 1, "碳钢", 0, "", 0.42, 2000, 0, kNotPainted},
                   {"构件", "", "手工录入", 1, 1000, 1, "碳钢", 0, ""}};
     const std::string text = WriteList(list);
     EXPECT_EQ(text, R"({
@@ -486,8 +486,8 @@ TEST(ListFile, TheDocumentedExampleReads) {
     const List coated = ReadOk(page.substr(second + 8, secondEnd - second - 8));
     ASSERT_EQ(coated.coatings.size(), 2u);
     EXPECT_EQ(coated.default_coating, "环氧体系");
-    EXPECT_EQ(coated.items[0].coating, "钢梁防火");
-    EXPECT_FALSE(coated.items[1].coating);
+    EXPECT_EQ(coated.items[0].coating, 1);  // 钢梁防火
+    EXPECT_EQ(coated.items[1].coating, kFollowsDefault);
     EXPECT_EQ(TotalsLine(ComputeTotals(coated)),
               "共 2 项，6 件，总重 1,236.800 kg（1.237 t），金额 ¥ 5,565.60，表面积 31.800 m²，涂装 ¥ 838.56");
     const std::vector<CoatingLine> lines = SummarizeCoatings(coated);
