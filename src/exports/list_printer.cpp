@@ -24,18 +24,20 @@ using Cells = std::vector<QString>;
 // A table of the page: its columns' headings and how they sit, and its rows' cells.
 struct Grid {
     Cells header;
-    std::vector<bool> figures;  // right-aligned
-    std::vector<bool> yields;   // a long text that gives way first where the page is too narrow
+    std::vector<bool> figures;   // right-aligned
+    std::vector<bool> yields;    // a long text that gives way first where the page is too narrow
+    std::vector<bool> ifFilled;  // printed only where some row fills it
     std::vector<Cells> rows;
     std::vector<QRect> columns;  // worked out for the page
 
     template <typename Row, std::size_t N>
     explicit Grid(const std::array<Column<Row>, N>& table) {
         for (const Column<Row>& column : table) {
-            if (!column.printed) continue;
+            if (column.printing == Printing::kNever) continue;
             header.push_back(FromUtf8(Heading(column)));
             figures.push_back(column.figure != Figure::kText);
             yields.push_back(column.yields);
+            ifFilled.push_back(column.printing == Printing::kWhereFilled);
         }
     }
 
@@ -44,7 +46,7 @@ struct Grid {
         Cells cells;
         cells.reserve(N);
         for (const Column<Row>& column : table) {
-            if (!column.printed) continue;
+            if (column.printing == Printing::kNever) continue;
             const Cell cell = column.cell(row);
             if (column.figure == Figure::kText)
                 cells.push_back(FromUtf8(cell.text));
@@ -52,6 +54,21 @@ struct Grid {
                 cells.push_back(cell.blank ? QString() : FromUtf8(Shown(column.figure, cell.number)));
         }
         rows.push_back(std::move(cells));
+    }
+
+    // The rows all added: the columns printed where filled that none of them fills go.
+    void DropEmpty() {
+        for (std::size_t c = header.size(); c-- > 0;) {
+            if (!ifFilled[c] || rows.empty() ||
+                std::any_of(rows.begin(), rows.end(), [c](const Cells& cells) { return !cells[c].isEmpty(); }))
+                continue;
+            const auto at = [c](auto& v) { v.erase(v.begin() + static_cast<std::ptrdiff_t>(c)); };
+            at(header);
+            at(figures);
+            at(yields);
+            at(ifFilled);
+            for (Cells& cells : rows) at(cells);
+        }
     }
 };
 
@@ -211,6 +228,7 @@ bool PaintList(QPagedPaintDevice& device, const List& list, const QString& date)
     Grid items(kItemColumns);
     items.rows.reserve(list.items.size());
     for (std::size_t i = 0; i < list.items.size(); ++i) items.Add(kItemColumns, FiguresOf(list, i));
+    items.DropEmpty();
     pages.FitColumns(items);
     std::vector<Line> lines;
     lines.reserve(list.items.size() + 8);

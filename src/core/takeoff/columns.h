@@ -50,6 +50,11 @@ struct Cell {
 // Which rows may have the column edited in place.
 enum class Editing { kNever, kAlways, kHandMade };
 
+// Whether the printed page shows the column: an A4 portrait page holds the list's
+// figures and texts, not every reference figure (the files and the window have them
+// all), and a column that no row fills only where one does.
+enum class Printing { kAlways, kWhereFilled, kNever };
+
 template <typename Row>
 struct Column {
     std::string_view key;    // how code and tests name it: "length"
@@ -63,9 +68,7 @@ struct Column {
     Editing editing = Editing::kNever;
     // The row after the typed text, or why it cannot take it.
     std::optional<std::string> (*edit)(const List&, std::string_view typed, Item& row) = nullptr;
-    // On the printed page too: an A4 portrait page holds the list's figures and texts,
-    // not every reference figure (the files and the window have them all).
-    bool printed = true;
+    Printing printing = Printing::kAlways;
 };
 
 using ItemColumn = Column<RowFigures>;
@@ -124,14 +127,15 @@ inline constexpr auto kItemColumns = std::to_array<ItemColumn>({
     {"amount", "金额", "元", Figure::kYuan, true, false, 15, [](const RowFigures& r) { return columns::Number(r.amount); }},
     {"surface_per_m", "每米面积", "m²/m", Figure::kKg, false, false, 12,
      [](const RowFigures& r) { return columns::Known(r.item.surface_per_m, r.item.surface_per_m > 0); },
-     Editing::kHandMade, columns::EditSurfacePerMetre, false},
+     Editing::kHandMade, columns::EditSurfacePerMetre, Printing::kNever},
     {"surface", "表面积", "m²", Figure::kKg, true, false, 13,
      [](const RowFigures& r) { return columns::Known(r.surface, r.item.surface_per_m > 0); }},
-    {"coating", "涂装", "", Figure::kText, false, true, 16, columns::Coating, Editing::kAlways, columns::EditCoating},
+    {"coating", "涂装", "", Figure::kText, false, true, 16, columns::Coating, Editing::kAlways, columns::EditCoating,
+     Printing::kWhereFilled},
     {"factor4", "F/V 四面", "1/m", Figure::kWhole, false, false, 11,
-     [](const RowFigures& r) { return columns::Optional(columns::FourSided(r.item)); }, Editing::kNever, nullptr, false},
+     [](const RowFigures& r) { return columns::Optional(columns::FourSided(r.item)); }, Editing::kNever, nullptr, Printing::kNever},
     {"factor3", "F/V 三面", "1/m", Figure::kWhole, false, false, 11,
-     [](const RowFigures& r) { return columns::Optional(columns::ThreeSided(r.item)); }, Editing::kNever, nullptr, false},
+     [](const RowFigures& r) { return columns::Optional(columns::ThreeSided(r.item)); }, Editing::kNever, nullptr, Printing::kNever},
     {"note", "备注", "", Figure::kText, false, true, 24, [](const RowFigures& r) { return columns::Text(r.item.note); },
      Editing::kAlways, columns::EditNote},
 });
