@@ -151,9 +151,16 @@ private slots:
             QCOMPARE(table->item(1, 2)->text(), QString("100"));
             QCOMPARE(table->item(2, 7)->text(), QString("50"));
             cost = Named<QLabel>(dialog, "LblCoatingCost")->text();
+            // The first system is offered as the default; the arrow keys on the closed list
+            // take it away and give it back.
             auto* fallback = Named<QComboBox>(dialog, "ComboDefaultCoating");
-            PickByMouse(fallback, "（无）");
-            PickByMouse(fallback, "环氧体系");
+            QCOMPARE(fallback->currentText(), QString("环氧体系"));
+            ClickOn(fallback);
+            if (QApplication::activePopupWidget()) QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+            QTest::keyClick(fallback, Qt::Key_Up);
+            QCOMPARE(fallback->currentText(), QString("（无）"));
+            QTest::keyClick(fallback, Qt::Key_Down);
+            QCOMPARE(fallback->currentText(), QString("环氧体系"));
             ClickOn(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok));
         });
         QVERIFY(shown);
