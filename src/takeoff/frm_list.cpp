@@ -1,18 +1,18 @@
 #include "takeoff/frm_list.h"
 
 #include "core/messages.h"
+#include "core/takeoff/coating.h"
 #include "core/takeoff/entry.h"
 #include "core/takeoff/export.h"
 #include "core/takeoff/format.h"
 #include "core/takeoff/list_file.h"
 #include "exports/list_printer.h"
-#include "takeoff/coating_delegate.h"
+#include "takeoff/choice_delegate.h"
 #include "takeoff/frm_add_section.h"
 #include "takeoff/frm_coatings.h"
 #include "takeoff/frm_materials.h"
 #include "takeoff/frm_paste_preview.h"
 #include "takeoff/list_session.h"
-#include "takeoff/material_delegate.h"
 #include "takeoff/quick_entry_line.h"
 #include "takeoff/summary_model.h"
 #include "toolkit/events.h"
@@ -114,8 +114,21 @@ FrmList::FrmList(ListSession* session) : session_(session) {
     GridList->setSortingEnabled(true);
     GridList->horizontalHeader()->setSortIndicatorClearable(true);
     GridList->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
-    GridList->setItemDelegateForColumn(ItemColumnIndex("material"), new MaterialDelegate(session_, GridList));
-    GridList->setItemDelegateForColumn(ItemColumnIndex("coating"), new CoatingDelegate(session_, GridList));
+    // The material from the list's table; the coating from its systems, its default or none.
+    const auto materials = [this] {
+        QStringList names;
+        for (const Material& m : session_->list().materials) names << FromUtf8(m.name);
+        return names;
+    };
+    const auto coatings = [this] {
+        QStringList names = {FromUtf8(kByDefault), FromUtf8(kNotCoated)};
+        for (const CoatingSystem& s : session_->list().coatings) names << FromUtf8(s.name);
+        return names;
+    };
+    GridList->setItemDelegateForColumn(ItemColumnIndex("material"),
+                                       new ChoiceDelegate(materials, QStringLiteral("MaterialEditor"), GridList));
+    GridList->setItemDelegateForColumn(ItemColumnIndex("coating"),
+                                       new ChoiceDelegate(coatings, QStringLiteral("CoatingEditor"), GridList));
     GridList->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                               QAbstractItemView::AnyKeyPressed);
     GridList->setAccessibleName(QStringLiteral("明细"));
