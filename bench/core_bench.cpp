@@ -11,6 +11,7 @@
 #include "core/sections/completion.h"
 #include "core/sections/quick_entry.h"
 #include "core/unequal_angle.h"
+#include "core/takeoff/coating.h"
 #include "core/takeoff/export.h"
 #include "core/takeoff/format.h"
 #include "core/takeoff/list_file.h"
@@ -74,7 +75,7 @@ namespace {
 
 using namespace tolvara::takeoff;
 
-// 100,000 rows of varied kinds, sizes, materials and notes.
+// 100,000 rows of varied kinds, sizes, materials, notes, surfaces and coatings.
 const List& LargeList() {
     static const List list = [] {
         List l = NewList();
@@ -85,8 +86,17 @@ const List& LargeList() {
             const Material& m = l.materials[static_cast<std::size_t>(i) % l.materials.size()];
             l.items.push_back({kinds[i % 5], std::to_string(20 + i % 180) + "*" + std::to_string(3 + i % 20),
                                "GB 9787-88", 0.5 + (i % 997) * 0.137, 1000.0 + i % 11000, 1 + i % 40 + (i % 4) * 0.25,
-                               m.name, 4000.0 + i % 900, i % 10 == 0 ? "第 " + std::to_string(i) + " 件, \"备注\"" : ""});
+                               m.name, 4000.0 + i % 900, i % 10 == 0 ? "第 " + std::to_string(i) + " 件, \"备注\"" : "",
+                               0.1 + (i % 991) * 0.0013, 100.0 + i % 5000, i % 2 ? 100.0 : 0.0});
+            if (i % 3 == 0) l.items.back().coating = 1;  // 防火
         }
+        // Every row painted: the default's three coats, or a fire protection of its own.
+        l.coatings = {{"环氧体系",
+                       {{"环氧富锌底漆", CoatKind::kPaint, 80, 70, 0, 0, 30, 40},
+                        {"环氧云铁中间漆", CoatKind::kPaint, 100, 80, 0, 0, 25, 30},
+                        {"聚氨酯面漆", CoatKind::kPaint, 60, 60, 0, 0, 25, 50}}},
+                      {"防火", {{"厚型防火涂料", CoatKind::kFire, 0, 0, 20, 500, 10, 3}}}};
+        l.default_coating = "环氧体系";
         return l;
     }();
     return list;
@@ -144,6 +154,12 @@ static void ListSummary100k(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(Summarize(LargeList()));
 }
 BENCHMARK(ListSummary100k)->Unit(benchmark::kMillisecond);
+
+// The coating part of 汇总: every row's system and surface, then each coat's litres.
+static void ListCoatingSummary100k(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(SummarizeCoatings(LargeList()));
+}
+BENCHMARK(ListCoatingSummary100k)->Unit(benchmark::kMillisecond);
 
 // One typed list line read and weighed; a catalogue lookup and a formula.
 static void QuickEntryLine(benchmark::State& state) {

@@ -33,10 +33,12 @@ set(TOLVARA_CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/../src/core/sections/section.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../src/core/sections/spelling.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../src/core/takeoff/autosave.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../src/core/takeoff/coating.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../src/core/takeoff/columns.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../src/core/takeoff/entry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../src/core/takeoff/export.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../src/core/takeoff/format.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../src/core/takeoff/list.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../src/core/takeoff/list_file.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../src/core/takeoff/section_rows.cpp
 )

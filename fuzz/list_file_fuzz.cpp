@@ -1,5 +1,6 @@
 // Any bytes as a list file: no crash or undefined behaviour, a refusal always says
 // why, and every accepted file writes back and reads again to the very same list.
+#include "core/takeoff/coating.h"
 #include "core/takeoff/export.h"
 #include "core/takeoff/format.h"
 #include "core/takeoff/list_file.h"
@@ -27,8 +28,21 @@ bool SameList(const List& a, const List& b) {
         const Item &x = a.items[i], &y = b.items[i];
         if (x.kind != y.kind || x.size != y.size || x.standard != y.standard || x.material != y.material ||
             x.note != y.note || !Same(x.unit_weight, y.unit_weight) || !Same(x.length_mm, y.length_mm) ||
-            !Same(x.pieces, y.pieces) || !Same(x.price, y.price))
+            !Same(x.pieces, y.pieces) || !Same(x.price, y.price) || !Same(x.surface_per_m, y.surface_per_m) ||
+            !Same(x.area_mm2, y.area_mm2) || !Same(x.top_face_mm, y.top_face_mm) || x.coating != y.coating)
             return false;
+    }
+    if (a.default_coating != b.default_coating || a.coatings.size() != b.coatings.size()) return false;
+    for (std::size_t s = 0; s < a.coatings.size(); ++s) {
+        const CoatingSystem &x = a.coatings[s], &y = b.coatings[s];
+        if (x.name != y.name || x.coats.size() != y.coats.size()) return false;
+        for (std::size_t c = 0; c < x.coats.size(); ++c) {
+            const Coat &p = x.coats[c], &q = y.coats[c];
+            if (p.name != q.name || p.kind != q.kind || !Same(p.film_um, q.film_um) ||
+                !Same(p.solids_pct, q.solids_pct) || !Same(p.thickness_mm, q.thickness_mm) ||
+                !Same(p.density, q.density) || !Same(p.loss_pct, q.loss_pct) || !Same(p.price, q.price))
+                return false;
+        }
     }
     return true;
 }
@@ -55,6 +69,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(std::isfinite(totals.weight) && totals.weight >= 0);
     FUZZ_CHECK(std::isfinite(totals.amount) && totals.amount >= 0);
     FUZZ_CHECK(std::isfinite(totals.pieces) && totals.pieces >= 0);
+    FUZZ_CHECK(std::isfinite(totals.surface) && totals.surface >= 0);
+    FUZZ_CHECK(std::isfinite(totals.coating) && totals.coating >= 0);
+    // An accepted list's systems pass the checks the window's dialog makes.
+    FUZZ_CHECK(!CheckCoatings(list.coatings, list.default_coating));
+    for (const CoatingLine& line : SummarizeCoatings(list))
+        FUZZ_CHECK(std::isfinite(line.litres) && std::isfinite(line.kg) && std::isfinite(line.money) &&
+                   line.money >= 0);
     FUZZ_CHECK(Displayable(TotalsLine(totals)));
     for (const SummaryRow& row : Summarize(list)) FUZZ_CHECK(std::isfinite(row.weight) && std::isfinite(row.length_m));
     FUZZ_CHECK(!ToCsv(list).empty());

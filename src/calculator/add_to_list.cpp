@@ -4,6 +4,7 @@
 #include "calculator/switching.h"
 #include "core/number.h"
 #include "core/takeoff/list.h"
+#include "core/takeoff/section_rows.h"
 #include "takeoff/list_owner.h"
 #include "takeoff/list_session.h"
 #include "toolkit/msgbox.h"
@@ -46,6 +47,8 @@ void FrmTools::CmdAddToList_Click() {
     item.unit_weight = DWeight;
     item.length_mm = PieceLong;
     item.pieces = PieceNum;
+    if (const auto section = takeoff::CalculatorSection(item.kind, item.size, item.unit_weight))
+        takeoff::TakeFaces(item, *section);
     const std::string what = item.kind + " " + item.size + " × " + NumberToText(PieceNum);
     const auto added = TheList().Add({std::move(item)}, ui::FromUtf8("加入 " + what));
     if (!added.refused.empty()) {

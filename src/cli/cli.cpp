@@ -33,7 +33,8 @@ constexpr std::string_view kUsageText =
     "  tolvara export 输入.tolvara 输出.csv|输出.xlsx|输出.pdf\n"
     "                                   把材料清单导出为 CSV、Excel 工作簿或 PDF（按扩展名）\n"
     "  tolvara weigh 规格 [--length 毫米] [--pieces 件数] [--material 材质] [--json]\n"
-    "                                   一个规格的单重，给出长度时还有总重；规格按快速录入的写法，\n"
+    "                                   一个规格的单重与每米外表面积，给出长度时还有总重与表面积；\n"
+    "                                   规格按快速录入的写法，\n"
     "                                   如 \"L50*4\"、\"[20a\"、\"HN400*200*8*13\"、\"Φ114*4\"\n"
     "  tolvara weigh - [--json]         从标准输入逐行读取快速录入行，每行输出一行结果\n"
     "  tolvara cut 清单.tolvara [选项]  下料优化：买哪些定尺、每根怎么切（tolvara cut --help）\n"
@@ -77,13 +78,16 @@ struct Weighed {
     sections::QuickEntry entry;
     const takeoff::Material* material = nullptr;  // named, or nullptr for steel
     std::optional<double> total;                  // kg, with a length
+    std::optional<double> surface;                // m², with a length
 };
 
-// kg to the gram, as the list shows it, written shortest.
+// kg to the gram and m² to the thousandth, as the list shows them, written shortest.
 double Grams(double kg) { return std::round(kg * 1000) / 1000; }
+// m²/m to the millionth: the printed columns whole, the outlines to a square millimetre a metre.
+double PerMetre(double squareMetres) { return std::round(squareMetres * 1e6) / 1e6; }
 
 Weighed Weigh(sections::QuickEntry entry) {
-    Weighed w{std::move(entry), nullptr, std::nullopt};
+    Weighed w{std::move(entry), nullptr, std::nullopt, std::nullopt};
     if (w.entry.material) w.material = takeoff::FindMaterial(Materials(), *w.entry.material);
     if (w.entry.length) {
         const double density = w.material ? w.material->density : kSteelDensity;
@@ -91,7 +95,9 @@ Weighed Weigh(sections::QuickEntry entry) {
         item.unit_weight = w.entry.section.unitWeight;
         item.length_mm = *w.entry.length;
         item.pieces = w.entry.pieces.value_or(1);
+        item.surface_per_m = w.entry.section.surfacePerMetre;
         w.total = Grams(takeoff::ItemWeight(item, density));
+        if (item.surface_per_m > 0) w.surface = Grams(takeoff::ItemSurface(item));
     }
     return w;
 }
@@ -108,6 +114,8 @@ std::string Json(const Weighed& w) {
     out["size"] = w.entry.section.size;
     out["standard"] = w.entry.section.standard;
     out["unit_weight"] = Number(w.entry.section.unitWeight);
+    if (w.entry.section.surfacePerMetre > 0)
+        out["surface_m2_per_m"] = Number(PerMetre(w.entry.section.surfacePerMetre));
     if (w.entry.length) {
         out["length_mm"] = Number(*w.entry.length);
         out["pieces"] = Number(w.entry.pieces.value_or(1));
@@ -117,6 +125,7 @@ std::string Json(const Weighed& w) {
         out["density"] = Number(w.material->density);
     }
     if (w.total) out["total_kg"] = Number(*w.total);
+    if (w.surface) out["surface_m2"] = Number(*w.surface);
     return out.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
@@ -124,23 +133,28 @@ std::string Text(const Weighed& w) {
     const sections::Section& s = w.entry.section;
     std::string out = "类型：" + s.kind + "\n规格：" + s.size + "\n标准：" + s.standard + "\n单重：" +
                       NumberToText(s.unitWeight) + " kg/m\n";
+    if (s.surfacePerMetre > 0) out += "每米面积：" + NumberToText(PerMetre(s.surfacePerMetre)) + " m²/m\n";
     if (w.entry.length) {
         out +=
             "长度：" + NumberToText(*w.entry.length) + " mm\n数量：" + NumberToText(w.entry.pieces.value_or(1)) + "\n";
     }
     if (w.material) out += "材质：" + w.material->name + "（" + NumberToText(w.material->density) + " g/cm³）\n";
     if (w.total) out += "总重：" + NumberToText(*w.total) + " kg\n";
+    if (w.surface) out += "表面积：" + NumberToText(*w.surface) + " m²（不计两端）\n";
     return out;
 }
 
-// One line of a schedule: spec, kind, size, standard, unit weight, length, pieces, total.
+// One line of a schedule: spec, kind, size, standard, unit weight, length, pieces, total,
+// surface per metre, surface.
 std::string Row(std::string_view line, const Weighed& w) {
     const sections::Section& s = w.entry.section;
     std::string out(line);
     for (const std::string& cell : {s.kind, s.size, s.standard, NumberToText(s.unitWeight),
                                     w.entry.length ? NumberToText(*w.entry.length) : std::string(),
                                     w.entry.length ? NumberToText(w.entry.pieces.value_or(1)) : std::string(),
-                                    w.total ? NumberToText(*w.total) : std::string()}) {
+                                    w.total ? NumberToText(*w.total) : std::string(),
+                                    s.surfacePerMetre > 0 ? NumberToText(PerMetre(s.surfacePerMetre)) : std::string(),
+                                    w.surface ? NumberToText(*w.surface) : std::string()}) {
         out += '\t';
         out += cell;
     }

@@ -26,6 +26,23 @@ inline constexpr double kMaxPrice = 1e9;    // 元/t
 inline constexpr double kMaxDensity = 100;  // g/cm3
 inline constexpr std::size_t kMaxItems = 1'000'000;
 
+// A row's section, per metre: its surface and cross-section. A plate of the largest
+// dimension has 400 m²/m and 10¹⁰ mm².
+inline constexpr double kMaxSurfacePerMetre = 1000;  // m²/m
+inline constexpr double kMaxSectionArea = 1e10;      // mm²
+
+// A coat of paint or of fire protection. Volume solids start at 1 % so that no spreading
+// rate is so small that the litres of the largest list leave the double range.
+inline constexpr double kMaxFilmThickness = 10000;  // µm, dry film
+inline constexpr double kMinSolids = 1;             // %, volume solids
+inline constexpr double kMaxSolids = 100;           // %
+inline constexpr double kMaxLoss = 1000;            // %, application and surface losses
+inline constexpr double kMaxCoatPrice = 1e6;        // 元/L or 元/kg
+inline constexpr double kMaxFireThickness = 1000;   // mm
+inline constexpr double kMaxFireDensity = 10000;    // kg/m³
+inline constexpr std::size_t kMaxCoatings = 1000;   // systems in a list
+inline constexpr std::size_t kMaxCoats = 100;       // coats in a system
+
 struct DefaultMaterial {
     std::string_view name;
     double density;  // g/cm3

@@ -57,6 +57,7 @@ inline constexpr Message kExportFailed{"", "导出材料清单", Error, Ok};
 inline constexpr Message kCellRefused{"", "材料清单", Warning, Ok};
 inline constexpr Message kMaterialsRefused{"", "材料与单价", Warning, Ok};
 inline constexpr Message kCuttingRefused{"", "下料优化", Warning, Ok};
+inline constexpr Message kCoatingsRefused{"", "涂装体系", Warning, Ok};
 inline constexpr Message kConfirmClear{"清空材料清单中的全部构件吗？（可以撤销）", "材料清单", Question, OkCancel};
 
 }  // namespace messages

@@ -1,6 +1,7 @@
 #include "exports/list_printer.h"
 
 #include "core/files.h"
+#include "core/takeoff/coating.h"
 #include "core/takeoff/columns.h"
 #include "core/takeoff/format.h"
 #include "toolkit/text.h"
@@ -23,20 +24,6 @@ namespace tolvara::takeoff {
 using ui::FromUtf8;
 
 namespace {
-
-constexpr std::size_t kColumns = kItemColumns.size();
-using Cells = std::array<QString, kColumns>;
-
-Cells CellsOf(const List& list, std::size_t i) {
-    const RowFigures figures = FiguresOf(list, i);
-    Cells cells;
-    for (std::size_t c = 0; c < kColumns; ++c) {
-        const ItemColumn& column = kItemColumns[c];
-        const Cell cell = column.cell(figures);
-        cells[c] = column.figure == Figure::kText ? FromUtf8(cell.text) : FromUtf8(Shown(column.figure, cell.number));
-    }
-    return cells;
-}
 
 // Texts as glyphs, laid out once: a list repeats its texts down the rows, and its
 // figures are ASCII, whose glyphs are looked up one character at a time. A page's
@@ -110,6 +97,68 @@ private:
     Run run_;  // the last ASCII text's, rebuilt for each
 };
 
+using Cells = std::vector<QString>;
+
+// A table of the page: its columns' headings and how they sit, and its rows' cells.
+struct Grid {
+    Cells header;
+    std::vector<bool> figures;   // right-aligned
+    std::vector<bool> yields;    // a long text that gives way first where the page is too narrow
+    std::vector<bool> ifFilled;  // printed only where some row fills it
+    std::vector<Cells> rows;
+    std::vector<QRect> columns;  // worked out for the page
+
+    template <typename Row, std::size_t N>
+    explicit Grid(const std::array<Column<Row>, N>& table) {
+        for (const Column<Row>& column : table) {
+            if (column.printing == Printing::kNever) continue;
+            header.push_back(FromUtf8(Heading(column)));
+            figures.push_back(column.figure != Figure::kText);
+            yields.push_back(column.yields);
+            ifFilled.push_back(column.printing == Printing::kWhereFilled);
+        }
+    }
+
+    template <typename Row, std::size_t N>
+    void Add(const std::array<Column<Row>, N>& table, const Row& row) {
+        Cells cells;
+        cells.reserve(N);
+        for (const Column<Row>& column : table) {
+            if (column.printing == Printing::kNever) continue;
+            const Cell cell = column.cell(row);
+            if (column.figure == Figure::kText)
+                cells.push_back(FromUtf8(cell.text));
+            else
+                cells.push_back(cell.blank ? QString() : FromUtf8(Shown(column.figure, cell.number)));
+        }
+        rows.push_back(std::move(cells));
+    }
+
+    // The rows all added: the columns printed where filled that none of them fills go.
+    void DropEmpty() {
+        for (std::size_t c = header.size(); c-- > 0;) {
+            if (!ifFilled[c] || rows.empty() ||
+                std::any_of(rows.begin(), rows.end(), [c](const Cells& cells) { return !cells[c].isEmpty(); }))
+                continue;
+            const auto at = [c](auto& v) { v.erase(v.begin() + static_cast<std::ptrdiff_t>(c)); };
+            at(header);
+            at(figures);
+            at(yields);
+            at(ifFilled);
+            for (Cells& cells : rows) at(cells);
+        }
+    }
+};
+
+// What one line of a page holds: a table's header or row, or a line of text.
+struct Line {
+    enum Kind { kHeader, kRow, kText } kind;
+    const Grid* grid = nullptr;
+    std::size_t row = 0;
+    QString text{};
+    bool bold = false;
+};
+
 class Pages {
 public:
     Pages(QPainter& painter, const QRect& area) : p_(painter), area_(area) {
@@ -129,55 +178,56 @@ public:
     }
 
     // Each column as wide as its widest cell; where that is wider than the page,
-    // the long texts share what the figures leave. False when stopped.
-    bool FitColumns(const List& list, const Cells& header, Throttled& progress) {
+    // the long texts share what the figures leave.
+    void FitColumns(Grid& grid) {
         const int pad = line_ / 2;
-        std::array<double, kColumns> natural{};
+        const std::size_t count = grid.header.size();
+        std::vector<double> natural(count);
         const auto measure = [&](const Cells& cells) {
-            for (std::size_t c = 0; c < kColumns; ++c) natural[c] = std::max(natural[c], double(Width(cells[c]) + pad));
+            for (std::size_t c = 0; c < count; ++c) natural[c] = std::max(natural[c], double(Width(cells[c]) + pad));
         };
-        measure(header);
-        for (std::size_t i = 0; i < list.items.size(); ++i) {
-            measure(CellsOf(list, i));
-            if (!progress.Step(i)) return false;
-        }
+        measure(grid.header);
+        for (const Cells& cells : grid.rows) measure(cells);
         double fixed = 0, yielding = 0;
-        for (std::size_t c = 0; c < natural.size(); ++c) (kItemColumns[c].yields ? yielding : fixed) += natural[c];
+        for (std::size_t c = 0; c < count; ++c) (grid.yields[c] ? yielding : fixed) += natural[c];
         const double room = area_.width();
-        std::array<double, kColumns> widths = natural;
+        std::vector<double> widths = natural;
         if (fixed + yielding > room) {
             const double share = std::max(0.0, room - fixed) / std::max(yielding, 1.0);
-            for (std::size_t c = 0; c < widths.size(); ++c) {
-                if (kItemColumns[c].yields) widths[c] *= share;
-            }
+            for (std::size_t c = 0; c < count; ++c)
+                if (grid.yields[c]) widths[c] *= share;
         }
         double sum = 0;
         for (double w : widths) sum += w;
         double x = area_.left();
-        for (std::size_t c = 0; c < widths.size(); ++c) {
+        grid.columns.clear();
+        for (std::size_t c = 0; c < count; ++c) {
             const double width = widths[c] * room / sum;  // the page's width, no more and no less
-            columns_[c] = QRectF(x, 0, width, line_).toRect();
+            grid.columns.push_back(QRectF(x, 0, width, line_).toRect());
             x += width;
         }
-        return true;
     }
 
-    // Rows that fit on a page: the first carries the title too.
-    int RowsOn(bool first) const {
-        const int room = area_.height() - footerHeight_ - line_ - (first ? titleHeight_ : 0);
-        return std::max(1, room / line_);
-    }
-    int PageCount(std::size_t rows) const {
-        int pages = 1;
-        std::size_t left = rows;
-        bool first = true;
-        for (;;) {
-            const auto fit = static_cast<std::size_t>(RowsOn(first));
-            if (left + 1 <= fit) return pages;  // the rows and the totals line
-            left -= std::min(left, fit);
-            ++pages;
-            first = false;
+    // The lines page by page: a table cut by a page has its header again on the next,
+    // and a header never ends a page without a row of its table under it.
+    std::vector<std::vector<Line>> Paginate(const std::vector<Line>& lines) const {
+        std::vector<std::vector<Line>> pages(1);
+        int room = RowsOn(true);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const Line& line = lines[i];
+            const int needs = line.kind == Line::kHeader ? 2 : 1;
+            if (room < needs && !pages.back().empty()) {
+                pages.emplace_back();
+                room = RowsOn(false);
+                if (line.kind == Line::kRow) {
+                    pages.back().push_back({Line::kHeader, line.grid});
+                    --room;
+                }
+            }
+            pages.back().push_back(line);
+            --room;
         }
+        return pages;
     }
 
     void Title(const List& list, const QString& date) {
@@ -197,31 +247,53 @@ public:
         y_ += titleHeight_;
     }
 
-    // The table begins here: the header row, shaded.
-    void BeginTable(const Cells& header) {
-        tableTop_ = y_;
-        p_.fillRect(QRect(area_.left(), y_, area_.width(), line_), QColor(230, 230, 230));
-        Row(header, true);
+    void Paint(const Line& line) {
+        if (line.kind == Line::kText || line.grid != table_) EndTable();
+        switch (line.kind) {
+        case Line::kHeader: Row(*line.grid, line.grid->header, true); break;
+        case Line::kRow: Row(*line.grid, line.grid->rows[line.row], false); break;
+        case Line::kText: Text(line.text, line.bold); break;
+        }
     }
 
-    // A row's texts; the grid is drawn once the page's rows are in (EndTable). Each
-    // text is placed by its measured width rather than laid out in a box.
-    void Row(const Cells& cells, bool header = false) {
+    void Footer(int page, int pages) {
+        EndTable();
+        p_.drawText(QRect(area_.left(), area_.bottom() - line_, area_.width(), line_), Qt::AlignCenter,
+                    QStringLiteral("第 %1 页 / 共 %2 页").arg(page).arg(pages));
+    }
+
+    void Top() { y_ = area_.top(); }
+
+private:
+    // Lines that fit on a page: the first carries the title too.
+    int RowsOn(bool first) const {
+        const int room = area_.height() - footerHeight_ - (first ? titleHeight_ : 0);
+        return std::max(2, room / line_);
+    }
+
+    // A row's texts; the glyphs and the grid are drawn once the table's rows on this
+    // page are in (EndTable). Each text is placed by its measured width rather than
+    // laid out in a box.
+    void Row(const Grid& grid, const Cells& cells, bool header) {
+        if (table_ != &grid) {
+            table_ = &grid;
+            tableTop_ = y_;
+        }
+        if (header) p_.fillRect(QRect(area_.left(), y_, area_.width(), line_), QColor(230, 230, 230));
         const int pad = line_ / 6;
         const QFontMetrics metrics = p_.fontMetrics();
         const int baseline = y_ + (line_ - metrics.height()) / 2 + metrics.ascent();
-        for (std::size_t c = 0; c < kColumns; ++c) {
-            const QRect text = columns_[c].adjusted(pad, 0, -pad, 0);
+        for (std::size_t c = 0; c < cells.size(); ++c) {
+            const QRect text = grid.columns[c].adjusted(pad, 0, -pad, 0);
             int width = Width(cells[c]);
             QString shown = cells[c];
             if (width > text.width()) {
                 shown = metrics.elidedText(cells[c], Qt::ElideRight, text.width());
                 width = metrics.horizontalAdvance(shown);
             }
-            const bool right = kItemColumns[c].figure != Figure::kText && !header;
+            const bool right = grid.figures[c] && !header;
             const int x = right ? text.right() + 1 - width : text.left() + (text.width() - width) / 2;
             if (glyphs_->usable() && shown.size() == cells[c].size() && glyphs_->Of(shown).complete) {
-                // Gathered for the page and drawn with it at once (EndTable).
                 const Glyphs::Run& run = glyphs_->Of(shown);
                 indexes_ += run.indexes;
                 for (const QPointF& at : run.positions) positions_ << at + QPointF(x, baseline);
@@ -232,7 +304,9 @@ public:
         y_ += line_;
     }
 
+    // The table's rows on this page end here: their glyphs as one run, then the grid.
     void EndTable() {
+        if (!table_) return;
         if (!indexes_.isEmpty()) {
             run_.setGlyphIndexes(indexes_);
             run_.setPositions(positions_);
@@ -240,32 +314,31 @@ public:
             indexes_.clear();
             positions_.clear();
         }
-        for (int y = tableTop_; y <= y_; y += line_) p_.drawLine(area_.left(), y, columns_.back().right(), y);
-        p_.drawLine(columns_.front().left(), tableTop_, columns_.front().left(), y_);
-        for (const QRect& column : columns_) p_.drawLine(column.right(), tableTop_, column.right(), y_);
+        const std::vector<QRect>& columns = table_->columns;
+        for (int y = tableTop_; y <= y_; y += line_) p_.drawLine(area_.left(), y, columns.back().right(), y);
+        p_.drawLine(columns.front().left(), tableTop_, columns.front().left(), y_);
+        for (const QRect& column : columns) p_.drawLine(column.right(), tableTop_, column.right(), y_);
+        table_ = nullptr;
     }
 
-    void Text(const QString& text) {
+    void Text(const QString& text, bool bold) {
+        const QFont body = p_.font();
+        QFont font = body;
+        font.setBold(bold);
+        p_.setFont(font);
         p_.drawText(QRect(area_.left(), y_, area_.width(), line_), Qt::AlignLeft | Qt::AlignVCenter, text);
+        p_.setFont(body);
         y_ += line_;
     }
 
-    void Footer(int page, int pages) {
-        p_.drawText(QRect(area_.left(), area_.bottom() - line_, area_.width(), line_), Qt::AlignCenter,
-                    QStringLiteral("第 %1 页 / 共 %2 页").arg(page).arg(pages));
-    }
-
-    void Top() { y_ = area_.top(); }
-
-private:
     QPainter& p_;
     QRect area_;
     int line_ = 0, titleHeight_ = 0, footerHeight_ = 0;
     int y_ = 0, tableTop_ = 0;
-    std::array<QRect, kColumns> columns_;
+    const Grid* table_ = nullptr;  // the table whose rows this page is drawing
     std::optional<Glyphs> glyphs_;
     QGlyphRun run_;
-    QList<quint32> indexes_;  // the page's glyphs, and where each stands
+    QList<quint32> indexes_;  // the table's glyphs on this page, and where each stands
     QList<QPointF> positions_;
 };
 
@@ -277,40 +350,61 @@ PaintResult PaintList(QPagedPaintDevice& device, const List& list, const QString
     painter.setPen(QPen(Qt::black, 0));
     const QRect area = device.pageLayout().paintRectPixels(device.logicalDpiX());
     Pages pages(painter, area.translated(-area.topLeft()));
-    Cells header;
-    for (std::size_t c = 0; c < kColumns; ++c) header[c] = FromUtf8(Heading(kItemColumns[c]));
-
-    // Measured once, then drawn: the two passes are the work a progress bar shows.
-    const std::size_t count = list.items.size();
-    Throttled step(progress, 2 * count);
-    if (!pages.FitColumns(list, header, step)) {
+    const auto cancelled = [&painter] {
         painter.end();
         return PaintResult::kCancelled;
+    };
+
+    // The rows' cells made once, then drawn: the two passes are the work a progress bar shows.
+    const std::size_t count = list.items.size();
+    Throttled step(progress, 2 * count);
+    Grid items(kItemColumns);
+    items.rows.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        items.Add(kItemColumns, FiguresOf(list, i));
+        if (!step.Step(i)) return cancelled();
     }
-    const int pageCount = pages.PageCount(count);
-    std::size_t next = 0;
+    items.DropEmpty();
+    pages.FitColumns(items);
+    std::vector<Line> lines;
+    lines.reserve(count + 8);
+    lines.push_back({Line::kHeader, &items});
+    for (std::size_t i = 0; i < items.rows.size(); ++i) lines.push_back({Line::kRow, &items, i});
+    lines.push_back({Line::kText, nullptr, 0, FromUtf8(TotalsLine(ComputeTotals(list)))});
+
+    // The coating part of the summary, where rows are painted.
+    const std::vector<CoatingLine> coating = SummarizeCoatings(list);
+    Grid coats(kCoatingColumns);
+    if (!coating.empty()) {
+        for (const CoatingLine& line : coating) coats.Add(kCoatingColumns, line);
+        pages.FitColumns(coats);
+        lines.push_back({Line::kText});
+        lines.push_back({Line::kText, nullptr, 0, QStringLiteral("涂装"), true});
+        lines.push_back({Line::kHeader, &coats});
+        for (std::size_t i = 0; i < coats.rows.size(); ++i) lines.push_back({Line::kRow, &coats, i});
+        double money = 0;
+        for (const CoatingLine& line : coating) money += line.money;
+        lines.push_back({Line::kText, nullptr, 0, QStringLiteral("涂装合计 ¥ ") + FromUtf8(FormatYuan(money))});
+    }
+
+    const std::vector<std::vector<Line>> paged = pages.Paginate(lines);
+    const int pageCount = static_cast<int>(paged.size());
+    std::size_t drawn = 0;
     for (int page = 1; page <= pageCount; ++page) {
         if (page > 1) device.newPage();
         pages.Top();
         if (page == 1) pages.Title(list, date);
-        pages.BeginTable(header);
-        const std::size_t end = std::min(count, next + static_cast<std::size_t>(pages.RowsOn(page == 1)));
-        for (; next < end; ++next) {
-            pages.Row(CellsOf(list, next));
-            if (!step.Step(count + next)) {
-                painter.end();
-                return PaintResult::kCancelled;
-            }
+        for (const Line& line : paged[static_cast<std::size_t>(page - 1)]) {
+            pages.Paint(line);
+            if (line.kind == Line::kRow && line.grid == &items && !step.Step(count + drawn++)) return cancelled();
         }
-        pages.EndTable();
-        if (page == pageCount) pages.Text(FromUtf8(TotalsLine(ComputeTotals(list))));
         pages.Footer(page, pageCount);
     }
     return painter.end() ? PaintResult::kPainted : PaintResult::kFailed;
 }
 
-std::optional<std::string> WritePdf(const List& list, const std::string& path, const std::string& date,
-                                    const Progress& progress) {
+std::optional<std::string> WriteA4Pdf(const std::string& path, const QString& title,
+                                      const std::function<PaintResult(QPagedPaintDevice&)>& paint) {
     if (auto problem = files::Unwritable(path)) return problem;
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -320,9 +414,9 @@ std::optional<std::string> WritePdf(const List& list, const std::string& path, c
         pdf.setPageOrientation(QPageLayout::Portrait);
         pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
         pdf.setResolution(300);
-        pdf.setTitle(QStringLiteral("材料清单"));
+        pdf.setTitle(title);
         pdf.setCreator(QStringLiteral("Tolvara"));
-        switch (PaintList(pdf, list, FromUtf8(date), progress)) {
+        switch (paint(pdf)) {
         case PaintResult::kPainted: break;
         case PaintResult::kCancelled: return std::string(kCancelled);
         case PaintResult::kFailed: return "无法生成 PDF";
@@ -330,6 +424,12 @@ std::optional<std::string> WritePdf(const List& list, const std::string& path, c
     }
     const QByteArray& bytes = buffer.data();
     return files::WriteAtomically(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+std::optional<std::string> WritePdf(const List& list, const std::string& path, const std::string& date,
+                                    const Progress& progress) {
+    return WriteA4Pdf(path, QStringLiteral("材料清单"),
+                      [&](QPagedPaintDevice& pdf) { return PaintList(pdf, list, FromUtf8(date), progress); });
 }
 
 }  // namespace tolvara::takeoff

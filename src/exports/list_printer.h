@@ -1,5 +1,6 @@
 // The list on paper or in a PDF: the title 材料清单, the project and the date, the
-// table with its header on every page, page numbers and the totals.
+// table with its header on every page, page numbers and the totals; then, where rows
+// are painted, the coating part of the summary.
 #pragma once
 
 #include "core/progress.h"
@@ -7,6 +8,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -24,5 +26,10 @@ PaintResult PaintList(QPagedPaintDevice& device, const List& list, const QString
 // reason (kCancelled when progress stopped it).
 std::optional<std::string> WritePdf(const List& list, const std::string& path, const std::string& date,
                                     const Progress& progress = {});
+
+// A PDF at path of A4 portrait pages (margins of 15 mm, 300 dpi) that paint draws,
+// written whole or not at all; nothing on success, else the reason.
+std::optional<std::string> WriteA4Pdf(const std::string& path, const QString& title,
+                                      const std::function<PaintResult(QPagedPaintDevice&)>& paint);
 
 }  // namespace tolvara::takeoff

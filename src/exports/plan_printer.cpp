@@ -1,13 +1,11 @@
 #include "exports/plan_printer.h"
 
 #include "core/cutting/writers.h"
-#include "core/files.h"
 #include "core/takeoff/format.h"
 #include "toolkit/text.h"
 
-#include <QBuffer>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPdfWriter>
 
 #include <algorithm>
 #include <cmath>
@@ -240,25 +238,9 @@ PaintResult PaintPlan(QPagedPaintDevice& device, const cutting::Plan& plan, cons
 
 std::optional<std::string> WritePlanPdf(const cutting::Plan& plan, const std::string& project, const std::string& path,
                                         const std::string& date, const Progress& progress) {
-    if (auto problem = files::Unwritable(path)) return problem;
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter pdf(&buffer);
-        pdf.setPageSize(QPageSize(QPageSize::A4));
-        pdf.setPageOrientation(QPageLayout::Portrait);
-        pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-        pdf.setResolution(300);
-        pdf.setTitle(QStringLiteral("下料方案"));
-        pdf.setCreator(QStringLiteral("Tolvara"));
-        switch (PaintPlan(pdf, plan, FromUtf8(project), FromUtf8(date), progress)) {
-        case PaintResult::kPainted: break;
-        case PaintResult::kCancelled: return std::string(kCancelled);
-        case PaintResult::kFailed: return "无法生成 PDF";
-        }
-    }
-    const QByteArray& bytes = buffer.data();
-    return files::WriteAtomically(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    return WriteA4Pdf(path, QStringLiteral("下料方案"), [&](QPagedPaintDevice& pdf) {
+        return PaintPlan(pdf, plan, FromUtf8(project), FromUtf8(date), progress);
+    });
 }
 
 }  // namespace tolvara::takeoff

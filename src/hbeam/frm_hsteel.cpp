@@ -2,6 +2,7 @@
 
 #include "core/number.h"
 #include "core/takeoff/list.h"
+#include "core/takeoff/section_rows.h"
 #include "hbeam/hbeam_drawing.h"
 #include "takeoff/list_session.h"
 #include "toolkit/accessibility.h"
@@ -258,6 +259,8 @@ void FrmHsteel::CmdHAddToList_Click() {
     item.unit_weight = analysed_->unitWeight;
     item.length_mm = analysed_->lengthMm;
     item.pieces = 1;
+    if (const auto beam = takeoff::WorksheetSection(item.size, state.FBthick, state.YBthick))
+        takeoff::TakeFaces(item, *beam);
     const std::string what = item.kind + " " + item.size;
     const auto added = list_().Add({std::move(item)}, ui::FromUtf8("加入 " + what));
     if (!added.refused.empty()) {

@@ -63,6 +63,23 @@ EditMaterials::EditMaterials(ItemsModel* model, std::vector<Material> after, Ren
 void EditMaterials::redo() { model_->SetMaterials(after_, renames_); }
 void EditMaterials::undo() { model_->SetMaterials(before_, back_); }
 
+EditCoatings::EditCoatings(ItemsModel* model, std::vector<CoatingSystem> after, std::string defaultAfter,
+                           std::vector<int> moves)
+    : QUndoCommand(QStringLiteral("编辑涂装体系")),
+      model_(model),
+      before_(model->list().coatings),
+      after_(std::move(after)),
+      defaultBefore_(model->list().default_coating),
+      defaultAfter_(std::move(defaultAfter)),
+      moves_(std::move(moves)),
+      back_(after_.size(), -1) {
+    for (std::size_t from = 0; from < moves_.size(); ++from)
+        if (moves_[from] >= 0) back_[static_cast<std::size_t>(moves_[from])] = static_cast<int>(from);
+}
+
+void EditCoatings::redo() { model_->SetCoatings(after_, defaultAfter_, moves_); }
+void EditCoatings::undo() { model_->SetCoatings(before_, defaultBefore_, back_); }
+
 EditProject::EditProject(ItemsModel* model, std::string after)
     : QUndoCommand(QStringLiteral("修改项目名称")),
       model_(model),

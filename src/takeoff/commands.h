@@ -70,6 +70,21 @@ private:
     Renames renames_, back_;
 };
 
+// The coating systems and the list's default; the rows keep their systems wherever
+// moves puts them (old index → new).
+class EditCoatings : public QUndoCommand {
+public:
+    EditCoatings(ItemsModel* model, std::vector<CoatingSystem> after, std::string defaultAfter, std::vector<int> moves);
+    void redo() override;
+    void undo() override;
+
+private:
+    ItemsModel* model_;
+    std::vector<CoatingSystem> before_, after_;
+    std::string defaultBefore_, defaultAfter_;
+    std::vector<int> moves_, back_;
+};
+
 class EditProject : public QUndoCommand {
 public:
     EditProject(ItemsModel* model, std::string after);

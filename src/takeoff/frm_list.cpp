@@ -1,19 +1,21 @@
 #include "takeoff/frm_list.h"
 
 #include "core/messages.h"
+#include "core/takeoff/coating.h"
 #include "core/takeoff/entry.h"
 #include "core/takeoff/export.h"
 #include "core/takeoff/format.h"
 #include "core/takeoff/list_file.h"
 #include "exports/list_printer.h"
+#include "takeoff/choice_delegate.h"
 #include "takeoff/column_fitter.h"
 #include "takeoff/file_dialog.h"
 #include "takeoff/frm_add_section.h"
+#include "takeoff/frm_coatings.h"
 #include "takeoff/frm_cutting.h"
 #include "takeoff/frm_materials.h"
 #include "takeoff/frm_paste_preview.h"
 #include "takeoff/list_session.h"
-#include "takeoff/material_delegate.h"
 #include "takeoff/quick_entry_line.h"
 #include "takeoff/settings.h"
 #include "takeoff/summary_model.h"
@@ -39,6 +41,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSortFilterProxyModel>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabWidget>
@@ -117,17 +120,51 @@ FrmList::FrmList(ListSession* session) : session_(session) {
     GridList->setSortingEnabled(true);
     GridList->horizontalHeader()->setSortIndicatorClearable(true);
     GridList->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
-    GridList->setItemDelegateForColumn(ItemColumnIndex("material"), new MaterialDelegate(session_, GridList));
+    // The material from the list's table; the coating from its systems, its default or none.
+    const auto materials = [this] {
+        QStringList names;
+        for (const Material& m : session_->list().materials) names << FromUtf8(m.name);
+        return names;
+    };
+    const auto coatings = [this] {
+        QStringList names = {FromUtf8(kByDefault), FromUtf8(kNotCoated)};
+        for (const CoatingSystem& s : session_->list().coatings) names << FromUtf8(s.name);
+        return names;
+    };
+    GridList->setItemDelegateForColumn(ItemColumnIndex("material"),
+                                       new ChoiceDelegate(materials, QStringLiteral("MaterialEditor"), GridList));
+    GridList->setItemDelegateForColumn(ItemColumnIndex("coating"),
+                                       new ChoiceDelegate(coatings, QStringLiteral("CoatingEditor"), GridList));
     GridList->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                               QAbstractItemView::AnyKeyPressed);
     GridList->setAccessibleName(QStringLiteral("明细"));
     Tabs->addTab(GridList, QStringLiteral("明细"));
 
+    // 汇总: the sections by type, size and material, and below them the coating part
+    // where rows are painted.
+    SummaryPage = new QSplitter(Qt::Vertical, Tabs);
+    SummaryPage->setObjectName(QStringLiteral("SummaryPage"));
+    SummaryPage->setChildrenCollapsible(false);
     summary_ = new SummaryModel(this);
-    GridSummary = Table(Tabs, "GridSummary");
+    GridSummary = Table(SummaryPage, "GridSummary");
     GridSummary->setModel(summary_);
     GridSummary->setAccessibleName(QStringLiteral("汇总"));
-    Tabs->addTab(GridSummary, QStringLiteral("汇总"));
+    SummaryPage->addWidget(GridSummary);
+    auto* coatingPart = new QWidget(SummaryPage);
+    auto* coatingLayout = new QVBoxLayout(coatingPart);
+    coatingLayout->setContentsMargins(0, 0, 0, 0);
+    auto* coatingTitle = new QLabel(QStringLiteral("涂装（面积为各行的外表面积，不计构件两端）"), coatingPart);
+    coatings_ = new CoatingModel(this);
+    GridCoatings = Table(coatingPart, "GridCoatings");
+    GridCoatings->setModel(coatings_);
+    GridCoatings->setAccessibleName(QStringLiteral("涂装"));
+    coatingLayout->addWidget(coatingTitle);
+    coatingLayout->addWidget(GridCoatings, 1);
+    SummaryPage->addWidget(coatingPart);
+    SummaryPage->setStretchFactor(0, 3);
+    SummaryPage->setStretchFactor(1, 2);
+    coatingPart->hide();
+    Tabs->addTab(SummaryPage, QStringLiteral("汇总"));
     layout->addWidget(Tabs, 1);
 
     LblListTotal = new QLabel(central);
@@ -154,11 +191,13 @@ FrmList::FrmList(ListSession* session) : session_(session) {
     connect(GridList->selectionModel(), &QItemSelectionModel::selectionChanged, this, &FrmList::UpdateActions);
     connect(GridList->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this, &FrmList::UpdateActions);
 
-    QStringList itemKeys, summaryKeys;
+    QStringList itemKeys, summaryKeys, coatingKeys;
     for (const ItemColumn& c : kItemColumns) itemKeys << FromUtf8(c.key);
     for (const SummaryColumn& c : kSummaryColumns) summaryKeys << FromUtf8(c.key);
+    for (const Column<CoatingLine>& c : kCoatingColumns) coatingKeys << FromUtf8(c.key);
     listColumns_ = new ColumnFitter(GridList, QStringLiteral("GridList"), itemKeys);
     summaryColumns_ = new ColumnFitter(GridSummary, QStringLiteral("GridSummary"), summaryKeys);
+    new ColumnFitter(GridCoatings, QStringLiteral("GridCoatings"), coatingKeys);
 
     const QRect screen = this->screen() ? this->screen()->availableGeometry() : QRect(0, 0, 1280, 1024);
     resize(std::min(1100, screen.width() * 9 / 10), std::min(640, screen.height() * 8 / 10));
@@ -237,6 +276,7 @@ void FrmList::BuildActions() {
     edit->addSeparator();
     action(edit, QStringLiteral("清空清单..."), [this] { ClearList(); });
     action(edit, QStringLiteral("材料与单价(&M)..."), [this] { EditMaterials(); });
+    action(edit, QStringLiteral("涂装体系(&T)..."), [this] { EditCoatings(); });
 
     QMenu* tools = menuBar()->addMenu(QStringLiteral("工具(&T)"));
     QAction* actCutting = action(tools, QStringLiteral("下料优化(&K)..."), [this] { ShowCutting(); },
@@ -356,9 +396,11 @@ void FrmList::UpdateTitle() {
 }
 
 void FrmList::RefreshSummary() {
-    if (!summaryStale_ || Tabs->currentWidget() != GridSummary) return;
+    if (!summaryStale_ || Tabs->currentWidget() != SummaryPage) return;
     summary_->Recompute(session_->list());
+    coatings_->Recompute(session_->list());
     summaryStale_ = false;
+    GridCoatings->parentWidget()->setVisible(coatings_->rowCount() > 0);
 }
 
 void FrmList::UpdateTotals() { LblListTotal->setText(FromUtf8(TotalsLine(session_->totals()))); }
@@ -624,6 +666,13 @@ void FrmList::EditMaterials() {
     FrmMaterials dialog(session_->list(), this);
     if (dialog.exec() != QDialog::Accepted) return;
     session_->SetMaterials(dialog.Materials(), dialog.Renamed());
+}
+
+void FrmList::EditCoatings() {
+    FrmCoatings dialog(session_->list(), this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    if (const auto problem = session_->SetCoatings(dialog.Coatings(), dialog.DefaultCoating(), dialog.Renamed()))
+        ui::MsgBox(this, messages::kCoatingsRefused.With(*problem));
 }
 
 void FrmList::EditProject() {

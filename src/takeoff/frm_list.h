@@ -12,6 +12,7 @@
 class QAction;
 class QLabel;
 class QSortFilterProxyModel;
+class QSplitter;
 class QTabWidget;
 class QTableView;
 
@@ -22,6 +23,7 @@ class FrmAddSection;
 class FrmCutting;
 class ListSession;
 class QuickEntryLine;
+class CoatingModel;
 class SummaryModel;
 
 class FrmList : public QMainWindow {
@@ -48,6 +50,7 @@ public:
     void MoveCurrent(int by);
     void ClearList();
     void EditMaterials();
+    void EditCoatings();
     void EditProject();
     // A typed line as a row; false, and why under the line, when it gives none.
     bool EnterLine(const QString& line);
@@ -86,12 +89,15 @@ private:
     QLabel* LblQuickEntryError;
     QTabWidget* Tabs;
     QTableView* GridList;
+    QSplitter* SummaryPage;
     QTableView* GridSummary;
+    QTableView* GridCoatings;
     QLabel* LblListTotal;
     QSortFilterProxyModel* proxy_;
     SummaryModel* summary_;
     ColumnFitter *listColumns_, *summaryColumns_;
     bool placed_ = false;  // stands where the user put it, or was placed once
+    CoatingModel* coatings_;
     bool summaryStale_ = true;
     FrmAddSection* addSection_ = nullptr;
     FrmCutting* cutting_ = nullptr;

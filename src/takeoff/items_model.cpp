@@ -3,6 +3,8 @@
 #include "takeoff/list_session.h"
 #include "toolkit/text.h"
 
+#include <QFont>
+
 #include <algorithm>
 
 namespace tolvara::takeoff {
@@ -24,7 +26,14 @@ ItemsModel::ItemsModel(std::function<bool(int, int, const QString&)> editor, QOb
 RowFigures ItemsModel::Figures(int row) const {
     const auto r = static_cast<std::size_t>(row);
     const Item& item = list_.items[r];
-    return {item, r + 1, RealUnitWeight(item, DensityOf(list_, item.material)), cached_[r].weight, cached_[r].amount};
+    const Cached& c = cached_[r];
+    return {item,
+            r + 1,
+            RealUnitWeight(item, DensityOf(list_, item.material)),
+            c.weight,
+            c.amount,
+            c.surface,
+            c.coating < 0 ? nullptr : &list_.coatings[static_cast<std::size_t>(c.coating)]};
 }
 
 int ItemsModel::rowCount(const QModelIndex& parent) const {
@@ -45,10 +54,25 @@ QVariant ItemsModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount() || index.column() >= kColumnCount) return {};
     const ItemColumn& column = kItemColumns[static_cast<std::size_t>(index.column())];
     if (role == Qt::TextAlignmentRole) return Alignment(column.figure);
-    if (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::ToolTipRole && role != kSortRole) return {};
+    if (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::ToolTipRole && role != kSortRole &&
+        role != Qt::FontRole)
+        return {};
     const Cell cell = column.cell(Figures(index.row()));
+    // The list's default where a row has no value of its own: set apart, and edited from nothing.
+    if (role == Qt::FontRole) {
+        if (!cell.implied) return {};
+        QFont italic;
+        italic.setItalic(true);
+        return italic;
+    }
+    if (cell.implied && role == Qt::EditRole) return QString();
+    if (cell.implied && role == Qt::ToolTipRole)
+        return cell.text.empty() ? QStringLiteral("清单默认：不涂装")
+                                 : QStringLiteral("清单默认：") + FromUtf8(cell.text);
     if (column.figure == Figure::kText) return FromUtf8(cell.text);
-    if (role == kSortRole) return cell.number;
+    // A figure the row does not know shows as nothing and sorts below every known one.
+    if (role == kSortRole) return cell.blank ? -1.0 : cell.number;
+    if (cell.blank) return QString();
     // What an editor starts from: the value itself, without separators.
     if (role == Qt::EditRole) return QString::number(cell.number, 'g', 15);
     return FromUtf8(Shown(column.figure, cell.number));
@@ -71,20 +95,35 @@ bool ItemsModel::setData(const QModelIndex& index, const QVariant& value, int ro
 
 ItemsModel::Cached ItemsModel::CachedOf(const Item& item) const {
     const double density = DensityOf(list_, item.material);
-    return {ItemWeight(item, density), ItemAmount(item, density)};
+    return {item.pieces,
+            ItemWeight(item, density),
+            ItemAmount(item, density),
+            ItemSurface(item),
+            SystemOf(list_, item, defaultSystem_),
+            item.surface_per_m > 0};
 }
 
+// As ComputeTotals adds them up, from the figures kept per row.
 void ItemsModel::SumTotals() {
     totals_ = {};
     totals_.items = list_.items.size();
-    for (std::size_t i = 0; i < list_.items.size(); ++i) {
-        totals_.pieces += list_.items[i].pieces;
-        totals_.weight += cached_[i].weight;
-        totals_.amount += cached_[i].amount;
+    std::vector<double> coated(list_.coatings.size());
+    for (const Cached& c : cached_) {
+        totals_.pieces += c.pieces;
+        totals_.weight += c.weight;
+        totals_.amount += c.amount;
+        totals_.surface += c.surface;
+        totals_.withoutSurface += c.surfaceKnown ? 0 : 1;
+        if (c.coating >= 0) {
+            coated[static_cast<std::size_t>(c.coating)] += c.surface;
+            totals_.coated = true;
+        }
     }
+    totals_.coating = CoatingMoney(list_.coatings, coated);
 }
 
 void ItemsModel::Refigure() {
+    defaultSystem_ = CoatingNamed(list_, list_.default_coating);
     cached_.resize(list_.items.size());
     for (std::size_t i = 0; i < list_.items.size(); ++i) cached_[i] = CachedOf(list_.items[i]);
     SumTotals();
@@ -182,6 +221,20 @@ void ItemsModel::SetMaterials(std::vector<Material> materials, const Renames& re
         for (Item& item : list_.items) {
             if (const auto to = renames.find(item.material); to != renames.end()) item.material = to->second;
         }
+    }
+    Refigure();
+    if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, kColumnCount - 1));
+    emit changed();
+}
+
+void ItemsModel::SetCoatings(std::vector<CoatingSystem> coatings, std::string defaultCoating,
+                             std::span<const int> moves) {
+    list_.coatings = std::move(coatings);
+    list_.default_coating = std::move(defaultCoating);
+    for (Item& item : list_.items) {
+        if (item.coating < 0) continue;
+        const auto from = static_cast<std::size_t>(item.coating);
+        item.coating = from < moves.size() && moves[from] >= 0 ? moves[from] : kFollowsDefault;
     }
     Refigure();
     if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, kColumnCount - 1));

@@ -3,6 +3,7 @@
 // an edit made in a view goes back to the session, which makes it an undo step.
 #pragma once
 
+#include "core/takeoff/coating.h"
 #include "core/takeoff/columns.h"
 #include "core/takeoff/list.h"
 
@@ -41,14 +42,20 @@ public:
     void SetProject(std::string project);
     void SetCutting(std::optional<cutting::Settings> cutting);
     void SetMaterials(std::vector<Material> materials, const Renames& renames);
+    // The rows' systems move as moves says (old index → new, CoatingMoves).
+    void SetCoatings(std::vector<CoatingSystem> coatings, std::string defaultCoating, std::span<const int> moves);
 
 signals:
     // After every change of the list, by any route.
     void changed();
 
 private:
+    // What the totals add up, kept apart from the rows so that summing them after a
+    // change reads this alone.
     struct Cached {
-        double weight = 0, amount = 0;
+        double pieces = 0, weight = 0, amount = 0, surface = 0;
+        int coating = -1;  // index in the list's coating systems; -1: not painted
+        bool surfaceKnown = false;
     };
     Cached CachedOf(const Item& item) const;
     void Refigure();  // every row, then the totals
@@ -58,6 +65,7 @@ private:
     std::function<bool(int, int, const QString&)> editor_;
     List list_;
     std::vector<Cached> cached_;
+    int defaultSystem_ = -1;  // the index of list_.default_coating
     Totals totals_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/files.h"
 #include "core/takeoff/autosave.h"
+#include "core/takeoff/coating.h"
 #include "core/takeoff/list_file.h"
 #include "takeoff/autosaver.h"
 #include "takeoff/commands.h"
@@ -136,6 +137,7 @@ ListSession::Added ListSession::Add(std::vector<Item> items, const QString& undo
             item.material = list.materials.front().name;
             item.price = list.materials.front().price;
         }
+        if (item.coating >= static_cast<int>(list.coatings.size())) item.coating = kFollowsDefault;
     }
     const int row = model_->rowCount();
     undo_->push(new AddItems(model_, row, std::move(items), undoText));
@@ -147,6 +149,12 @@ ListSession::Added ListSession::Add(std::vector<Item> items, const QString& undo
 ListSession::Added ListSession::Paste(std::string_view copied) {
     ReadResult read = ReadList(copied, "剪贴板");
     if (!read.list) return {0, 0, 0, read.error};
+    // The copied rows' systems by name in this list; the default where it has none of the name.
+    for (Item& item : read.list->items) {
+        if (item.coating < 0) continue;
+        const int here = CoatingNamed(model_->list(), read.list->coatings[static_cast<std::size_t>(item.coating)].name);
+        item.coating = here >= 0 ? here : kFollowsDefault;
+    }
     const int count = static_cast<int>(read.list->items.size());
     return Add(std::move(read.list->items), QStringLiteral("粘贴 %1 项").arg(count));
 }
@@ -188,6 +196,22 @@ void ListSession::SetMaterials(std::vector<Material> materials, Renames renames)
 
 void ListSession::SetCutting(cutting::Settings settings) {
     if (model_->list().cutting != settings) undo_->push(new EditCutting(model_, std::move(settings)));
+}
+
+std::optional<std::string> ListSession::SetCoatings(std::vector<CoatingSystem> coatings, std::string defaultCoating,
+                                                    Renames renames) {
+    const List& list = model_->list();
+    if (auto problem = CheckCoatings(coatings, defaultCoating)) return problem;
+    // A system the rows still name cannot go.
+    std::vector<int> moves = CoatingMoves(list.coatings, coatings, renames);
+    for (const Item& item : list.items) {
+        if (item.coating >= 0 && moves[static_cast<std::size_t>(item.coating)] < 0)
+            return "涂装体系“" + list.coatings[static_cast<std::size_t>(item.coating)].name +
+                   "”仍被清单中的构件使用，不能删除";
+    }
+    if (coatings == list.coatings && defaultCoating == list.default_coating) return std::nullopt;
+    undo_->push(new EditCoatings(model_, std::move(coatings), std::move(defaultCoating), std::move(moves)));
+    return std::nullopt;
 }
 
 void ListSession::SetProject(std::string project) {

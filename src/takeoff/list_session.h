@@ -56,7 +56,8 @@ public:
         std::string refused;  // why nothing was added (a figure beyond what a list holds)
     };
     // Appended rows. A row without a material of this list takes the list's first
-    // material, at that material's price.
+    // material, at that material's price; one naming a coating system this list lacks
+    // takes the list's default.
     Added Add(std::vector<Item> items, const QString& undoText);
     // The rows of a list copied from a list (a .tolvara file's bytes), appended as Add does.
     Added Paste(std::string_view copied);
@@ -67,6 +68,9 @@ public:
     void Clear();
     bool Move(int from, int to);  // false when either row is not in the list
     void SetMaterials(std::vector<Material> materials, Renames renames);
+    // The coating systems and the default (empty: none); why they are refused, else nothing.
+    std::optional<std::string> SetCoatings(std::vector<CoatingSystem> coatings, std::string defaultCoating,
+                                           Renames renames);
     void SetProject(std::string project);
     // How the sections are cut, kept in the list's file (as the settings check them).
     void SetCutting(cutting::Settings settings);

@@ -1,6 +1,5 @@
 #include "takeoff/summary_model.h"
 
-#include "core/takeoff/format.h"
 #include "toolkit/text.h"
 
 namespace tolvara::takeoff {
@@ -8,46 +7,53 @@ namespace tolvara::takeoff {
 using ui::FromUtf8;
 
 namespace {
-const char* const kHeaders[SummaryModel::kColumnCount] = {"类型", "规格",     "材质",    "总长(m)",
-                                                          "数量", "总重(kg)", "金额(元)"};
+QVariant Alignment(Figure figure) {
+    return figure == Figure::kText ? int(Qt::AlignLeft | Qt::AlignVCenter) : int(Qt::AlignRight | Qt::AlignVCenter);
+}
 }  // namespace
 
-void SummaryModel::Recompute(const List& list) {
+template <typename Row, std::size_t N>
+ColumnModel<Row, N>::ColumnModel(const std::array<Column<Row>, N>& table, QObject* parent)
+    : QAbstractTableModel(parent), table_(table) {}
+
+template <typename Row, std::size_t N>
+void ColumnModel<Row, N>::SetRows(std::vector<Row> rows) {
     beginResetModel();
-    rows_ = Summarize(list);
+    rows_ = std::move(rows);
     endResetModel();
 }
 
-int SummaryModel::rowCount(const QModelIndex& parent) const {
+template <typename Row, std::size_t N>
+int ColumnModel<Row, N>::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(rows_.size());
 }
 
-int SummaryModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kColumnCount; }
+template <typename Row, std::size_t N>
+int ColumnModel<Row, N>::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(N);
+}
 
-QVariant SummaryModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || section < 0 || section >= kColumnCount) return {};
-    if (role == Qt::DisplayRole) return FromUtf8(kHeaders[section]);
-    if (role == Qt::TextAlignmentRole && section >= kLength) return int(Qt::AlignRight | Qt::AlignVCenter);
+template <typename Row, std::size_t N>
+QVariant ColumnModel<Row, N>::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || section < 0 || section >= static_cast<int>(N)) return {};
+    const Column<Row>& column = table_[static_cast<std::size_t>(section)];
+    if (role == Qt::DisplayRole) return FromUtf8(Heading(column));
+    if (role == Qt::TextAlignmentRole && column.figure != Figure::kText) return Alignment(column.figure);
     return {};
 }
 
-QVariant SummaryModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= rowCount()) return {};
-    const SummaryRow& row = rows_[static_cast<std::size_t>(index.row())];
-    if (role == Qt::TextAlignmentRole)
-        return index.column() >= kLength ? int(Qt::AlignRight | Qt::AlignVCenter)
-                                         : int(Qt::AlignLeft | Qt::AlignVCenter);
+template <typename Row, std::size_t N>
+QVariant ColumnModel<Row, N>::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount() || index.column() >= static_cast<int>(N)) return {};
+    const Column<Row>& column = table_[static_cast<std::size_t>(index.column())];
+    if (role == Qt::TextAlignmentRole) return Alignment(column.figure);
     if (role != Qt::DisplayRole && role != Qt::ToolTipRole) return {};
-    switch (index.column()) {
-    case kKind: return FromUtf8(row.kind);
-    case kSize: return FromUtf8(row.size);
-    case kMaterial: return FromUtf8(row.material);
-    case kLength: return FromUtf8(FormatKg(row.length_m));  // metres to 3 decimals, like the weights
-    case kPieces: return FromUtf8(FormatCount(row.pieces));
-    case kWeight: return FromUtf8(FormatKg(row.weight));
-    case kAmount: return FromUtf8(FormatYuan(row.amount));
-    default: return {};
-    }
+    const Cell cell = column.cell(rows_[static_cast<std::size_t>(index.row())]);
+    if (column.figure == Figure::kText) return FromUtf8(cell.text);
+    return cell.blank ? QString() : FromUtf8(Shown(column.figure, cell.number));
 }
+
+template class ColumnModel<SummaryRow, kSummaryColumns.size()>;
+template class ColumnModel<CoatingLine, kCoatingColumns.size()>;
 
 }  // namespace tolvara::takeoff

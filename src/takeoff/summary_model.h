@@ -1,22 +1,25 @@
-// The 汇总 tab: one row per type, size and material, the estimator's order list.
+// The 汇总 tab's tables, each read from its column table: one row per type, size and
+// material (the estimator's order list), and a line per coat of each coating system.
 #pragma once
 
+#include "core/takeoff/columns.h"
 #include "core/takeoff/list.h"
 
 #include <QAbstractTableModel>
 
+#include <array>
+#include <cstddef>
 #include <vector>
 
 namespace tolvara::takeoff {
 
-class SummaryModel : public QAbstractTableModel {
-    Q_OBJECT
+template <typename Row, std::size_t N>
+class ColumnModel : public QAbstractTableModel {
 public:
-    enum Column { kKind, kSize, kMaterial, kLength, kPieces, kWeight, kAmount, kColumnCount };
+    ColumnModel(const std::array<Column<Row>, N>& table, QObject* parent);
 
-    using QAbstractTableModel::QAbstractTableModel;
-    void Recompute(const List& list);
-    const std::vector<SummaryRow>& rows() const { return rows_; }
+    void SetRows(std::vector<Row> rows);
+    const std::vector<Row>& rows() const { return rows_; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -24,7 +27,20 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
-    std::vector<SummaryRow> rows_;
+    const std::array<Column<Row>, N>& table_;
+    std::vector<Row> rows_;
+};
+
+class SummaryModel : public ColumnModel<SummaryRow, kSummaryColumns.size()> {
+public:
+    explicit SummaryModel(QObject* parent) : ColumnModel(kSummaryColumns, parent) {}
+    void Recompute(const List& list) { SetRows(Summarize(list)); }
+};
+
+class CoatingModel : public ColumnModel<CoatingLine, kCoatingColumns.size()> {
+public:
+    explicit CoatingModel(QObject* parent) : ColumnModel(kCoatingColumns, parent) {}
+    void Recompute(const List& list) { SetRows(SummarizeCoatings(list)); }
 };
 
 }  // namespace tolvara::takeoff

@@ -24,7 +24,8 @@ sed -n '/^```json$/,/^```$/{/^```/d;p}' "$source_dir/docs/list-format.md" | awk 
 [ -s "$work/example.tolvara" ] || fail "no example in docs/list-format.md"
 
 expect 0 "csv" "$tolvara" export "$work/example.tolvara" "$work/list.csv"
-grep -q $'^1,等边角钢,50\\*4,GB 9787-88,碳钢,6000,10,3.059,183.540,4500.00,825.93,屋面支撑\r$' "$work/list.csv" ||
+# A file without surfaces: their columns stay empty.
+grep -q $'^1,等边角钢,50\\*4,GB 9787-88,碳钢,6000,10,3.059,183.540,4500.00,825.93,,,,,,屋面支撑\r$' "$work/list.csv" ||
     fail "csv row 1: $(sed -n 2p "$work/list.csv")"
 grep -q $'^合计,.*,480.915,' "$work/list.csv" || fail "csv total: $(tail -1 "$work/list.csv")"
 
@@ -36,6 +37,23 @@ head -c 5 "$work/list.pdf" | grep -q '%PDF-' || fail "pdf is not a PDF"
 if command -v pdftotext >/dev/null; then
     pdftotext -layout "$work/list.pdf" - | grep -q '183.540' || fail "pdf text lacks 183.540"
     pdftotext -layout "$work/list.pdf" - | grep -q '第 1 页 / 共 1 页' || fail "pdf lacks its page number"
+fi
+
+# The second example: surfaces, section factors and coating systems, in every format.
+sed -n '/^```json$/,/^```$/{/^```/d;p}' "$source_dir/docs/list-format.md" | awk 'BEGIN{n=0} /^\{$/{n++} n==2' >"$work/coated.tolvara"
+expect 0 "csv with coatings" "$tolvara" export "$work/coated.tolvara" "$work/coated.csv"
+grep -q $'^1,热轧H型钢,HN400\\*200\\*8\\*13,GB/T 11263-2024,碳钢,6000,2,65.400,784.800,4500.00,3531.60,1.560,18.720,钢梁防火,187,163,主梁\r$' "$work/coated.csv" ||
+    fail "csv coated row 1: $(sed -n 2p "$work/coated.csv")"
+grep -q $'^合计,.*,1236.800,,5565.60,,31.800,' "$work/coated.csv" || fail "csv coated total: $(tail -1 "$work/coated.csv")"
+expect 0 "xlsx with coatings" "$tolvara" export "$work/coated.tolvara" "$work/coated.xlsx"
+unzip -p "$work/coated.xlsx" xl/worksheets/sheet2.xml | grep -q '环氧富锌底漆' || fail "xlsx lacks the coats"
+unzip -p "$work/coated.xlsx" xl/worksheets/sheet2.xml | grep -q '<v>617.76' || fail "xlsx lacks the fire coat's money"
+expect 0 "pdf with coatings" "$tolvara" export "$work/coated.tolvara" "$work/coated.pdf"
+if command -v pdftotext >/dev/null; then
+    pdftotext -layout "$work/coated.pdf" - >"$work/coated.txt"
+    grep -q '厚型防火涂料' "$work/coated.txt" || fail "pdf lacks the coats"
+    grep -q '涂装合计 ¥ 838.56' "$work/coated.txt" || fail "pdf lacks the coating's total"
+    grep -q '表面积 31.800 m²' "$work/coated.txt" || fail "pdf lacks the surface in its totals"
 fi
 
 printf '{"format": "tolvara-list", "version": 1, "project": "", "materials": [], "items": [{}]}' >"$work/bad.tolvara"
@@ -54,17 +72,20 @@ grep -qE '^tolvara [0-9]+\.[0-9]+\.[0-9]+$' "$work/out" || fail "--version: $(ca
 
 # weigh: one size, with its options, and lines from standard input.
 expect 0 "weigh" "$tolvara" weigh "L50*4" --length 6000 --pieces 10 --json
-grep -qE '^\{"kind":"热轧等边角钢","size":"L50\*4","standard":"GB/T 706-2016","unit_weight":[0-9.]+,"length_mm":6000,"pieces":10,"total_kg":[0-9.]+\}$' "$work/out" ||
+grep -qE '^\{"kind":"热轧等边角钢","size":"L50\*4","standard":"GB/T 706-2016","unit_weight":[0-9.]+,"surface_m2_per_m":0.197,"length_mm":6000,"pieces":10,"total_kg":[0-9.]+,"surface_m2":11.82\}$' "$work/out" ||
     fail "weigh --json: $(cat "$work/out")"
 expect 0 "weigh with a material" "$tolvara" weigh "[20a" --length 6000 --material 304 --json
 grep -q '"material":"不锈钢 304","density":7.93' "$work/out" || fail "weigh --material: $(cat "$work/out")"
 expect 0 "weigh without a length" "$tolvara" weigh "HN400*200*8*13"
 grep -q '^单重：' "$work/out" && ! grep -q '^总重' "$work/out" || fail "weigh without a length: $(cat "$work/out")"
+grep -q '^每米面积：1.56 m²/m$' "$work/out" && ! grep -q '^表面积' "$work/out" || fail "weigh's surface: $(cat "$work/out")"
+expect 0 "weigh a formula's surface" "$tolvara" weigh "-10*1500" --length 2000 --pieces 3
+grep -q '^每米面积：3.02 m²/m$' "$work/out" && grep -q '^表面积：18.12 m²' "$work/out" || fail "weigh -10*1500: $(cat "$work/out")"
 printf 'L50*4 6000 10\nI21 6000\n[20a 6m 4 Q235\n\n' >"$work/lines"
 expect 1 "weigh - with a bad line" "$tolvara" weigh - <"$work/lines"
 [ "$(wc -l <"$work/out")" -eq 3 ] || fail "weigh -: $(cat "$work/out")"
 grep -q $'^I21 6000\t错误：I21 不存在；相近：I20a, I20b, I22a$' "$work/out" || fail "weigh - error line: $(sed -n 2p "$work/out")"
-grep -q $'^\[20a 6m 4 Q235\t热轧槽钢\t\[20a\tGB/T 706-2016\t[0-9.]*\t6000\t4\t' "$work/out" || fail "weigh - row: $(sed -n 3p "$work/out")"
+grep -q $'^\[20a 6m 4 Q235\t热轧槽钢\t\[20a\tGB/T 706-2016\t[0-9.]*\t6000\t4\t[0-9.]*\t0.654\t15.696$' "$work/out" || fail "weigh - row: $(sed -n 3p "$work/out")"
 printf 'L50*4 6000 10\n' | "$tolvara" weigh - >/dev/null || fail "weigh - of good lines did not exit 0"
 expect 2 "weigh without a spec" "$tolvara" weigh
 expect 2 "weigh with an unknown material" "$tolvara" weigh "L50*4" --material 木头
@@ -78,7 +99,7 @@ expect 2 "weigh with a bad length" "$tolvara" weigh "L50*4" --length abc
     grep -q 'tolvara --help' "$work/err" || fail "usage error: $(cat "$work/err")"
 # A bar its standard lists weighs as the table prints it.
 printf 'Φ20 9000 100\n' | "$tolvara" weigh - >"$work/out"
-grep -q $'^Φ20 9000 100\t圆钢\tΦ20\tGB/T 702-2026\t2.47\t9000\t100\t2223$' "$work/out" || fail "weigh - Φ20: $(cat "$work/out")"
+grep -q $'^Φ20 9000 100\t圆钢\tΦ20\tGB/T 702-2026\t2.47\t9000\t100\t2223\t0.062832\t56.549$' "$work/out" || fail "weigh - Φ20: $(cat "$work/out")"
 # Lengths and counts in every form a typed line takes.
 expect 0 "weigh with 6m" "$tolvara" weigh "L50*4" --length 6m --pieces 10件 --json
 grep -q '"length_mm":6000,"pieces":10,' "$work/out" || fail "weigh --length 6m: $(cat "$work/out")"

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTest>
 
 #include <functional>
@@ -190,6 +191,29 @@ int main(int argc, char* argv[]) {
              QTest::mouseClick(Named<QPushButton>(window, "CmdCompute"), Qt::LeftButton);
              if (!planned.wait(60000)) return nullptr;
              window->Export(exports::Format::kPdf, dir + "/cutting.pdf");
+             return window;
+         }},
+        // 汇总 of a beam, a channel and a square tube under a three-coat system, the
+        // list's default: the sections, then litres and money per coat.
+        {"summary", false,
+         [](FrmTools& w, takeoff::ListOwner& lists) -> QWidget* {
+             takeoff::FrmList* window = lists.ShowWindow(&w);
+             takeoff::ListSession& list = w.TheList();
+             list.SetProject("二号厂房 钢平台");
+             for (const char* line : {"HN400*200*8*13 6000 2 主梁", "[20a 5000 4 檩条", "□100*4 3000 10 支撑"})
+                 window->EnterLine(QString::fromUtf8(line));
+             using takeoff::CoatKind;
+             list.SetCoatings({{"环氧体系",
+                                {{"环氧富锌底漆", CoatKind::kPaint, 80, 70, 0, 0, 30, 40},
+                                 {"环氧云铁中间漆", CoatKind::kPaint, 100, 80, 0, 0, 25, 30},
+                                 {"聚氨酯面漆", CoatKind::kPaint, 60, 60, 0, 0, 25, 50}}}},
+                              "环氧体系", {});
+             for (int row = 0; row < int(list.list().items.size()); ++row)
+                 list.Edit(row, takeoff::ItemColumnIndex("price"), "4650");
+             auto* tabs = Named<QTabWidget>(window, "Tabs");
+             tabs->setCurrentWidget(Named<QWidget>(window, "SummaryPage"));
+             window->setGeometry(0, 0, 1200, 420);  // whole on the screen, away from the calculator
+             Settle();
              return window;
          }},
     };

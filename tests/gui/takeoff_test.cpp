@@ -42,6 +42,8 @@ const int kWeight = takeoff::ItemColumnIndex("weight");
 const int kPrice = takeoff::ItemColumnIndex("price");
 const int kAmount = takeoff::ItemColumnIndex("amount");
 const int kNote = takeoff::ItemColumnIndex("note");
+const int kSurfacePerMetre = takeoff::ItemColumnIndex("surface_per_m");
+const int kSurface = takeoff::ItemColumnIndex("surface");
 
 QTableView* Grid(const QWidget* window) { return Named<QTableView>(window, "GridList"); }
 QString Total(const QWidget* window) { return Named<QLabel>(window, "LblListTotal")->text(); }
@@ -153,9 +155,19 @@ private slots:
         for (int row = 0; row < 3; ++row) {
             for (int c = 0; c < expected[row].size(); ++c) QCOMPARE(Cell(window, row, c), expected[row][c]);
         }
-        QCOMPARE(Total(window), QString("共 3 项，13 件，总重 1,423.212 kg（1.423 t），金额 ¥ 0.00"));
-        const QStringList headers = {"序号", "类型", "规格", "标准", "材质", "长度(mm)", "数量", "单重(kg/m)",
-                                     "总重(kg)", "单价(元/t)", "金额(元)", "备注"};
+        // Each row's surface from the section it holds: the plate 2 × (1500 + 6), the angle
+        // GB/T 706's printed 0.197, the welded beam 2h + 4b − 2tw.
+        const QStringList surfaces[] = {{"3.012", "36.144"}, {"0.197", "11.820"}, {"1.584", "9.504"}};
+        for (int row = 0; row < 3; ++row) {
+            QCOMPARE(Cell(window, row, kSurfacePerMetre), surfaces[row][0]);
+            QCOMPARE(Cell(window, row, kSurface), surfaces[row][1]);
+        }
+        QCOMPARE(Total(window),
+                 QString("共 3 项，13 件，总重 1,423.212 kg（1.423 t），金额 ¥ 0.00，表面积 57.468 m²"));
+        const QStringList headers = {"序号",          "类型",          "规格",       "标准",         "材质",
+                                     "长度(mm)",      "数量",          "单重(kg/m)", "总重(kg)",     "单价(元/t)",
+                                     "金额(元)",      "每米面积(m²/m)", "表面积(m²)", "涂装",         "F/V 四面(1/m)",
+                                     "F/V 三面(1/m)", "备注"};
         for (int c = 0; c < headers.size(); ++c)
             QCOMPARE(Grid(window)->model()->headerData(c, Qt::Horizontal).toString(), headers[c]);
     }
@@ -310,7 +322,8 @@ private slots:
         // 70.65 × 7.93 / 7.85 × 6 × 2 = 856.44 kg; at 5,000 元/t 4,282.20 元.
         QCOMPARE(Cell(window, 0, kWeight), QString("856.440"));
         QCOMPARE(Cell(window, 0, kAmount), QString("4,282.20"));
-        QCOMPARE(Total(window), QString("共 1 项，2 件，总重 856.440 kg（0.856 t），金额 ¥ 4,282.20"));
+        QCOMPARE(Total(window),
+                 QString("共 1 项，2 件，总重 856.440 kg（0.856 t），金额 ¥ 4,282.20，表面积 36.144 m²"));
     }
 
     void deleteMoveAndUndo() {
@@ -330,7 +343,7 @@ private slots:
         grid->selectRow(0);
         PressIn(grid, Qt::Key_Delete);
         QCOMPARE(Rows().size(), size_t(1));
-        QCOMPARE(Total(window), QString("共 1 项，2 件，总重 847.800 kg（0.848 t），金额 ¥ 0.00"));
+        QCOMPARE(Total(window), QString("共 1 项，2 件，总重 847.800 kg（0.848 t），金额 ¥ 0.00，表面积 36.144 m²"));
         PressIn(grid, Qt::Key_Z, Qt::ControlModifier);
         PressIn(grid, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(Cell(window, 0, kPieces), QString("2"));
@@ -384,7 +397,8 @@ private slots:
         QVERIFY(csv.open(QIODevice::ReadOnly));
         const QByteArray text = csv.readAll();
         QVERIFY(text.startsWith("\xEF\xBB\xBF序号,类型,"));
-        QVERIFY(text.contains("1,钢板,6*1500,,碳钢,6000,2,70.650,847.800,0.00,0.00,\r\n"));
+        // 3.012 m²/m over 6 × 1500 mm²: F/V 335 m⁻¹; a plate lies under no slab as a beam.
+        QVERIFY(text.contains("1,钢板,6*1500,,碳钢,6000,2,70.650,847.800,0.00,0.00,3.012,36.144,,335,,\r\n"));
 
         AnswerFileDialog(folder + "/list.pdf");
         window->Export(exports::Format::kPdf);
@@ -431,7 +445,7 @@ private slots:
         takeoff::FrmList* window = ShowList();
         QVERIFY(window);
         auto* summaryGrid = Named<QTableView>(window, "GridSummary");
-        Named<QTabWidget>(window, "Tabs")->setCurrentWidget(summaryGrid);
+        Named<QTabWidget>(window, "Tabs")->setCurrentWidget(Named<QWidget>(window, "SummaryPage"));
         Settle();
         const QAbstractItemModel* summary = summaryGrid->model();
         QCOMPARE(summary->rowCount(), 1);
@@ -560,18 +574,24 @@ private slots:
         QFETCH(bool, atTheBottom);
         if (QGuiApplication::platformName() == "wayland") QSKIP("the compositor places the windows");
         const QRect screen = calc->screen()->availableGeometry();
-        if (atTheBottom) {
-            const QRect frame = calc->frameGeometry();
-            calc->move(screen.center().x() - frame.width() / 2, screen.bottom() + 1 - frame.height());
-            QTRY_COMPARE(calc->frameGeometry().bottom(), screen.bottom());
-        }
-        if (screen.height() - calc->frameGeometry().height() < 300 &&
-            screen.width() - calc->frameGeometry().width() < 520)
+        const QRect frame = calc->frameGeometry();
+        const QPoint corner =
+            atTheBottom ? QPoint(screen.center().x() - frame.width() / 2, screen.bottom() + 1 - frame.height())
+                        : screen.topLeft();
+        calc->move(corner);
+        QTRY_COMPARE(calc->frameGeometry().topLeft(), corner);
+        const QRect c = calc->frameGeometry();
+        if (screen.right() - c.right() < 530 && c.left() - screen.left() < 530 && screen.bottom() - c.bottom() < 300 &&
+            c.top() - screen.top() < 300)
             QSKIP("no room beside the calculator on this screen");
         takeoff::FrmList* window = ShowList();
         QVERIFY(window);
         // The whole frame on the screen, title bar included, and clear of the calculator.
-        QTRY_VERIFY(!window->frameGeometry().intersects(calc->frameGeometry()));
+        const auto where = [](const QRect& r) {
+            return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+        };
+        QTRY_VERIFY2(!window->frameGeometry().intersects(calc->frameGeometry()),
+                     qPrintable(where(window->frameGeometry()) + " over " + where(calc->frameGeometry())));
         QVERIFY2(screen.contains(window->frameGeometry()), qPrintable(QString("%1,%2 %3x%4")
                                                                           .arg(window->frameGeometry().x())
                                                                           .arg(window->frameGeometry().y())
@@ -626,7 +646,8 @@ private slots:
     }
 
     // Rows pasted from a list that names a material this list lacks take this
-    // list's first material at that material's price, as any added row does.
+    // list's first material at that material's price, as any added row does; a
+    // coating system it lacks, the list's default.
     void pastedRowsTakeTheFirstMaterialAtItsPrice() {
         AddPlate();
         takeoff::FrmList* window = ShowList();
@@ -636,6 +657,8 @@ private slots:
         List().SetMaterials(materials, {});
         takeoff::List copied{"", {{"铜合金", 8.0, 999}}, {}, std::nullopt};
         copied.items.push_back({"钢板", "6*1500", "", 70.65, 6000, 2, "铜合金", 999, "甲"});
+        copied.coatings = {{"醇酸", {{"醇酸面漆", takeoff::CoatKind::kPaint, 40, 50, 0, 0, 20, 25}}}};
+        copied.items.back().coating = 0;  // 醇酸
         auto* data = new QMimeData;
         data->setData("application/x-tolvara-list", QByteArray::fromStdString(takeoff::WriteList(copied)));
         QApplication::clipboard()->setMimeData(data);
@@ -644,6 +667,7 @@ private slots:
         QCOMPARE(Rows()[1].material, std::string("碳钢"));
         QCOMPARE(Rows()[1].price, 4500.0);
         QCOMPARE(Rows()[1].note, std::string("甲"));
+        QCOMPARE(Rows()[1].coating, takeoff::kFollowsDefault);  // a system this list lacks: its default
     }
 
     // Every export that fails says so in the export's box, naming the file once.

@@ -1,6 +1,7 @@
 // Writes workbooks and reads their XML back with unzip.
 #include "modules/xlsx/xlsx.h"
 
+#include "core/takeoff/coating.h"
 #include "core/text/utf8.h"
 
 #include <gtest/gtest.h>
@@ -134,16 +135,18 @@ TEST_F(XlsxTest, DetailSheetHoldsExactValuesFormulasAndLayout) {
 
     EXPECT_EQ(book.Cell(0, "B1").text, "二号厂房 &lt;东跨&gt; &amp; \"西\"");
     EXPECT_EQ(book.Cell(0, "B2").text, "2024-05-01");
-    const char* header[] = {"序号", "类型",       "规格",     "标准",       "材质",     "长度(mm)",
-                            "数量", "单重(kg/m)", "总重(kg)", "单价(元/t)", "金额(元)", "备注"};
-    for (int c = 0; c < 12; ++c) {
+    const char* header[] = {"序号",     "类型",         "规格",          "标准",         "材质",
+                            "长度(mm)", "数量",         "单重(kg/m)",    "总重(kg)",     "单价(元/t)",
+                            "金额(元)", "每米面积(m²/m)", "表面积(m²)", "涂装", "F/V 四面(1/m)",
+                            "F/V 三面(1/m)", "备注"};
+    for (int c = 0; c < 17; ++c) {
         const std::string ref = std::string(1, static_cast<char>('A' + c)) + "4";
         EXPECT_EQ(book.Cell(0, ref).text, header[c]);
         EXPECT_TRUE(book.Cell(0, ref).bold) << ref;
     }
     EXPECT_NE(book.sheet(0).find("<pane ySplit=\"4\" topLeftCell=\"A5\" activePane=\"bottomLeft\" state=\"frozen\"/>"),
               std::string::npos);
-    EXPECT_NE(book.sheet(0).find("<autoFilter ref=\"A4:L7\"/>"), std::string::npos);
+    EXPECT_NE(book.sheet(0).find("<autoFilter ref=\"A4:Q7\"/>"), std::string::npos);
 
     for (std::size_t i = 0; i < list.items.size(); ++i) {
         const Item& item = list.items[i];
@@ -162,7 +165,7 @@ TEST_F(XlsxTest, DetailSheetHoldsExactValuesFormulasAndLayout) {
         for (const char* yuan : {"J", "K"}) EXPECT_EQ(book.Cell(0, yuan + row).numberFormat, "#,##0.00");
         EXPECT_FALSE(book.Cell(0, "I" + row).bold);
     }
-    EXPECT_EQ(book.Cell(0, "L5").text, "第一行\n第二行");
+    EXPECT_EQ(book.Cell(0, "Q5").text, "第一行\n第二行");
     // 4.237956..., not the 4.238 kg/m shown.
     EXPECT_EQ(book.Cell(0, "H6").value.substr(0, 8), "4.237956");
 
@@ -196,7 +199,7 @@ TEST_F(XlsxTest, SummarySheetGroupsAndSums) {
     EXPECT_EQ(book.Cell(1, "B2").text, "今天");
     EXPECT_NE(book.sheet(1).find("<pane ySplit=\"4\" topLeftCell=\"A5\" activePane=\"bottomLeft\" state=\"frozen\"/>"),
               std::string::npos);
-    EXPECT_NE(book.sheet(1).find("<autoFilter ref=\"A4:G6\"/>"), std::string::npos);
+    EXPECT_NE(book.sheet(1).find("<autoFilter ref=\"A4:H6\"/>"), std::string::npos);
     const std::vector<SummaryRow> summary = Summarize(list);
     ASSERT_EQ(summary.size(), 2u);
     for (std::size_t i = 0; i < summary.size(); ++i) {
@@ -220,11 +223,56 @@ TEST_F(XlsxTest, SummarySheetGroupsAndSums) {
     ExpectNumber(book.Cell(1, "F7"), ComputeTotals(list).weight, "F7");
 }
 
+// The rows' surfaces, coatings and section factors, empty where a row does not know
+// them; the coating part below the summary.
+TEST_F(XlsxTest, SurfacesAndTheCoatingPart) {
+    List list = Sample();
+    list.items[0].surface_per_m = 0.197;
+    list.items[0].area_mm2 = 389.7;
+    list.items[0].top_face_mm = 50;
+    list.coatings = {{"环氧体系",
+                      {{"环氧富锌底漆", CoatKind::kPaint, 80, 70, 0, 0, 30, 40},
+                       {"厚型防火", CoatKind::kFire, 0, 0, 20, 500, 10, 3}}}};
+    list.default_coating = "环氧体系";
+    const fs::path path = dir_ / "coated.xlsx";
+    ASSERT_EQ(WriteXlsx(list, path.string(), ""), std::nullopt);
+    const Workbook book(path);
+    ExpectNumber(book.Cell(0, "L5"), 0.197, "L5");
+    ExpectNumber(book.Cell(0, "M5"), 0.197 * 6 * 10, "M5");
+    EXPECT_EQ(book.Cell(0, "M5").numberFormat, "#,##0.000");
+    EXPECT_EQ(book.Cell(0, "N5").text, "环氧体系");
+    ExpectNumber(book.Cell(0, "O5"), 0.197 / 389.7e-6, "O5");
+    EXPECT_EQ(book.Cell(0, "O5").numberFormat, "#,##0");
+    ExpectNumber(book.Cell(0, "P5"), 0.147 / 389.7e-6, "P5");
+    for (const char* unknown : {"L6", "M6", "O6", "P6"}) EXPECT_FALSE(book.Cell(0, unknown).found) << unknown;
+    EXPECT_EQ(book.Cell(0, "M8").formula, "SUM(M5:M7)");
+
+    // 汇总: two groups, 合计 on row 7, a blank line, the caption 涂装 on row 9.
+    EXPECT_EQ(book.Cell(1, "A7").text, "合计");
+    EXPECT_EQ(book.Cell(1, "A9").text, "涂装");
+    EXPECT_TRUE(book.Cell(1, "A9").bold);
+    const char* header[] = {"涂装体系", "涂层", "面积(m²)", "涂布率(m²/L)", "用量(L)", "用量(kg)", "金额(元)"};
+    for (int c = 0; c < 7; ++c) EXPECT_EQ(book.Cell(1, std::string(1, char('A' + c)) + "10").text, header[c]);
+    const std::vector<CoatingLine> lines = SummarizeCoatings(list);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(book.Cell(1, "B11").text, "环氧富锌底漆");
+    ExpectNumber(book.Cell(1, "C11"), 0.197 * 60, "C11");
+    ExpectNumber(book.Cell(1, "D11"), 8.75, "D11");
+    ExpectNumber(book.Cell(1, "E11"), lines[0].litres, "E11");
+    EXPECT_FALSE(book.Cell(1, "F11").found);
+    EXPECT_FALSE(book.Cell(1, "D12").found);
+    ExpectNumber(book.Cell(1, "F12"), lines[1].kg, "F12");
+    EXPECT_EQ(book.Cell(1, "A13").text, "合计");
+    EXPECT_EQ(book.Cell(1, "G13").formula, "SUM(G11:G12)");
+    ExpectNumber(book.Cell(1, "G13"), ComputeTotals(list).coating, "G13");
+    EXPECT_EQ(book.sheet(1).find("<autoFilter", book.sheet(1).find("<autoFilter") + 1), std::string::npos);
+}
+
 TEST_F(XlsxTest, AnEmptyListHasZeroTotals) {
     const fs::path path = dir_ / "empty.xlsx";
     ASSERT_EQ(WriteXlsx(NewList(), path.string(), ""), std::nullopt);
     const Workbook book(path);
-    EXPECT_NE(book.sheet(0).find("<autoFilter ref=\"A4:L4\"/>"), std::string::npos);
+    EXPECT_NE(book.sheet(0).find("<autoFilter ref=\"A4:Q4\"/>"), std::string::npos);
     EXPECT_EQ(book.Cell(0, "A5").text, "合计");
     EXPECT_EQ(book.Cell(0, "I5").value, "0");
     EXPECT_TRUE(book.Cell(0, "I5").formula.empty());
@@ -237,7 +285,7 @@ TEST_F(XlsxTest, CutsTextsAtExcelsCellLimit) {
     list.items = {{"a", "b", "", 1, 1000, 1, "碳钢", 0, note}};
     const fs::path path = dir_ / "long.xlsx";
     ASSERT_EQ(WriteXlsx(list, path.string(), ""), std::nullopt);
-    EXPECT_EQ(tolvara::text::CodePoints(Workbook(path).Cell(0, "L5").text), 32767u);
+    EXPECT_EQ(tolvara::text::CodePoints(Workbook(path).Cell(0, "Q5").text), 32767u);
 }
 
 TEST_F(XlsxTest, ReplacesAnOldFileAndSaysWhyAWriteFailed) {

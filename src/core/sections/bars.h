@@ -22,6 +22,10 @@
 // GB/T 1499.2-2018: no public copy of the table was found; the nominal areas are π/4·d² to
 // four figures and the masses 7.85 g/cm³ times them to three (four for 50 mm), which is how
 // the standard defines them, and the rows are labelled as computed by it.
+//
+// Surface: neither standard prints one; the sections take their outline (surface.h): π·d,
+// 4a, 2√3·s and 8(√2 − 1)·s, the bars sharp as they are weighed, rebar at its nominal
+// diameter with its ribs not counted.
 #pragma once
 
 #include "core/sections/source.h"

@@ -45,6 +45,10 @@ struct Section {
     // mm, in the order the size writes them; for I-beams and channels the table's
     // height, flange width, web and flange thickness.
     std::vector<double> dims;
+    // Per metre of length, what there is to paint and to protect from fire.
+    double surfacePerMetre = 0;  // m²/m, the outer surface; the ends of pieces are not counted
+    double area = 0;             // mm², the cross-section
+    double topFace = 0;          // mm, the face a slab covers when it is a beam under one; 0: not laid so
 
     bool operator==(const Section&) const = default;
 };
@@ -68,11 +72,19 @@ Section FromRebar(const RebarRow& row, std::string_view grade);
 
 std::string_view SeriesName(HSeries series);
 
+// Section factor F/V (m⁻¹): the heated perimeter over the cross-section, for fire
+// protection tables. Four sides exposed, or three when a slab covers the top face (a
+// beam under a slab); nothing where the surface, the area or that face is unknown.
+std::optional<double> FourSidedFactor(double surfacePerMetre, double area);
+std::optional<double> ThreeSidedFactor(double surfacePerMetre, double area, double topFace);
+
 // Dimensions as a size writes them: "400*200*8*13".
 std::string Dims(const std::vector<double>& values);
 
 // ---- formulas: nothing for a size that cannot exist or cannot be weighed --
-// Every dimension in mm must be above 0 and finite.
+// Every dimension in mm must be above 0 and finite. The surface is the outline's
+// (surface.h), the area the one the weight is worked out from, or the outline's where
+// a table gives the weight.
 std::optional<Section> WeighFlatBar(double thick, double wide);
 std::optional<Section> WeighPlate(double thick, double wide);
 std::optional<Section> WeighRoundBar(double d);

@@ -1,7 +1,9 @@
 #include "core/takeoff/columns.h"
 
+#include "core/sections/section.h"
 #include "core/takeoff/format.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -90,12 +92,49 @@ std::optional<std::string> EditNote(const List&, std::string_view typed, Item& r
     return std::nullopt;
 }
 
+// Left empty, the surface is unknown again.
+std::optional<std::string> EditSurfacePerMetre(const List&, std::string_view typed, Item& row) {
+    if (Trimmed(typed).empty()) {
+        row.surface_per_m = 0;
+        return std::nullopt;
+    }
+    return EditFigure(typed, CheckSurfacePerMetre, row.surface_per_m);
+}
+
+// A system's name, or the column's words: empty or 按清单默认 follows the list's default.
+std::optional<std::string> EditCoating(const List& list, std::string_view typed, Item& row) {
+    const std::string name = Trimmed(typed);
+    if (name.empty() || name == kByDefault) {
+        row.coating = kFollowsDefault;
+    } else if (name == kNotCoated) {
+        row.coating = kNotPainted;
+    } else if (const int system = CoatingNamed(list, name); system >= 0) {
+        row.coating = system;
+    } else {
+        return "涂装体系中没有“" + name + "”";
+    }
+    return std::nullopt;
+}
+
+std::optional<double> FourSided(const Item& row) { return sections::FourSidedFactor(row.surface_per_m, row.area_mm2); }
+
+std::optional<double> ThreeSided(const Item& row) {
+    return sections::ThreeSidedFactor(row.surface_per_m, row.area_mm2, row.top_face_mm);
+}
+
 }  // namespace columns
 
 RowFigures FiguresOf(const List& list, std::size_t index) {
     const Item& item = list.items[index];
     const double density = DensityOf(list, item.material);
-    return {item, index + 1, RealUnitWeight(item, density), ItemWeight(item, density), ItemAmount(item, density)};
+    const int system = SystemOf(list, item);
+    return {item,
+            index + 1,
+            RealUnitWeight(item, density),
+            ItemWeight(item, density),
+            ItemAmount(item, density),
+            ItemSurface(item),
+            system < 0 ? nullptr : &list.coatings[static_cast<std::size_t>(system)]};
 }
 
 ItemSumArray ItemSums(const List& list) {
@@ -106,6 +145,10 @@ std::array<double, kSummaryColumns.size()> SummarySums(std::span<const SummaryRo
     return Sums(kSummaryColumns, rows.size(), [&](std::size_t r) { return rows[r]; });
 }
 
+std::array<double, kCoatingColumns.size()> CoatingSums(std::span<const CoatingLine> lines) {
+    return Sums(kCoatingColumns, lines.size(), [&](std::size_t r) { return lines[r]; });
+}
+
 std::string Shown(Figure figure, double value) {
     switch (figure) {
     case Figure::kText: return {};
@@ -113,6 +156,7 @@ std::string Shown(Figure figure, double value) {
     case Figure::kCount: return FormatCount(value);
     case Figure::kKg: return FormatKg(value);
     case Figure::kYuan: return FormatYuan(value);
+    case Figure::kWhole: return FormatCount(std::nearbyint(value));
     }
     return {};
 }
@@ -124,6 +168,7 @@ std::string Plain(Figure figure, double value) {
     case Figure::kCount: return PlainCount(value);
     case Figure::kKg: return PlainKg(value);
     case Figure::kYuan: return PlainYuan(value);
+    case Figure::kWhole: return PlainCount(std::nearbyint(value));
     }
     return {};
 }

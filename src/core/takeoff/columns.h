@@ -4,6 +4,7 @@
 // workbook and the PDF all read it, so that a column is added in one place.
 #pragma once
 
+#include "core/takeoff/coating.h"
 #include "core/takeoff/list.h"
 
 #include <array>
@@ -21,17 +22,20 @@ enum class Figure {
     kText,     // as it stands, left-aligned
     kOrdinal,  // 1, 2, 3, without separators
     kCount,    // lengths and pieces: at most 15 significant digits
-    kKg,       // 3 decimals, as weights and metres are shown
+    kKg,       // 3 decimals, as weights, metres and square metres are shown
     kYuan,     // 2 decimals
+    kWhole,    // rounded to a whole number, as section factors are read
 };
 
 // One row of the list with what is worked out from it.
 struct RowFigures {
     const Item& item;
-    std::size_t number;  // 1-based, as 序号 shows it
-    double unitWeight;   // kg/m of the row's material
-    double weight;       // kg
-    double amount;       // 元
+    std::size_t number;                      // 1-based, as 序号 shows it
+    double unitWeight;                       // kg/m of the row's material
+    double weight;                           // kg
+    double amount;                           // 元
+    double surface;                          // m², 0 when unknown
+    const CoatingSystem* coating = nullptr;  // the row's own or the list's default; nullptr: not painted
 };
 RowFigures FiguresOf(const List& list, std::size_t index);
 
@@ -39,10 +43,17 @@ RowFigures FiguresOf(const List& list, std::size_t index);
 struct Cell {
     std::string_view text;
     double number = 0;
+    bool blank = false;    // a figure not known: shown and written as nothing
+    bool implied = false;  // not the row's own value but the list's (its default coating)
 };
 
 // Which rows may have the column edited in place.
 enum class Editing { kNever, kAlways, kHandMade };
+
+// Whether the printed page shows the column: an A4 portrait page holds the list's
+// figures and texts, not every reference figure (the files and the window have them
+// all), and a column that no row fills only where one does.
+enum class Printing { kAlways, kWhereFilled, kNever };
 
 template <typename Row>
 struct Column {
@@ -57,6 +68,7 @@ struct Column {
     Editing editing = Editing::kNever;
     // The row after the typed text, or why it cannot take it.
     std::optional<std::string> (*edit)(const List&, std::string_view typed, Item& row) = nullptr;
+    Printing printing = Printing::kAlways;
 };
 
 using ItemColumn = Column<RowFigures>;
@@ -65,6 +77,17 @@ using SummaryColumn = Column<SummaryRow>;
 namespace columns {
 constexpr Cell Text(std::string_view text) { return {text, 0}; }
 constexpr Cell Number(double value) { return {{}, value}; }
+constexpr Cell Blank() { return {{}, 0, true}; }
+// A figure known where it is above 0.
+constexpr Cell Known(double value, bool known) { return known ? Number(value) : Blank(); }
+constexpr Cell Optional(std::optional<double> value) { return value ? Number(*value) : Blank(); }
+// The row's coating system by name, implied where it follows the list's default;
+// 不涂装 where the row has none of its own.
+inline Cell Coating(const RowFigures& r) {
+    if (r.item.coating == kNotPainted) return Text(kNotCoated);
+    return {r.coating ? std::string_view(r.coating->name) : std::string_view(), 0, false,
+            r.item.coating == kFollowsDefault};
+}
 // How the editable columns take a typed text (columns.cpp).
 std::optional<std::string> EditKind(const List&, std::string_view typed, Item& row);
 std::optional<std::string> EditSize(const List&, std::string_view typed, Item& row);
@@ -74,6 +97,10 @@ std::optional<std::string> EditPieces(const List&, std::string_view typed, Item&
 std::optional<std::string> EditUnitWeight(const List&, std::string_view typed, Item& row);
 std::optional<std::string> EditPrice(const List&, std::string_view typed, Item& row);
 std::optional<std::string> EditNote(const List&, std::string_view typed, Item& row);
+std::optional<std::string> EditSurfacePerMetre(const List&, std::string_view typed, Item& row);
+std::optional<std::string> EditCoating(const List&, std::string_view typed, Item& row);
+std::optional<double> FourSided(const Item& row);   // F/V, m⁻¹
+std::optional<double> ThreeSided(const Item& row);  // F/V under a slab, m⁻¹
 }  // namespace columns
 
 // The 明细 columns, in their order; the 汇总 columns below.
@@ -98,6 +125,17 @@ inline constexpr auto kItemColumns = std::to_array<ItemColumn>({
     {"price", "单价", "元/t", Figure::kYuan, false, false, 13, [](const RowFigures& r) { return columns::Number(r.item.price); },
      Editing::kAlways, columns::EditPrice},
     {"amount", "金额", "元", Figure::kYuan, true, false, 15, [](const RowFigures& r) { return columns::Number(r.amount); }},
+    {"surface_per_m", "每米面积", "m²/m", Figure::kKg, false, false, 12,
+     [](const RowFigures& r) { return columns::Known(r.item.surface_per_m, r.item.surface_per_m > 0); },
+     Editing::kHandMade, columns::EditSurfacePerMetre, Printing::kNever},
+    {"surface", "表面积", "m²", Figure::kKg, true, false, 13,
+     [](const RowFigures& r) { return columns::Known(r.surface, r.item.surface_per_m > 0); }},
+    {"coating", "涂装", "", Figure::kText, false, true, 16, columns::Coating, Editing::kAlways, columns::EditCoating,
+     Printing::kWhereFilled},
+    {"factor4", "F/V 四面", "1/m", Figure::kWhole, false, false, 11,
+     [](const RowFigures& r) { return columns::Optional(columns::FourSided(r.item)); }, Editing::kNever, nullptr, Printing::kNever},
+    {"factor3", "F/V 三面", "1/m", Figure::kWhole, false, false, 11,
+     [](const RowFigures& r) { return columns::Optional(columns::ThreeSided(r.item)); }, Editing::kNever, nullptr, Printing::kNever},
     {"note", "备注", "", Figure::kText, false, true, 24, [](const RowFigures& r) { return columns::Text(r.item.note); },
      Editing::kAlways, columns::EditNote},
 });
@@ -110,6 +148,21 @@ inline constexpr auto kSummaryColumns = std::to_array<SummaryColumn>({
     {"pieces", "数量", "", Figure::kCount, true, false, 10, [](const SummaryRow& r) { return columns::Number(r.pieces); }},
     {"weight", "总重", "kg", Figure::kKg, true, false, 15, [](const SummaryRow& r) { return columns::Number(r.weight); }},
     {"amount", "金额", "元", Figure::kYuan, true, false, 15, [](const SummaryRow& r) { return columns::Number(r.amount); }},
+    {"surface", "表面积", "m²", Figure::kKg, true, false, 13, [](const SummaryRow& r) { return columns::Number(r.surface); }},
+});
+
+// The coating part of 汇总: a line per coat of each system the rows take.
+inline constexpr auto kCoatingColumns = std::to_array<Column<CoatingLine>>({
+    {"system", "涂装体系", "", Figure::kText, false, true, 16, [](const CoatingLine& r) { return columns::Text(r.system); }},
+    {"coat", "涂层", "", Figure::kText, false, true, 16, [](const CoatingLine& r) { return columns::Text(r.coat); }},
+    {"area", "面积", "m²", Figure::kKg, false, false, 13, [](const CoatingLine& r) { return columns::Number(r.area); }},
+    {"rate", "涂布率", "m²/L", Figure::kKg, false, false, 11,
+     [](const CoatingLine& r) { return columns::Known(r.rate, r.kind == CoatKind::kPaint); }},
+    {"litres", "用量", "L", Figure::kKg, false, false, 13,
+     [](const CoatingLine& r) { return columns::Known(r.litres, r.kind == CoatKind::kPaint); }},
+    {"kg", "用量", "kg", Figure::kKg, false, false, 13,
+     [](const CoatingLine& r) { return columns::Known(r.kg, r.kind == CoatKind::kFire); }},
+    {"money", "金额", "元", Figure::kYuan, true, false, 15, [](const CoatingLine& r) { return columns::Number(r.money); }},
 });
 // clang-format on
 
@@ -149,6 +202,7 @@ std::array<double, N> Sums(const std::array<Column<Row>, N>& table, std::size_t 
 // Each summed column's total over the list's rows, in row order; 0 elsewhere.
 ItemSumArray ItemSums(const List& list);
 std::array<double, kSummaryColumns.size()> SummarySums(std::span<const SummaryRow> rows);
+std::array<double, kCoatingColumns.size()> CoatingSums(std::span<const CoatingLine> lines);
 
 // The edited row, or why the cell keeps its value; a column or row that is not
 // edited in place is refused.

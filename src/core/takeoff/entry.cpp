@@ -1,5 +1,7 @@
 #include "core/takeoff/entry.h"
 
+#include "core/takeoff/section_rows.h"
+
 #include <algorithm>
 
 namespace tolvara::takeoff {
@@ -74,6 +76,7 @@ LineRow RowFromEntry(const sections::QuickEntry& entry, const List& list) {
         item.price = material->price;
     }
     item.note = entry.note;
+    TakeFaces(item, entry.section);
     if (auto problem = CheckFigures(item)) {
         row.error = *problem;
         return row;

@@ -21,8 +21,10 @@ Row ItemRow(const List& list, std::size_t index) {
     for (std::size_t c = 0; c < kItemColumns.size(); ++c) {
         const ItemColumn& column = kItemColumns[c];
         const Cell cell = column.cell(figures);
-        row[c] = column.figure == Figure::kText ? GuardFormula(text::ValidUtf8(cell.text))
-                                                : Plain(column.figure, cell.number);
+        if (column.figure == Figure::kText)
+            row[c] = GuardFormula(text::ValidUtf8(cell.text));
+        else if (!cell.blank)
+            row[c] = Plain(column.figure, cell.number);
     }
     return row;
 }

@@ -24,8 +24,9 @@ void AppendQuoted(std::string& out, std::string_view cell, std::string_view spec
 // page), CRLF after every row, RFC 4180 quoting. A header row (kItemColumns), one
 // row per item with 单重 the row's own (material-scaled) unit weight, and a last
 // row 合计 with the summed columns.
-// Weights have 3 decimals, money 2, lengths and counts up to 15 significant
-// digits; no thousands separators.
+// Weights and areas have 3 decimals, money 2, section factors none, lengths and
+// counts up to 15 significant digits; no thousands separators. A figure the row
+// does not know (its surface, a section factor) is left empty.
 std::string ToCsv(const List& list);
 
 // The header row and the chosen rows (0-based indices, in the order given; an

@@ -20,7 +20,9 @@ std::string FormatYuan(double yuan);
 // exponent: "1,234.5", "10"
 std::string FormatCount(double value);
 
-// "共 N 项，M 件，总重 12,345.678 kg（12.346 t），金额 ¥ 67,890.12"
+// "共 N 项，M 件，总重 12,345.678 kg（12.346 t），金额 ¥ 67,890.12，表面积 123.456 m²",
+// then "（K 项面积未知）" where rows lack their surface and "，涂装 ¥ 1,234.56" where
+// rows are painted.
 std::string TotalsLine(const Totals& totals);
 
 // The same without thousands separators: "12345.678", "1234.5".

@@ -1,5 +1,6 @@
 #include "core/takeoff/list.h"
 
+#include "core/takeoff/coating.h"
 #include "core/takeoff/format.h"
 
 #include <algorithm>
@@ -98,14 +99,26 @@ double ItemWeight(const List& list, const Item& item) { return ItemWeight(item, 
 
 double ItemAmount(const List& list, const Item& item) { return ItemAmount(item, DensityOf(list, item.material)); }
 
+double ItemSurface(const Item& item) { return item.surface_per_m * item.length_mm / 1000 * item.pieces; }
+
 Totals ComputeTotals(const List& list) {
     const DensityTable density(list);
+    const int fallback = CoatingNamed(list, list.default_coating);
+    std::vector<double> coated(list.coatings.size());
     Totals totals;
     totals.items = list.items.size();
     for (const Item& item : list.items) {
         const double weight = ItemWeight(item, density(item.material));
         Accumulate(totals, item.pieces, weight, weight / 1000 * item.price);
+        const double surface = ItemSurface(item);
+        totals.surface += surface;
+        totals.withoutSurface += item.surface_per_m > 0 ? 0 : 1;
+        if (const int system = SystemOf(list, item, fallback); system >= 0) {
+            coated[static_cast<std::size_t>(system)] += surface;
+            totals.coated = true;
+        }
     }
+    totals.coating = CoatingMoney(list.coatings, coated);
     return totals;
 }
 
@@ -124,6 +137,7 @@ std::vector<SummaryRow> Summarize(const List& list) {
         SummaryRow& row = groups[Key{item.kind, item.size, item.material}];
         const double weight = ItemWeight(item, density(item.material));
         row.length_m += item.length_mm * item.pieces / 1000;
+        row.surface += ItemSurface(item);
         Accumulate(row, item.pieces, weight, weight / 1000 * item.price);
     }
     std::vector<SummaryRow> rows;
@@ -157,6 +171,16 @@ bool NaturalLess(std::string_view a, std::string_view b) {
 
 // ---- ranges --------------------------------------------------------------------
 
+namespace {
+// Up to most; from 0 where zero is allowed, else above it.
+std::optional<std::string> AtMost(double value, double most, std::string_view unit, bool zero) {
+    if (zero && value < 0) return "不能小于 0";
+    if (!zero && value <= 0) return "必须大于 0";
+    if (value > most) return "不能大于 " + FormatCount(most) + std::string(unit);
+    return std::nullopt;
+}
+}  // namespace
+
 std::optional<std::string> RangeProblem(Field field, double value) {
     if (!std::isfinite(value)) return "不是有效的数字";
     switch (field) {
@@ -180,6 +204,17 @@ std::optional<std::string> RangeProblem(Field field, double value) {
         if (value <= 0) return "必须大于 0";
         if (value > kMaxDensity) return "不能大于 " + FormatCount(kMaxDensity) + " g/cm³";
         break;
+    case Field::kSurfacePerMetre: return AtMost(value, kMaxSurfacePerMetre, " m²/m", true);
+    case Field::kSectionArea: return AtMost(value, kMaxSectionArea, " mm²", true);
+    case Field::kTopFace: return AtMost(value, kLargestDimension, " mm", true);
+    case Field::kFilm: return AtMost(value, kMaxFilmThickness, " µm", false);
+    case Field::kSolids:
+        if (value < kMinSolids) return "不能小于 " + FormatCount(kMinSolids) + "%";
+        return AtMost(value, kMaxSolids, "%", false);
+    case Field::kLoss: return AtMost(value, kMaxLoss, "%", true);
+    case Field::kCoatPrice: return AtMost(value, kMaxCoatPrice, "", true);
+    case Field::kFireThickness: return AtMost(value, kMaxFireThickness, " mm", false);
+    case Field::kFireDensity: return AtMost(value, kMaxFireDensity, " kg/m³", false);
     }
     return std::nullopt;
 }
@@ -205,11 +240,18 @@ std::optional<std::string> CheckMaterialName(std::string_view name) {
     return std::nullopt;
 }
 
+std::optional<std::string> CheckSurfacePerMetre(double squareMetresPerMetre) {
+    return Labelled("每米面积", Field::kSurfacePerMetre, squareMetresPerMetre);
+}
+
 std::optional<std::string> CheckFigures(const Item& item) {
     if (auto problem = CheckUnitWeight(item.unit_weight)) return problem;
     if (auto problem = CheckLength(item.length_mm)) return problem;
     if (auto problem = CheckPieces(item.pieces)) return problem;
-    return CheckPrice(item.price);
+    if (auto problem = CheckPrice(item.price)) return problem;
+    if (auto problem = CheckSurfacePerMetre(item.surface_per_m)) return problem;
+    if (auto problem = Labelled("截面积", Field::kSectionArea, item.area_mm2)) return problem;
+    return Labelled("顶面宽度", Field::kTopFace, item.top_face_mm);
 }
 
 }  // namespace tolvara::takeoff

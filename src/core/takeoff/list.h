@@ -18,6 +18,10 @@ namespace tolvara::takeoff {
 // and unit weight are edited in place too.
 inline constexpr std::string_view kHandMade = "手工录入";
 
+// A row's coating system besides one of List::coatings (by its index).
+inline constexpr int kFollowsDefault = -1;  // the list's default_coating, or none without one
+inline constexpr int kNotPainted = -2;
+
 struct Material {
     std::string name;
     double density = kSteelDensity;  // g/cm3, > 0
@@ -35,7 +39,37 @@ struct Item {
     std::string material;  // a name in List::materials
     double price = 0;      // 元/t
     std::string note;
+    // The section per metre, for paint and fire protection; 0 where unknown (a row
+    // typed by hand, a size an old table gives without its outline).
+    double surface_per_m = 0;  // m²/m, outer surface; the ends of pieces are not counted
+    double area_mm2 = 0;       // mm², cross-section
+    double top_face_mm = 0;    // mm, the face a slab covers over a beam; 0 where it is not a beam
+    // Its coating system: the index of one of List::coatings, kFollowsDefault or
+    // kNotPainted. The file names the system.
+    int coating = kFollowsDefault;
     bool operator==(const Item&) const = default;
+};
+
+// A coat of a coating system: paint by its dry film, or fire protection by its thickness.
+enum class CoatKind { kPaint, kFire };
+
+struct Coat {
+    std::string name;  // 环氧富锌底漆
+    CoatKind kind = CoatKind::kPaint;
+    double film_um = 0;       // paint: dry film thickness, µm
+    double solids_pct = 0;    // paint: volume solids, %
+    double thickness_mm = 0;  // fire: thickness, mm
+    double density = 0;       // fire: kg/m³
+    double loss_pct = 0;      // %, the allowance for application and surface losses
+    double price = 0;         // 元/L of paint, 元/kg of fire protection
+    bool operator==(const Coat&) const = default;
+};
+
+// 涂装体系: a name and its coats, in the order they are applied.
+struct CoatingSystem {
+    std::string name;
+    std::vector<Coat> coats;
+    bool operator==(const CoatingSystem&) const = default;
 };
 
 // Old material name → new, applied to every row at once.
@@ -47,6 +81,8 @@ struct List {
     std::vector<Item> items;
     // How the list's sections are cut from stock bars, once the user has set it.
     std::optional<cutting::Settings> cutting;
+    std::vector<CoatingSystem> coatings{};
+    std::string default_coating{};  // a name in coatings for the rows without their own; empty: none
     bool operator==(const List&) const = default;
 };
 
@@ -73,11 +109,18 @@ double ItemAmount(const Item& item, double density);
 double ItemWeight(const List& list, const Item& item);
 double ItemAmount(const List& list, const Item& item);
 
+// m²: surface_per_m × length_mm / 1000 × pieces; 0 when the surface is unknown.
+double ItemSurface(const Item& item);
+
 struct Totals {
     std::size_t items = 0;
     double pieces = 0;
-    double weight = 0;  // kg
-    double amount = 0;  // 元
+    double weight = 0;   // kg
+    double amount = 0;   // 元
+    double surface = 0;  // m², of the rows whose surface is known
+    std::size_t withoutSurface = 0;
+    bool coated = false;  // some row takes a coating system
+    double coating = 0;   // 元, as the coating summary works it out
 };
 // Sums of the unrounded row figures.
 Totals ComputeTotals(const List& list);
@@ -86,8 +129,9 @@ struct SummaryRow {
     std::string kind, size, material;
     double length_m = 0;  // Σ length_mm × pieces / 1000
     double pieces = 0;
-    double weight = 0;  // kg
-    double amount = 0;  // 元
+    double weight = 0;   // kg
+    double amount = 0;   // 元
+    double surface = 0;  // m²
 };
 // One row per (kind, size, material), ordered by kind, size, material, each in
 // NaturalLess order.
@@ -106,6 +150,7 @@ std::optional<std::string> CheckLength(double mm);              // (0 … kMaxLe
 std::optional<std::string> CheckPieces(double pieces);          // (0 … kMaxPieces]
 std::optional<std::string> CheckPrice(double yuanPerTonne);     // 0 … kMaxPrice
 std::optional<std::string> CheckDensity(double gramsPerCm3);    // (0 … kMaxDensity]
+std::optional<std::string> CheckSurfacePerMetre(double m2);     // 0 (unknown) … kMaxSurfacePerMetre
 // A material name must not be empty (nor only blanks).
 std::optional<std::string> CheckMaterialName(std::string_view name);
 // The first of a row's figures that it may not hold, so that no row enters the list
@@ -113,8 +158,24 @@ std::optional<std::string> CheckMaterialName(std::string_view name);
 std::optional<std::string> CheckFigures(const Item& item);
 
 // The problem alone, without the field's label ("必须大于 0"), for messages that
-// name the field themselves, such as the file reader's.
-enum class Field { kUnitWeight, kLength, kPieces, kPrice, kDensity };
+// name the field themselves, such as the file reader's. The section's figures allow
+// 0 for unknown; the coats' are checked in coating.h.
+enum class Field {
+    kUnitWeight,
+    kLength,
+    kPieces,
+    kPrice,
+    kDensity,
+    kSurfacePerMetre,
+    kSectionArea,
+    kTopFace,
+    kFilm,
+    kSolids,
+    kLoss,
+    kCoatPrice,
+    kFireThickness,
+    kFireDensity,
+};
 std::optional<std::string> RangeProblem(Field field, double value);
 
 }  // namespace tolvara::takeoff

@@ -2,6 +2,7 @@
 
 #include "core/cutting/settings.h"
 #include "core/files.h"
+#include "core/takeoff/coating.h"
 #include "core/takeoff/format.h"
 #include "core/text/utf8.h"
 
@@ -18,18 +19,43 @@
 namespace tolvara::takeoff {
 
 namespace {
-// The file's keys, spelled once for the writer and the reader; a row's and a
-// material's in the order they are written and reported missing.
-enum ItemKey { kKind, kSize, kStandard, kUnitWeight, kLength, kPieces, kMaterial, kPrice, kNote, kItemKeys };
+// The file's keys, spelled once for the writer and the reader; an object's in the
+// order they are written and reported missing, those it may leave out last.
+enum ItemKey {
+    kKind,
+    kSize,
+    kStandard,
+    kUnitWeight,
+    kLength,
+    kPieces,
+    kMaterial,
+    kPrice,
+    kNote,
+    kSurfacePerMetre,
+    kArea,
+    kTopFace,
+    kCoating,
+    kItemKeys
+};
+constexpr std::size_t kItemRequired = kSurfacePerMetre;
 constexpr std::array<std::string_view, kItemKeys> kItemKeyNames = {
-    "kind", "size", "standard", "unit_weight", "length_mm", "pieces", "material", "price", "note"};
+    "kind",  "size", "standard",      "unit_weight", "length_mm",   "pieces", "material",
+    "price", "note", "surface_per_m", "area_mm2",    "top_face_mm", "coating"};
 enum MaterialKey { kName, kDensity, kMaterialPrice, kMaterialKeys };
 constexpr std::array<std::string_view, kMaterialKeys> kMaterialKeyNames = {"name", "density", "price"};
-enum RootKey { kFormat, kVersion, kProject, kMaterials, kItems, kRootKeys };
+enum CoatingKey { kCoatingName, kCoats, kCoatingKeys };
+constexpr std::array<std::string_view, kCoatingKeys> kCoatingKeyNames = {"name", "coats"};
+// A coat's figures: those of paint, then those of fire protection, then both kinds'.
+enum CoatKey { kCoatName, kCoatKind, kFilm, kSolids, kThickness, kFireDensity, kLoss, kCoatPrice, kCoatKeys };
+constexpr std::array<std::string_view, kCoatKeys> kCoatKeyNames = {"name",         "kind",    "film_um",  "solids_pct",
+                                                                   "thickness_mm", "density", "loss_pct", "price"};
+constexpr std::array<std::string_view, 2> kCoatKindNames = {"paint", "fire"};  // CoatKind's order
+enum RootKey { kFormat, kVersion, kProject, kMaterials, kItems, kCoatings, kDefaultCoating, kRootKeys };
+constexpr std::size_t kRootRequired = kCoatings;
+constexpr std::array<std::string_view, kRootKeys> kRootKeyNames = {"format", "version",  "project",        "materials",
+                                                                   "items",  "coatings", "default_coating"};
 // Optional: how the sections are cut (core/cutting/settings.h).
 constexpr std::string_view kCuttingKey = "cutting";
-constexpr std::array<std::string_view, kRootKeys> kRootKeyNames = {"format", "version", "project", "materials",
-                                                                   "items"};
 
 }  // namespace
 
@@ -78,6 +104,39 @@ private:
     std::string& out_;
 };
 
+void WriteCoatings(JsonWriter& w, std::string& out, const List& list) {
+    w.Key(kRootKeyNames[kCoatings], 2);
+    out += "[\n";
+    for (std::size_t s = 0; s < list.coatings.size(); ++s) {
+        const CoatingSystem& system = list.coatings[s];
+        out += "    {\n";
+        w.Text(kCoatingKeyNames[kCoatingName], system.name, 6);
+        w.Key(kCoatingKeyNames[kCoats], 6);
+        out += system.coats.empty() ? "[]" : "[\n";
+        for (std::size_t c = 0; c < system.coats.size(); ++c) {
+            const Coat& coat = system.coats[c];
+            const bool fire = coat.kind == CoatKind::kFire;
+            out += "        {\n";
+            w.Text(kCoatKeyNames[kCoatName], coat.name, 10);
+            w.Text(kCoatKeyNames[kCoatKind], kCoatKindNames[fire], 10);
+            if (fire) {
+                w.Number(kCoatKeyNames[kThickness], coat.thickness_mm, 10);
+                w.Number(kCoatKeyNames[kFireDensity], coat.density, 10);
+            } else {
+                w.Number(kCoatKeyNames[kFilm], coat.film_um, 10);
+                w.Number(kCoatKeyNames[kSolids], coat.solids_pct, 10);
+            }
+            w.Number(kCoatKeyNames[kLoss], coat.loss_pct, 10);
+            w.Number(kCoatKeyNames[kCoatPrice], coat.price, 10, true);
+            out += c + 1 < system.coats.size() ? "        },\n" : "        }\n      ]";
+        }
+        w.End(true);
+        out += s + 1 < list.coatings.size() ? "    },\n" : "    }\n  ]";
+    }
+    w.End(false);
+    w.Text(kRootKeyNames[kDefaultCoating], list.default_coating, 2);
+}
+
 }  // namespace
 
 std::string WriteList(const List& list) {
@@ -99,6 +158,8 @@ std::string WriteList(const List& list) {
         out += i + 1 < list.materials.size() ? "    },\n" : "    }\n  ]";
     }
     w.End(false);
+    // A list without coating systems is written as lists were before they had them.
+    if (!list.coatings.empty()) WriteCoatings(w, out, list);
     w.Key(kRootKeyNames[kItems], 2);
     out += list.items.empty() ? "[]" : "[\n";
     for (std::size_t i = 0; i < list.items.size(); ++i) {
@@ -112,7 +173,19 @@ std::string WriteList(const List& list) {
         w.Number(kItemKeyNames[kPieces], item.pieces, 6);
         w.Text(kItemKeyNames[kMaterial], item.material, 6);
         w.Number(kItemKeyNames[kPrice], item.price, 6);
-        w.Text(kItemKeyNames[kNote], item.note, 6, true);
+        // The optional keys only where the row has them: unknown figures are left out.
+        const bool surface = item.surface_per_m != 0, area = item.area_mm2 != 0, top = item.top_face_mm != 0;
+        // A row names its system; "" for none, nothing where it follows the default.
+        const bool coating = item.coating == kNotPainted ||
+                             (item.coating >= 0 && static_cast<std::size_t>(item.coating) < list.coatings.size());
+        w.Text(kItemKeyNames[kNote], item.note, 6, !(surface || area || top || coating));
+        if (surface) w.Number(kItemKeyNames[kSurfacePerMetre], item.surface_per_m, 6, !(area || top || coating));
+        if (area) w.Number(kItemKeyNames[kArea], item.area_mm2, 6, !(top || coating));
+        if (top) w.Number(kItemKeyNames[kTopFace], item.top_face_mm, 6, !coating);
+        if (coating)
+            w.Text(kItemKeyNames[kCoating],
+                   item.coating < 0 ? std::string_view() : list.coatings[static_cast<std::size_t>(item.coating)].name,
+                   6, true);
         out += i + 1 < list.items.size() ? "    },\n" : "    }\n  ]";
     }
     w.End(!list.cutting);
@@ -232,18 +305,39 @@ public:
         if (error_) return Failure(*error_);
         // Stopped early with nothing said: only a number under an unknown key does that.
         if (!complete) return Failure(Position(bytes, overflowAt_.value_or(0)) + "的数字超出范围");
-        for (std::size_t k = 0; k < kRootKeys; ++k)
+        for (std::size_t k = 0; k < kRootRequired; ++k)
             if (!(rootSeen_ & (1u << k))) return Failure("缺少 " + Quoted(kRootKeyNames[k]));
         for (std::size_t i = 0; i < list_.items.size(); ++i) {
             const std::string& name = list_.items[i].material;
             if (!materialNames_.contains(name))
                 return Failure(ItemWhere(i + 1) + "的 \"material\" " + Excerpt(name) + " 不在材质表中");
         }
+        const std::string& fallback = list_.default_coating;
+        if (!fallback.empty() && !coatingNames_.contains(fallback))
+            return Failure("的 \"default_coating\" " + Excerpt(fallback) + " 不在涂装体系中");
+        for (const auto& [row, name] : rowCoatings_) {
+            int& coating = list_.items[row].coating;
+            coating = name.empty() ? kNotPainted : CoatingNamed(list_, name);
+            if (coating == -1)
+                return Failure(ItemWhere(row + 1) + "的 \"coating\" " + Excerpt(name) + " 不在涂装体系中");
+        }
         return {std::move(list_), {}};
     }
 
 private:
-    enum class Frame { kRoot, kMaterials, kMaterial, kItems, kItem, kCapture, kSkip };
+    enum class Frame {
+        kRoot,
+        kMaterials,
+        kMaterial,
+        kItems,
+        kItem,
+        kCoatings,
+        kCoating,
+        kCoats,
+        kCoat,
+        kCapture,
+        kSkip
+    };
 
     // The cutting settings are read whole as JSON, then checked as settings.
     bool Capturing() const { return !frames_.empty() && frames_.back() == Frame::kCapture; }
@@ -263,11 +357,15 @@ private:
 
     static std::string ItemWhere(std::size_t number) { return "第 " + std::to_string(number) + " 项"; }
     std::string MaterialWhere() const { return "第 " + std::to_string(materialNumber_) + " 种材质"; }
+    std::string CoatingWhere() const { return "第 " + std::to_string(coatingNumber_) + " 个涂装体系"; }
+    std::string CoatWhere() const { return CoatingWhere() + "第 " + std::to_string(coatNumber_) + " 层"; }
     // Where the value just met belongs, as the message names it.
     std::string FieldWhere() const {
         switch (frames_.back()) {
         case Frame::kItem: return ItemWhere(itemNumber_) + "的 " + Quoted(key_) + " ";
         case Frame::kMaterial: return MaterialWhere() + "的 " + Quoted(key_) + " ";
+        case Frame::kCoating: return CoatingWhere() + "的 " + Quoted(key_) + " ";
+        case Frame::kCoat: return CoatWhere() + "的 " + Quoted(key_) + " ";
         default: return "的 " + Quoted(key_) + " ";
         }
     }
@@ -319,9 +417,13 @@ private:
         case Frame::kRoot: return RootValue(v);
         case Frame::kMaterial: return MaterialValue(v);
         case Frame::kItem: return ItemValue(v);
+        case Frame::kCoating: return CoatingValue(v);
+        case Frame::kCoat: return CoatValue(v);
         case Frame::kCapture: return FailField("不是有效的数字");  // the one scalar that reaches here
         case Frame::kMaterials: ++materialNumber_; return Fail(MaterialWhere() + "不是 JSON 对象");
         case Frame::kItems: ++itemNumber_; return Fail(ItemWhere(itemNumber_) + "不是 JSON 对象");
+        case Frame::kCoatings: ++coatingNumber_; return Fail(CoatingWhere() + "不是 JSON 对象");
+        case Frame::kCoats: ++coatNumber_; return Fail(CoatWhere() + "不是 JSON 对象");
         case Frame::kSkip: return true;
         }
         return true;
@@ -344,6 +446,7 @@ private:
             version_ = v.number;
             return *version_ <= kFileVersion;
         case kProject: return TakeText(v, list_.project);
+        case kDefaultCoating: return TakeText(v, list_.default_coating);
         default: return FailField("不是 JSON 数组");
         }
     }
@@ -372,7 +475,40 @@ private:
         case kPieces: return TakeNumber(v, Field::kPieces, item_.pieces);
         case kMaterial: return TakeText(v, item_.material);
         case kPrice: return TakeNumber(v, Field::kPrice, item_.price);
-        default: return TakeText(v, item_.note);
+        case kNote: return TakeText(v, item_.note);
+        case kSurfacePerMetre: return TakeNumber(v, Field::kSurfacePerMetre, item_.surface_per_m);
+        case kArea: return TakeNumber(v, Field::kSectionArea, item_.area_mm2);
+        case kTopFace: return TakeNumber(v, Field::kTopFace, item_.top_face_mm);
+        default: return TakeText(v, itemCoating_.emplace());
+        }
+    }
+
+    bool CoatingValue(const Scalar& v) {
+        const int k = IndexOf(kCoatingKeyNames, key_);
+        if (k < 0) return true;
+        if (!Seen(coatingSeen_, k)) return false;
+        if (k == kCoatingName) return TakeText(v, coating_.name);
+        return FailField("不是 JSON 数组");
+    }
+
+    bool CoatValue(const Scalar& v) {
+        const int k = IndexOf(kCoatKeyNames, key_);
+        if (k < 0) return true;
+        if (!Seen(seen_, k)) return false;
+        switch (k) {
+        case kCoatName: return TakeText(v, coat_.name);
+        case kCoatKind: {
+            const int kind = v.type == Type::kString ? IndexOf(kCoatKindNames, *v.text) : -1;
+            if (kind < 0) return FailField("必须是 \"paint\" 或 \"fire\"");
+            coat_.kind = static_cast<CoatKind>(kind);
+            return true;
+        }
+        case kFilm: return TakeNumber(v, Field::kFilm, coat_.film_um);
+        case kSolids: return TakeNumber(v, Field::kSolids, coat_.solids_pct);
+        case kThickness: return TakeNumber(v, Field::kFireThickness, coat_.thickness_mm);
+        case kFireDensity: return TakeNumber(v, Field::kFireDensity, coat_.density);
+        case kLoss: return TakeNumber(v, Field::kLoss, coat_.loss_pct);
+        default: return TakeNumber(v, Field::kCoatPrice, coat_.price);
         }
     }
 
@@ -404,9 +540,9 @@ private:
                         capture_ = {&captured_};
                         next = Frame::kCapture;
                     }
-                } else if ((k == kMaterials || k == kItems) && !object) {
+                } else if ((k == kMaterials || k == kItems || k == kCoatings) && !object) {
                     go = Seen(rootSeen_, k);
-                    if (go) next = k == kMaterials ? Frame::kMaterials : Frame::kItems;
+                    if (go) next = k == kMaterials ? Frame::kMaterials : k == kItems ? Frame::kItems : Frame::kCoatings;
                 } else if (k >= 0) {
                     go = RootValue({type});  // of the wrong type
                 }
@@ -429,13 +565,48 @@ private:
                 } else if (object) {
                     next = Frame::kItem;
                     item_ = Item{};
+                    itemCoating_.reset();
                     seen_ = 0;
                 } else {
                     go = Fail(ItemWhere(itemNumber_) + "不是 JSON 对象");
                 }
                 break;
+            case Frame::kCoatings:
+                ++coatingNumber_;
+                if (coatingNumber_ > kMaxCoatings) {
+                    go = Fail("的涂装体系超过 " + Grouped(kMaxCoatings) + " 个");
+                } else if (object) {
+                    next = Frame::kCoating;
+                    coating_ = CoatingSystem{};
+                    coatingSeen_ = 0;
+                    coatNumber_ = 0;
+                } else {
+                    go = Fail(CoatingWhere() + "不是 JSON 对象");
+                }
+                break;
+            case Frame::kCoating:
+                if (IndexOf(kCoatingKeyNames, key_) == kCoats && !object) {
+                    go = Seen(coatingSeen_, kCoats);
+                    next = Frame::kCoats;
+                } else {
+                    go = OnScalar({type});
+                }
+                break;
+            case Frame::kCoats:
+                ++coatNumber_;
+                if (coatNumber_ > kMaxCoats) {
+                    go = Fail(CoatingWhere() + "的涂层超过 " + Grouped(kMaxCoats) + " 层");
+                } else if (object) {
+                    next = Frame::kCoat;
+                    coat_ = Coat{};
+                    seen_ = 0;
+                } else {
+                    go = Fail(CoatWhere() + "不是 JSON 对象");
+                }
+                break;
             case Frame::kMaterial:
-            case Frame::kItem: go = OnScalar({type}); break;  // no key of theirs holds a container
+            case Frame::kItem:
+            case Frame::kCoat: go = OnScalar({type}); break;  // no key of theirs holds a container
             case Frame::kCapture: {
                 json* child = Place();
                 *child = object ? json::object() : json::array();
@@ -455,6 +626,8 @@ private:
         frames_.pop_back();
         if (done == Frame::kMaterial) return FinishMaterial();
         if (done == Frame::kItem) return FinishItem();
+        if (done == Frame::kCoat) return FinishCoat();
+        if (done == Frame::kCoating) return FinishCoating();
         if (done == Frame::kCapture) {
             capture_.pop_back();
             if (capture_.empty()) return FinishCutting();
@@ -462,10 +635,12 @@ private:
         return true;
     }
 
+    // The first of the required keys (the first `required` of names) not met.
     template <std::size_t N>
-    std::optional<std::string_view> Missing(const std::array<std::string_view, N>& names) const {
-        for (std::size_t k = 0; k < N; ++k)
-            if (!(seen_ & (1u << k))) return names[k];
+    static std::optional<std::string_view> Missing(const std::array<std::string_view, N>& names, unsigned seen,
+                                                   std::size_t required = N) {
+        for (std::size_t k = 0; k < required; ++k)
+            if (!(seen & (1u << k))) return names[k];
         return std::nullopt;
     }
 
@@ -478,7 +653,7 @@ private:
     }
 
     bool FinishMaterial() {
-        if (const auto key = Missing(kMaterialKeyNames)) return Fail(MaterialWhere() + "缺少 " + Quoted(*key));
+        if (const auto key = Missing(kMaterialKeyNames, seen_)) return Fail(MaterialWhere() + "缺少 " + Quoted(*key));
         if (CheckMaterialName(material_.name)) return Fail(MaterialWhere() + "的 \"name\" 不能为空");
         if (!materialNames_.insert(material_.name).second)
             return Fail(MaterialWhere() + "的 \"name\" " + Excerpt(material_.name) + " 与前面的材质重名");
@@ -487,10 +662,44 @@ private:
     }
 
     bool FinishItem() {
-        if (const auto key = Missing(kItemKeyNames)) return Fail(ItemWhere(itemNumber_) + "缺少 " + Quoted(*key));
-        if (!error_) list_.items.push_back(std::move(item_));
+        if (const auto key = Missing(kItemKeyNames, seen_, kItemRequired))
+            return Fail(ItemWhere(itemNumber_) + "缺少 " + Quoted(*key));
+        if (!error_) {
+            // Its system is found by name once the whole file is read.
+            if (itemCoating_) rowCoatings_.emplace_back(list_.items.size(), std::move(*itemCoating_));
+            list_.items.push_back(std::move(item_));
+        }
         cancelled_ = !progress_.Step(itemNumber_);
         return !cancelled_;
+    }
+
+    // Paint by its film and solids, fire protection by its thickness and density; a
+    // figure of the other kind is refused rather than dropped.
+    bool FinishCoat() {
+        const bool fire = coat_.kind == CoatKind::kFire;
+        const std::array<int, 6> required = {
+            kCoatName, kCoatKind, fire ? kThickness : kFilm, fire ? kFireDensity : kSolids, kLoss, kCoatPrice};
+        for (const int k : required)
+            if (!(seen_ & (1u << k))) return Fail(CoatWhere() + "缺少 " + Quoted(kCoatKeyNames[k]));
+        for (const int k : fire ? std::array<int, 2>{kFilm, kSolids} : std::array<int, 2>{kThickness, kFireDensity})
+            if (seen_ & (1u << k))
+                return Fail(CoatWhere() + "是" + (fire ? "防火涂料" : "涂料") + "，不能有 " + Quoted(kCoatKeyNames[k]));
+        if (coat_.name.find_first_not_of(" \t\r\n") == std::string::npos)
+            return Fail(CoatWhere() + "的 \"name\" 不能为空");
+        if (!error_) coating_.coats.push_back(std::move(coat_));
+        return true;
+    }
+
+    bool FinishCoating() {
+        if (const auto key = Missing(kCoatingKeyNames, coatingSeen_))
+            return Fail(CoatingWhere() + "缺少 " + Quoted(*key));
+        if (const auto problem = CheckCoatingName(coating_.name))
+            return Fail(CoatingWhere() + "的 \"name\" " + Excerpt(coating_.name) + " 不可用：" + *problem);
+        if (!coatingNames_.insert(coating_.name).second)
+            return Fail(CoatingWhere() + "的 \"name\" " + Excerpt(coating_.name) + " 与前面的涂装体系重名");
+        if (coating_.coats.empty() && coatNumber_ == 0) return Fail(CoatingWhere() + "没有涂层");
+        if (!error_) list_.coatings.push_back(std::move(coating_));
+        return true;
     }
 
     std::string prefix_;
@@ -500,11 +709,19 @@ private:
     List list_;
     Material material_;
     Item item_;
-    unsigned seen_ = 0;      // keys met in the current material or row
-    unsigned rootSeen_ = 0;  // keys met at the top
+    std::optional<std::string> itemCoating_;                        // the current row's "coating"
+    std::vector<std::pair<std::size_t, std::string>> rowCoatings_;  // rows that name a system
+    CoatingSystem coating_;
+    Coat coat_;
+    unsigned seen_ = 0;         // keys met in the current material, row or coat
+    unsigned coatingSeen_ = 0;  // keys met in the current coating system
+    unsigned rootSeen_ = 0;     // keys met at the top
     std::size_t materialNumber_ = 0;
     std::size_t itemNumber_ = 0;
+    std::size_t coatingNumber_ = 0;
+    std::size_t coatNumber_ = 0;  // in the current system
     std::unordered_set<std::string> materialNames_;
+    std::unordered_set<std::string> coatingNames_;
     Format format_ = Format::kMissing;
     std::optional<double> version_;
     std::optional<std::string> versionProblem_;

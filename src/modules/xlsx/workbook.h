@@ -12,14 +12,15 @@ extern "C" {
 #endif
 
 #define TOLVARA_WORKBOOK_MODULE "tolvara_xlsx"
-#define TOLVARA_WORKBOOK_ABI 2u
+#define TOLVARA_WORKBOOK_ABI 3u
 
 /* How a column's numbers are shown; its cells hold the exact values. */
 enum tolvara_workbook_format {
     TOLVARA_WORKBOOK_TEXT = 0,    /* a text cell */
     TOLVARA_WORKBOOK_GENERAL = 1, /* a number as it is */
     TOLVARA_WORKBOOK_KG = 2,      /* #,##0.000 */
-    TOLVARA_WORKBOOK_YUAN = 3     /* #,##0.00 */
+    TOLVARA_WORKBOOK_YUAN = 3,    /* #,##0.00 */
+    TOLVARA_WORKBOOK_WHOLE = 4    /* #,##0 */
 };
 
 typedef struct tolvara_workbook_column {
@@ -29,17 +30,17 @@ typedef struct tolvara_workbook_column {
     int summed;        /* the 合计 row adds it up */
 } tolvara_workbook_column;
 
-/* One cell: the text of a text column (UTF-8, valid), the number of any other. */
+/* One cell: the text of a text column (UTF-8, valid), the number of any other. A cell
+   of a figure column given a text instead (an empty one) is left empty: a figure the
+   row does not know. */
 typedef struct tolvara_workbook_value {
     const char* text;
     double number;
 } tolvara_workbook_value;
 
-typedef struct tolvara_workbook_sheet {
-    const char* name;
-    /* Label and value of each line above the header (工程, 日期): 2 × heading_lines texts. */
-    const char* const* heading;
-    size_t heading_lines;
+/* A table: a bold header row, its rows, a 合计 row. */
+typedef struct tolvara_workbook_table {
+    const char* caption; /* a bold line above the header (涂装), or NULL */
     const tolvara_workbook_column* columns;
     size_t column_count;
     size_t row_count;
@@ -50,6 +51,17 @@ typedef struct tolvara_workbook_sheet {
     /* One per column: the 合计 row's values, read where a column is summed. */
     const double* sums;
     const char* total_label; /* "合计" */
+} tolvara_workbook_table;
+
+typedef struct tolvara_workbook_sheet {
+    const char* name;
+    /* Label and value of each line above the header (工程, 日期): 2 × heading_lines texts. */
+    const char* const* heading;
+    size_t heading_lines;
+    /* The first table's header is frozen and filtered; each further table follows the one
+       before it after a blank line. */
+    const tolvara_workbook_table* tables;
+    size_t table_count;
 } tolvara_workbook_sheet;
 
 /* Writes the workbook at path. 0 when it was written; 2 when a row callback stopped

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,6 +48,8 @@ public:
         yuan_ = Format(false, "#,##0.00");
         boldKg_ = Format(true, "#,##0.000");
         boldYuan_ = Format(true, "#,##0.00");
+        whole_ = Format(false, "#,##0");
+        boldWhole_ = Format(true, "#,##0");
     }
     Book(const Book&) = delete;
     Book& operator=(const Book&) = delete;
@@ -62,62 +65,87 @@ public:
         return error_ != LXW_NO_ERROR ? error_ : closed;
     }
 
-    // The heading lines, a bold frozen header with an autofilter, the rows, 合计.
-    // False when the rows' callback stopped it.
+    // The heading lines, then each table: the first with a bold header frozen and
+    // filtered, the rows, 合计. False when a row callback stopped it.
     bool AddSheet(const tolvara_workbook_sheet& s) {
         lxw_worksheet* sheet = workbook_add_worksheet(book_, s.name);
         if (!sheet) {
             Note(LXW_ERROR_MEMORY_MALLOC_FAILED);
             return true;
         }
-        const auto columns = static_cast<lxw_col_t>(s.column_count);
-        for (lxw_col_t c = 0; c < columns; ++c) Note(worksheet_set_column(sheet, c, c, s.columns[c].width, nullptr));
+        std::vector<double> widths;
+        for (std::size_t t = 0; t < s.table_count; ++t) {
+            const tolvara_workbook_table& table = s.tables[t];
+            if (widths.size() < table.column_count) widths.resize(table.column_count);
+            for (std::size_t c = 0; c < table.column_count; ++c)
+                widths[c] = std::max(widths[c], table.columns[c].width);
+        }
+        for (std::size_t c = 0; c < widths.size(); ++c) {
+            const auto column = static_cast<lxw_col_t>(c);
+            Note(worksheet_set_column(sheet, column, column, widths[c], nullptr));
+        }
         for (std::size_t line = 0; line < s.heading_lines; ++line) {
             const auto row = static_cast<lxw_row_t>(line);
             Note(worksheet_write_string(sheet, row, 0, CellText(s.heading[2 * line]).c_str(), bold_));
             Note(worksheet_write_string(sheet, row, 1, CellText(s.heading[2 * line + 1]).c_str(), nullptr));
         }
-        // A blank line between the heading and the header.
-        const auto header = static_cast<lxw_row_t>(s.heading_lines + 1);
-        for (lxw_col_t c = 0; c < columns; ++c)
-            Note(worksheet_write_string(sheet, header, c, CellText(s.columns[c].title).c_str(), bold_));
-        worksheet_freeze_panes(sheet, header + 1, 0);
-        const auto lastRow = static_cast<lxw_row_t>(header + s.row_count);
-        if (columns > 0) Note(worksheet_autofilter(sheet, header, 0, lastRow, columns - 1));
-
-        std::vector<tolvara_workbook_value> values(s.column_count);
-        for (std::size_t r = 0; r < s.row_count; ++r) {
-            std::fill(values.begin(), values.end(), tolvara_workbook_value{nullptr, 0});
-            if (s.row(s.context, r, values.data()) != 0) return false;
-            const auto row = static_cast<lxw_row_t>(header + 1 + r);
-            for (lxw_col_t c = 0; c < columns; ++c) {
-                if (s.columns[c].format == TOLVARA_WORKBOOK_TEXT)
-                    Note(worksheet_write_string(sheet, row, c, CellText(values[c].text).c_str(), nullptr));
-                else
-                    Note(
-                        worksheet_write_number(sheet, row, c, values[c].number, Formatted(s.columns[c].format, false)));
-            }
-        }
-
-        const lxw_row_t totalRow = lastRow + 1;
-        Note(worksheet_write_string(sheet, totalRow, 0, CellText(s.total_label).c_str(), bold_));
-        for (lxw_col_t c = 0; c < columns; ++c) {
-            if (!s.columns[c].summed) continue;
-            lxw_format* format = Formatted(s.columns[c].format, true);
-            if (s.row_count == 0) {
-                Note(worksheet_write_number(sheet, totalRow, c, 0, format));
-                continue;
-            }
-            char first[16], last[16];
-            lxw_rowcol_to_cell(first, header + 1, c);
-            lxw_rowcol_to_cell(last, lastRow, c);
-            const std::string formula = std::string("=SUM(") + first + ":" + last + ")";
-            Note(worksheet_write_formula_num(sheet, totalRow, c, formula.c_str(), format, s.sums[c]));
+        // A blank line between the heading and the first table, and between tables.
+        auto next = static_cast<lxw_row_t>(s.heading_lines + 1);
+        for (std::size_t t = 0; t < s.table_count; ++t) {
+            const std::optional<lxw_row_t> total = AddTable(sheet, s.tables[t], next, t == 0);
+            if (!total) return false;
+            next = *total + 2;
         }
         return true;
     }
 
 private:
+    // The table from row top on; the row of its 合计, none when a row callback stopped it.
+    std::optional<lxw_row_t> AddTable(lxw_worksheet* sheet, const tolvara_workbook_table& t, lxw_row_t top,
+                                      bool first) {
+        const auto columns = static_cast<lxw_col_t>(t.column_count);
+        if (t.caption) Note(worksheet_write_string(sheet, top++, 0, CellText(t.caption).c_str(), bold_));
+        const lxw_row_t header = top;
+        for (lxw_col_t c = 0; c < columns; ++c)
+            Note(worksheet_write_string(sheet, header, c, CellText(t.columns[c].title).c_str(), bold_));
+        const auto lastRow = static_cast<lxw_row_t>(header + t.row_count);
+        if (first) {
+            worksheet_freeze_panes(sheet, header + 1, 0);
+            if (columns > 0) Note(worksheet_autofilter(sheet, header, 0, lastRow, columns - 1));
+        }
+
+        std::vector<tolvara_workbook_value> values(t.column_count);
+        for (std::size_t r = 0; r < t.row_count; ++r) {
+            std::fill(values.begin(), values.end(), tolvara_workbook_value{nullptr, 0});
+            if (t.row(t.context, r, values.data()) != 0) return std::nullopt;
+            const auto row = static_cast<lxw_row_t>(header + 1 + r);
+            for (lxw_col_t c = 0; c < columns; ++c) {
+                if (t.columns[c].format == TOLVARA_WORKBOOK_TEXT)
+                    Note(worksheet_write_string(sheet, row, c, CellText(values[c].text).c_str(), nullptr));
+                else if (!values[c].text)
+                    Note(
+                        worksheet_write_number(sheet, row, c, values[c].number, Formatted(t.columns[c].format, false)));
+            }
+        }
+
+        const lxw_row_t totalRow = lastRow + 1;
+        Note(worksheet_write_string(sheet, totalRow, 0, CellText(t.total_label).c_str(), bold_));
+        for (lxw_col_t c = 0; c < columns; ++c) {
+            if (!t.columns[c].summed) continue;
+            lxw_format* format = Formatted(t.columns[c].format, true);
+            if (t.row_count == 0) {
+                Note(worksheet_write_number(sheet, totalRow, c, 0, format));
+                continue;
+            }
+            char from[16], to[16];
+            lxw_rowcol_to_cell(from, header + 1, c);
+            lxw_rowcol_to_cell(to, lastRow, c);
+            const std::string formula = std::string("=SUM(") + from + ":" + to + ")";
+            Note(worksheet_write_formula_num(sheet, totalRow, c, formula.c_str(), format, t.sums[c]));
+        }
+        return totalRow;
+    }
+
     lxw_format* Format(bool bold, const char* number) {
         lxw_format* format = workbook_add_format(book_);
         if (bold) format_set_bold(format);
@@ -131,6 +159,7 @@ private:
         switch (format) {
         case TOLVARA_WORKBOOK_KG: return bold ? boldKg_ : kg_;
         case TOLVARA_WORKBOOK_YUAN: return bold ? boldYuan_ : yuan_;
+        case TOLVARA_WORKBOOK_WHOLE: return bold ? boldWhole_ : whole_;
         default: return bold ? bold_ : nullptr;
         }
     }
@@ -141,6 +170,8 @@ private:
     lxw_format* yuan_ = nullptr;
     lxw_format* boldKg_ = nullptr;
     lxw_format* boldYuan_ = nullptr;
+    lxw_format* whole_ = nullptr;
+    lxw_format* boldWhole_ = nullptr;
     lxw_error error_ = LXW_NO_ERROR;
 };
 

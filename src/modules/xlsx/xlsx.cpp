@@ -22,31 +22,32 @@ int FormatOf(Figure figure) {
     case Figure::kText: return TOLVARA_WORKBOOK_TEXT;
     case Figure::kKg: return TOLVARA_WORKBOOK_KG;
     case Figure::kYuan: return TOLVARA_WORKBOOK_YUAN;
+    case Figure::kWhole: return TOLVARA_WORKBOOK_WHOLE;
     default: return TOLVARA_WORKBOOK_GENERAL;
     }
 }
 
-// A sheet of one of the column tables over rows given by index.
+// A table of one of the column tables over rows given by index.
 template <typename Row, std::size_t N>
-class Sheet {
+class Table {
 public:
     template <typename RowAt>
-    Sheet(const char* name, const std::array<Column<Row>, N>& table, std::size_t count, RowAt rowAt,
-          const std::array<double, N>& sums, const char* const* heading, std::function<bool(std::size_t)> step)
+    Table(const std::array<Column<Row>, N>& table, std::size_t count, RowAt rowAt, const std::array<double, N>& sums,
+          std::function<bool(std::size_t)> step, const char* caption = nullptr)
         : table_(table), rowAt_(rowAt), sums_(sums), step_(std::move(step)) {
         for (std::size_t c = 0; c < N; ++c) {
             titles_[c] = Heading(table[c]);
             columns_[c] = {titles_[c].c_str(), table[c].excelWidth, FormatOf(table[c].figure), table[c].summed};
         }
-        sheet_ = {name, heading, 2, columns_.data(), N, count, &Sheet::Fill, this, sums_.data(), "合计"};
+        table_c_ = {caption, columns_.data(), N, count, &Table::Fill, this, sums_.data(), "合计"};
     }
-    Sheet(const Sheet&) = delete;
-    Sheet& operator=(const Sheet&) = delete;
-    const tolvara_workbook_sheet& get() const { return sheet_; }
+    Table(const Table&) = delete;
+    Table& operator=(const Table&) = delete;
+    const tolvara_workbook_table& get() const { return table_c_; }
 
 private:
     static int Fill(void* context, std::size_t r, tolvara_workbook_value* values) {
-        auto* self = static_cast<Sheet*>(context);
+        auto* self = static_cast<Table*>(context);
         if (!self->step_(r)) return 1;
         const Row row = self->rowAt_(r);
         for (std::size_t c = 0; c < N; ++c) {
@@ -55,7 +56,7 @@ private:
                 self->texts_[c] = text::ValidUtf8(cell.text);
                 values[c] = {self->texts_[c].c_str(), 0};
             } else {
-                values[c] = {nullptr, cell.number};
+                values[c] = {cell.blank ? "" : nullptr, cell.number};
             }
         }
         return 0;
@@ -67,7 +68,7 @@ private:
     std::function<bool(std::size_t)> step_;
     std::array<std::string, N> titles_, texts_;
     std::array<tolvara_workbook_column, N> columns_{};
-    tolvara_workbook_sheet sheet_{};
+    tolvara_workbook_table table_c_{};
 };
 
 // Loads the module, writes the sheets beside path and puts them in its place.
@@ -92,15 +93,25 @@ std::optional<std::string> WriteXlsx(const List& list, const std::string& path, 
     const std::string project = text::ValidUtf8(list.project), day = text::ValidUtf8(date);
     const std::array<const char*, 4> heading = {"工程", project.c_str(), "日期", day.c_str()};
     const std::vector<SummaryRow> summary = Summarize(list);
+    const std::vector<CoatingLine> coating = SummarizeCoatings(list);
     // The rows of both sheets are the work a progress bar shows.
-    Throttled step(progress, list.items.size() + summary.size());
-    const Sheet items(
-        "明细", kItemColumns, list.items.size(), [&](std::size_t r) { return FiguresOf(list, r); }, ItemSums(list),
-        heading.data(), [&](std::size_t r) { return step.Step(r); });
-    const Sheet sums(
-        "汇总", kSummaryColumns, summary.size(), [&](std::size_t r) { return summary[r]; }, SummarySums(summary),
-        heading.data(), [&](std::size_t r) { return step.Step(list.items.size() + r); });
-    const std::array<tolvara_workbook_sheet, 2> sheets = {items.get(), sums.get()};
+    const std::size_t rows = list.items.size(), summed = summary.size();
+    Throttled step(progress, rows + summed + coating.size());
+    const Table items(
+        kItemColumns, rows, [&](std::size_t r) { return FiguresOf(list, r); }, ItemSums(list),
+        [&](std::size_t r) { return step.Step(r); });
+    const Table sums(
+        kSummaryColumns, summed, [&](std::size_t r) { return summary[r]; }, SummarySums(summary),
+        [&](std::size_t r) { return step.Step(rows + r); });
+    const Table coats(
+        kCoatingColumns, coating.size(), [&](std::size_t r) { return coating[r]; }, CoatingSums(coating),
+        [&](std::size_t r) { return step.Step(rows + summed + r); }, "涂装");
+    const std::array<tolvara_workbook_table, 2> summaryTables = {sums.get(), coats.get()};
+    // The coating part only where rows are painted, as the window shows it.
+    const std::array<tolvara_workbook_sheet, 2> sheets = {{
+        {"明细", heading.data(), 2, &items.get(), 1},
+        {"汇总", heading.data(), 2, summaryTables.data(), coating.empty() ? 1u : 2u},
+    }};
     return WriteSheets(path, sheets);
 }
 
@@ -114,14 +125,16 @@ std::optional<std::string> WritePlanXlsx(const cutting::Plan& plan, const std::s
     const std::vector<cutting::PurchaseRow> purchases = cutting::PurchaseRows(plan);
     Throttled step(progress, bars.size() + purchases.size());
     const auto cutRow = [&](std::size_t r) { return cutting::CutRowOf(*bars[r].first, *bars[r].second); };
-    const Sheet cuts("下料单", cutting::kCutColumns, bars.size(), cutRow,
-                     Sums(cutting::kCutColumns, bars.size(), cutRow), heading.data(),
+    const Table cuts(cutting::kCutColumns, bars.size(), cutRow, Sums(cutting::kCutColumns, bars.size(), cutRow),
                      [&](std::size_t r) { return step.Step(r); });
     const auto purchaseRow = [&](std::size_t r) { return purchases[r]; };
-    const Sheet order("采购单", cutting::kPurchaseColumns, purchases.size(), purchaseRow,
-                      Sums(cutting::kPurchaseColumns, purchases.size(), purchaseRow), heading.data(),
+    const Table order(cutting::kPurchaseColumns, purchases.size(), purchaseRow,
+                      Sums(cutting::kPurchaseColumns, purchases.size(), purchaseRow),
                       [&](std::size_t r) { return step.Step(bars.size() + r); });
-    const std::array<tolvara_workbook_sheet, 2> sheets = {cuts.get(), order.get()};
+    const std::array<tolvara_workbook_sheet, 2> sheets = {{
+        {"下料单", heading.data(), 2, &cuts.get(), 1},
+        {"采购单", heading.data(), 2, &order.get(), 1},
+    }};
     return WriteSheets(path, sheets);
 }
 

@@ -11,10 +11,12 @@
 
 namespace tolvara::takeoff {
 
-// Sheets 明细 (every row, the list's columns) and 汇总 (Summarize), each with the
-// project and the date above a bold, frozen header row with an autofilter; weights
-// as #,##0.000, money as #,##0.00, the unrounded values in the cells, and a 合计 row
-// of SUM formulas that carry their values. Written beside path and renamed over it,
+// Sheets 明细 (every row, the list's columns) and 汇总 (Summarize, then the coating
+// part, SummarizeCoatings, where rows are painted), each with the project and the
+// date above a bold, frozen header row with an autofilter; weights, areas and litres as
+// #,##0.000, money as #,##0.00, section factors as #,##0, the unrounded values in the
+// cells, figures a row does not know left empty, and a 合计 row of SUM formulas that
+// carry their values. Written beside path and renamed over it,
 // so a failed export leaves an older file whole. Nothing on success, otherwise the
 // reason for the user (a module that cannot be found or does not fit included).
 // Texts beyond Excel's 32,767 characters per cell are cut there.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "core/takeoff/coating.h"
 #include "core/takeoff/format.h"
 
 #include <bit>
@@ -242,6 +243,174 @@ TEST(ListFile, RefusesABadDocumentWithOneMessage) {
     }
 }
 
+// The coating systems, the default and a row's own coating and section figures are
+// optional keys: written where the list has them, read back exactly.
+TEST(ListFile, CoatingsAndSurfacesRoundTrip) {
+    List list;
+    list.materials = {{"碳钢", 7.85, 0}};
+    list.coatings = {{"环氧", {{"底漆", CoatKind::kPaint, 80, 70, 0, 0, 30, 40.5}}},
+                     {"防火", {{"厚型", CoatKind::kFire, 0, 0, 20, 500, 10, 3}}}};
+    list.default_coating = "环氧";
+    list.items = {{"热轧H型钢", "HN400*200*8*13", "GB/T 11263-2024", 65.4, 6000, 2, "碳钢", 0, "", 1.56, 8337, 200, 1},
+                  {"钢板", "-10*200", "按尺寸计算", 15.7, 1000, 1, "碳钢", 0, "", 0.42, 2000, 0, kNotPainted},
+                  {"构件", "", "手工录入", 1, 1000, 1, "碳钢", 0, ""}};
+    const std::string text = WriteList(list);
+    EXPECT_EQ(text, R"({
+  "format": "tolvara-list",
+  "version": 1,
+  "project": "",
+  "materials": [
+    {
+      "name": "碳钢",
+      "density": 7.85,
+      "price": 0
+    }
+  ],
+  "coatings": [
+    {
+      "name": "环氧",
+      "coats": [
+        {
+          "name": "底漆",
+          "kind": "paint",
+          "film_um": 80,
+          "solids_pct": 70,
+          "loss_pct": 30,
+          "price": 40.5
+        }
+      ]
+    },
+    {
+      "name": "防火",
+      "coats": [
+        {
+          "name": "厚型",
+          "kind": "fire",
+          "thickness_mm": 20,
+          "density": 500,
+          "loss_pct": 10,
+          "price": 3
+        }
+      ]
+    }
+  ],
+  "default_coating": "环氧",
+  "items": [
+    {
+      "kind": "热轧H型钢",
+      "size": "HN400*200*8*13",
+      "standard": "GB/T 11263-2024",
+      "unit_weight": 65.4,
+      "length_mm": 6000,
+      "pieces": 2,
+      "material": "碳钢",
+      "price": 0,
+      "note": "",
+      "surface_per_m": 1.56,
+      "area_mm2": 8337,
+      "top_face_mm": 200,
+      "coating": "防火"
+    },
+    {
+      "kind": "钢板",
+      "size": "-10*200",
+      "standard": "按尺寸计算",
+      "unit_weight": 15.7,
+      "length_mm": 1000,
+      "pieces": 1,
+      "material": "碳钢",
+      "price": 0,
+      "note": "",
+      "surface_per_m": 0.42,
+      "area_mm2": 2000,
+      "coating": ""
+    },
+    {
+      "kind": "构件",
+      "size": "",
+      "standard": "手工录入",
+      "unit_weight": 1,
+      "length_mm": 1000,
+      "pieces": 1,
+      "material": "碳钢",
+      "price": 0,
+      "note": ""
+    }
+  ]
+}
+)");
+    ExpectSameList(ReadOk(text), list);
+    // Keys in any order: the default before the systems it names; parsed into a json,
+    // whose keys sort, a coat's kind comes after its figures.
+    nlohmann::ordered_json reordered;
+    reordered["default_coating"] = "环氧";
+    const json parsed = json::parse(text);
+    for (const auto& [key, value] : parsed.items())
+        if (key != "default_coating") reordered[key] = value;
+    ExpectSameList(ReadOk(reordered.dump()), list);
+}
+
+TEST(ListFile, RefusesBadCoatings) {
+    const std::string f = "文件 \"a.tolvara\" ";
+    const json paint = {{"name", "底漆"}, {"kind", "paint"}, {"film_um", 80}, {"solids_pct", 70}, {"loss_pct", 30},
+                        {"price", 40}};
+    const json fire = {{"name", "厚型"}, {"kind", "fire"}, {"thickness_mm", 20}, {"density", 500}, {"loss_pct", 0},
+                       {"price", 3}};
+    const struct {
+        std::function<void(json&)> change;
+        std::string message;
+    } cases[] = {
+        {[](json& d) { d["coatings"] = json::object(); }, "的 \"coatings\" 不是 JSON 数组"},
+        {[](json& d) { d["coatings"][1] = "防火"; }, "第 2 个涂装体系不是 JSON 对象"},
+        {[](json& d) { d["coatings"][0].erase("coats"); }, "第 1 个涂装体系缺少 \"coats\""},
+        {[](json& d) { d["coatings"][0]["coats"] = 1; }, "第 1 个涂装体系的 \"coats\" 不是 JSON 数组"},
+        {[](json& d) { d["coatings"][0]["coats"] = json::array(); }, "第 1 个涂装体系没有涂层"},
+        {[](json& d) { d["coatings"][0]["coats"][0] = 5; }, "第 1 个涂装体系第 1 层不是 JSON 对象"},
+        {[](json& d) { d["coatings"][0]["name"] = ""; }, "第 1 个涂装体系的 \"name\" \"\" 不可用：涂装体系名称不能为空"},
+        {[](json& d) { d["coatings"][0]["name"] = "不涂装"; },
+         "第 1 个涂装体系的 \"name\" \"不涂装\" 不可用：涂装体系不能命名为“不涂装”"},
+        {[](json& d) { d["coatings"][1]["name"] = "环氧"; }, "第 2 个涂装体系的 \"name\" \"环氧\" 与前面的涂装体系重名"},
+        {[](json& d) { d["coatings"][0]["coats"][0]["kind"] = "primer"; },
+         "第 1 个涂装体系第 1 层的 \"kind\" 必须是 \"paint\" 或 \"fire\""},
+        {[](json& d) { d["coatings"][0]["coats"][0].erase("solids_pct"); }, "第 1 个涂装体系第 1 层缺少 \"solids_pct\""},
+        {[](json& d) { d["coatings"][1]["coats"][0].erase("density"); }, "第 2 个涂装体系第 1 层缺少 \"density\""},
+        {[](json& d) { d["coatings"][0]["coats"][0]["thickness_mm"] = 2; },
+         "第 1 个涂装体系第 1 层是涂料，不能有 \"thickness_mm\""},
+        {[](json& d) { d["coatings"][0]["coats"][0]["film_um"] = 0; },
+         "第 1 个涂装体系第 1 层的 \"film_um\" 必须大于 0"},
+        {[](json& d) { d["coatings"][0]["coats"][0]["solids_pct"] = 101; },
+         "第 1 个涂装体系第 1 层的 \"solids_pct\" 不能大于 100%"},
+        {[](json& d) { d["coatings"][0]["coats"][0]["price"] = "40"; },
+         "第 1 个涂装体系第 1 层的 \"price\" 不是有效的数字"},
+        {[](json& d) { d["coatings"][0]["coats"][0]["name"] = " "; }, "第 1 个涂装体系第 1 层的 \"name\" 不能为空"},
+        {[](json& d) { d["default_coating"] = "醇酸"; }, "的 \"default_coating\" \"醇酸\" 不在涂装体系中"},
+        {[](json& d) { d["default_coating"] = 1; }, "的 \"default_coating\" 不是文本"},
+        {[](json& d) { d["items"][11]["coating"] = "醇酸"; }, "第 12 项的 \"coating\" \"醇酸\" 不在涂装体系中"},
+        {[](json& d) { d["items"][11]["coating"] = nullptr; }, "第 12 项的 \"coating\" 不是文本"},
+        {[](json& d) { d["items"][11]["surface_per_m"] = -0.5; }, "第 12 项的 \"surface_per_m\" 不能小于 0"},
+        {[](json& d) { d["items"][11]["surface_per_m"] = 1001; },
+         "第 12 项的 \"surface_per_m\" 不能大于 1,000 m²/m"},
+        {[](json& d) { d["items"][11]["area_mm2"] = "389.7"; }, "第 12 项的 \"area_mm2\" 不是有效的数字"},
+        {[](json& d) { d["items"][11]["top_face_mm"] = -1; }, "第 12 项的 \"top_face_mm\" 不能小于 0"},
+        {[](json& d) { d["coatings"][0]["coats"] = json::array(); d["coatings"][0]["coats"].push_back(json::object()); },
+         "第 1 个涂装体系第 1 层缺少 \"name\""},
+    };
+    for (const auto& c : cases) {
+        json doc = ValidDocument();
+        doc["coatings"] = json::array({{{"name", "环氧"}, {"coats", json::array({paint})}},
+                                       {{"name", "防火"}, {"coats", json::array({fire})}}});
+        doc["default_coating"] = "环氧";
+        EXPECT_TRUE(ReadList(doc.dump(), "a.tolvara").list.has_value());
+        c.change(doc);
+        EXPECT_EQ(ReadError(doc.dump()), f + c.message);
+    }
+    // At most kMaxCoats coats to a system.
+    json doc = ValidDocument();
+    doc["coatings"] = json::array({{{"name", "环氧"}, {"coats", json::array()}}});
+    for (std::size_t i = 0; i <= tolvara::kMaxCoats; ++i) doc["coatings"][0]["coats"].push_back(paint);
+    EXPECT_EQ(ReadError(doc.dump()), f + "第 1 个涂装体系的涂层超过 100 层");
+}
+
 TEST(ListFile, RefusesBadBytes) {
     const std::string f = "文件 \"a.tolvara\" ";
     const std::string valid = ValidDocument().dump();
@@ -307,7 +476,28 @@ TEST(ListFile, TheDocumentedExampleReads) {
     ASSERT_EQ(list.items.size(), 2u);
     EXPECT_EQ(FormatKg(ItemWeight(list, list.items[1])), "297.375");
     EXPECT_EQ(FormatYuan(ItemAmount(list, list.items[1])), "5,352.75");
-    EXPECT_EQ(TotalsLine(ComputeTotals(list)), "共 2 项，12.5 件，总重 480.915 kg（0.481 t），金额 ¥ 6,178.68");
+    EXPECT_EQ(TotalsLine(ComputeTotals(list)),
+              "共 2 项，12.5 件，总重 480.915 kg（0.481 t），金额 ¥ 6,178.68，表面积 0.000 m²（2 项面积未知）");
+
+    // The second example: surfaces and coating systems, its figures as the page works them out.
+    const std::size_t second = page.find("```json\n", end);
+    ASSERT_NE(second, std::string::npos);
+    const std::size_t secondEnd = page.find("```", second + 8);
+    const List coated = ReadOk(page.substr(second + 8, secondEnd - second - 8));
+    ASSERT_EQ(coated.coatings.size(), 2u);
+    EXPECT_EQ(coated.default_coating, "环氧体系");
+    EXPECT_EQ(coated.items[0].coating, 1);  // 钢梁防火
+    EXPECT_EQ(coated.items[1].coating, kFollowsDefault);
+    EXPECT_EQ(TotalsLine(ComputeTotals(coated)),
+              "共 2 项，6 件，总重 1,236.800 kg（1.237 t），金额 ¥ 5,565.60，表面积 31.800 m²，涂装 ¥ 838.56");
+    const std::vector<CoatingLine> lines = SummarizeCoatings(coated);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(FormatKg(lines[0].litres), "1.943");
+    EXPECT_EQ(FormatYuan(lines[0].money), "77.73");
+    EXPECT_EQ(FormatKg(lines[1].litres), "2.044");
+    EXPECT_EQ(FormatKg(lines[2].litres), "1.635");
+    EXPECT_EQ(FormatKg(lines[3].kg), "205.920");
+    EXPECT_EQ(FormatYuan(lines[3].money), "617.76");
 }
 
 TEST(ListFile, KeepsHowTheSectionsAreCut) {

@@ -127,6 +127,17 @@ TEST(Totals, TheLargestAllowedRowStaysFinite) {
     EXPECT_TRUE(std::isfinite(t.weight * static_cast<double>(kMaxItems)));
     EXPECT_TRUE(std::isfinite(t.amount * static_cast<double>(kMaxItems)));
     EXPECT_EQ(FormatKg(t.weight), "127,388,535,031,847,141,376.000");
+
+    // Its surface painted by the thickest, least solid paint and the thickest fire
+    // protection, every loss at its largest, still sums finite.
+    list.items[0].surface_per_m = kMaxSurfacePerMetre;
+    list.coatings = {{"c",
+                      {{"漆", CoatKind::kPaint, kMaxFilmThickness, kMinSolids, 0, 0, kMaxLoss, kMaxCoatPrice},
+                       {"火", CoatKind::kFire, 0, 0, kMaxFireThickness, kMaxFireDensity, kMaxLoss, kMaxCoatPrice}}}};
+    list.default_coating = "c";
+    const Totals painted = ComputeTotals(list);
+    EXPECT_TRUE(std::isfinite(painted.surface * static_cast<double>(kMaxItems)));
+    EXPECT_TRUE(std::isfinite(painted.coating * static_cast<double>(kMaxItems)));
 }
 
 TEST(Summary, OneRowPerKindSizeAndMaterialInNaturalOrder) {
