@@ -25,6 +25,16 @@
 
 namespace tolvara::cli {
 
+std::unique_ptr<QGuiApplication> PaintingApplication() {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "tolvara";
+    static char* argv[] = {name, nullptr};
+    auto app = std::make_unique<QGuiApplication>(argc, argv);
+    ui::SubstituteFonts();
+    return app;
+}
+
 namespace {
 
 constexpr std::string_view kUsageText =
@@ -52,16 +62,7 @@ int Export(const std::vector<std::string>& args) {
     takeoff::ReadResult read = takeoff::OpenListFile(in);
     if (!read.list) return Failed(read.error);
     const std::string date = ui::ToUtf8(QDate::currentDate().toString(Qt::ISODate));
-    std::optional<QGuiApplication> app;
-    if (format->needsFonts) {
-        // Fonts and painting need a GUI application; its offscreen platform needs no display.
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "tolvara";
-        static char* argv[] = {name, nullptr};
-        app.emplace(argc, argv);
-        ui::SubstituteFonts();
-    }
+    const std::unique_ptr<QGuiApplication> app = format->needsFonts ? PaintingApplication() : nullptr;
     if (auto failed = exports::Export(*read.list, out, format->format, date)) return Failed(*failed);
     return kDone;
 }

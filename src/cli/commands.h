@@ -3,9 +3,12 @@
 #pragma once
 
 #include <iostream>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+class QGuiApplication;
 
 namespace tolvara::cli {
 
@@ -21,6 +24,10 @@ inline int Failed(std::string_view message) {
     std::cerr << "tolvara: " << message << '\n';
     return kFailed;
 }
+
+// Fonts and painting (a PDF) need a GUI application; this one runs on the offscreen
+// platform, so no display is needed.
+std::unique_ptr<QGuiApplication> PaintingApplication();
 
 // tolvara cut LIST [options]: the cutting plan of a list (cut.cpp).
 int CutCommand(const std::vector<std::string>& args);

@@ -173,16 +173,7 @@ int CutCommand(const std::vector<std::string>& args) {
         return Failed("下料方案未通过校核：" + faults.front());
 
     if (out) {
-        std::optional<QGuiApplication> app;
-        if (format->needsFonts) {
-            // Fonts and painting need a GUI application; its offscreen platform needs no display.
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-            static int argc = 1;
-            static char name[] = "tolvara";
-            static char* argv[] = {name, nullptr};
-            app.emplace(argc, argv);
-            ui::SubstituteFonts();
-        }
+        const std::unique_ptr<QGuiApplication> app = format->needsFonts ? PaintingApplication() : nullptr;
         const std::string date = ui::ToUtf8(QDate::currentDate().toString(Qt::ISODate));
         if (auto failed = exports::ExportPlan(solved.plan, read.list->project, *out, format->format, date))
             return Failed(*failed);
