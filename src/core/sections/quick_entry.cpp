@@ -448,10 +448,11 @@ FieldRead ReadPieces(std::string_view word) { return Parser(word, {}).Only(false
 
 std::string CanonicalText(const QuickEntry& entry) {
     std::string text = entry.section.size;
-    if (entry.length) text += " " + NumberToText(*entry.length);
-    if (entry.pieces) text += " " + NumberToText(*entry.pieces) + (entry.length ? "" : "件");
-    if (entry.material) text += " " + *entry.material;
-    if (!entry.note.empty()) text += " " + entry.note;
+    const auto word = [&text](std::string_view w) { (text += ' ') += w; };
+    if (entry.length) word(NumberToText(*entry.length));
+    if (entry.pieces) word(NumberToText(*entry.pieces) + (entry.length ? "" : "件"));
+    if (entry.material) word(*entry.material);
+    if (!entry.note.empty()) word(entry.note);
     return text;
 }
 
