@@ -183,8 +183,8 @@ std::optional<Section> WeighOctBar(double s) {
 
 std::optional<Section> WeighSeamlessPipe(double d, double t) {
     if (!Valid(d) || !Valid(t) || 2 * t > d) return std::nullopt;
-    return Make(Family::SeamlessPipe, Cat({"无缝Φ", Dims({d, t})}), "GB/T 17395-2008", 0.0246615 * (d - t) * t, {d, t},
-                {surface::Round(d), std::numbers::pi * (d - t) * t});
+    return Make(Family::SeamlessPipe, Cat({"无缝Φ", Dims({d, t})}), "按 GB/T 17395-2008 公式", 0.0246615 * (d - t) * t,
+                {d, t}, {surface::Round(d), std::numbers::pi * (d - t) * t});
 }
 
 std::optional<Section> WeighWeldedPipe(double d, double t) {
