@@ -162,13 +162,10 @@ struct Line {
 class Pages {
 public:
     Pages(QPainter& painter, const QRect& area) : p_(painter), area_(area) {
-        QFont body(QStringLiteral("宋体"));
-        body.setPointSizeF(7.5);
-        p_.setFont(body);
-        line_ = p_.fontMetrics().height() * 3 / 2;
+        line_ = UseBodyFont(p_, 7.5);
         titleHeight_ = line_ * 4;
         footerHeight_ = line_ * 2;
-        glyphs_.emplace(p_.font(), body.pointSizeF() * p_.device()->logicalDpiY() / 72.0);
+        glyphs_.emplace(p_.font(), p_.font().pointSizeF() * p_.device()->logicalDpiY() / 72.0);
         run_.setRawFont(glyphs_->font());
     }
 
@@ -401,6 +398,13 @@ PaintResult PaintList(QPagedPaintDevice& device, const List& list, const QString
         pages.Footer(page, pageCount);
     }
     return painter.end() ? PaintResult::kPainted : PaintResult::kFailed;
+}
+
+int UseBodyFont(QPainter& painter, qreal points) {
+    QFont body(QStringLiteral("宋体"));
+    body.setPointSizeF(points);
+    painter.setFont(body);
+    return painter.fontMetrics().height() * 3 / 2;
 }
 
 std::optional<std::string> WriteA4Pdf(const std::string& path, const QString& title,

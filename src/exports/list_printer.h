@@ -13,6 +13,7 @@
 #include <string>
 
 class QPagedPaintDevice;
+class QPainter;
 
 namespace tolvara::takeoff {
 
@@ -26,6 +27,10 @@ PaintResult PaintList(QPagedPaintDevice& device, const List& list, const QString
 // reason (kCancelled when progress stopped it).
 std::optional<std::string> WritePdf(const List& list, const std::string& path, const std::string& date,
                                     const Progress& progress = {});
+
+// Sets the pages' body font, 宋体 at points, on painter; the height of a line of it,
+// with half a line of air.
+int UseBodyFont(QPainter& painter, qreal points);
 
 // A PDF at path of A4 portrait pages (margins of 15 mm, 300 dpi) that paint draws,
 // written whole or not at all; nothing on success, else the reason.

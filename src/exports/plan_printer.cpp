@@ -36,10 +36,7 @@ void Region(QPainter& p, const QRectF& r, const QColor& fill, const QString& lab
 class PlanPages {
 public:
     PlanPages(QPainter& painter, const QRect& area) : p_(painter), area_(area) {
-        QFont body(QStringLiteral("宋体"));
-        body.setPointSizeF(8);
-        p_.setFont(body);
-        line_ = p_.fontMetrics().height() * 3 / 2;
+        line_ = UseBodyFont(p_, 8);
     }
 
     // Lays the plan out; draws it when pages is known. False when stopped.
