@@ -17,6 +17,7 @@
 #include "core/takeoff/list_file.h"
 #include "modules/xlsx/xlsx.h"
 #include "core/weight.h"
+#include "painted.h"
 
 #include <benchmark/benchmark.h>
 
@@ -88,15 +89,9 @@ const List& LargeList() {
                                "GB 9787-88", 0.5 + (i % 997) * 0.137, 1000.0 + i % 11000, 1 + i % 40 + (i % 4) * 0.25,
                                m.name, 4000.0 + i % 900, i % 10 == 0 ? "第 " + std::to_string(i) + " 件, \"备注\"" : "",
                                0.1 + (i % 991) * 0.0013, 100.0 + i % 5000, i % 2 ? 100.0 : 0.0});
-            if (i % 3 == 0) l.items.back().coating = 1;  // 防火
         }
         // Every row painted: the default's three coats, or a fire protection of its own.
-        l.coatings = {{"环氧体系",
-                       {{"环氧富锌底漆", CoatKind::kPaint, 80, 70, 0, 0, 30, 40},
-                        {"环氧云铁中间漆", CoatKind::kPaint, 100, 80, 0, 0, 25, 30},
-                        {"聚氨酯面漆", CoatKind::kPaint, 60, 60, 0, 0, 25, 50}}},
-                      {"防火", {{"厚型防火涂料", CoatKind::kFire, 0, 0, 20, 500, 10, 3}}}};
-        l.default_coating = "环氧体系";
+        PaintEveryRow(l);
         return l;
     }();
     return list;

@@ -11,6 +11,7 @@
 #include "takeoff/frm_list.h"
 #include "takeoff/list_owner.h"
 #include "takeoff/list_session.h"
+#include "painted.h"
 
 #include <QApplication>
 #include <QDir>
@@ -33,19 +34,13 @@ namespace {
 // own, the rest under the list's default of three coats.
 List Rows(std::size_t n) {
     List list = NewList();
-    list.coatings = {{"环氧体系",
-                      {{"环氧富锌底漆", CoatKind::kPaint, 80, 70, 0, 0, 30, 40},
-                       {"环氧云铁中间漆", CoatKind::kPaint, 100, 80, 0, 0, 25, 30},
-                       {"聚氨酯面漆", CoatKind::kPaint, 60, 60, 0, 0, 25, 50}}},
-                     {"防火", {{"厚型防火涂料", CoatKind::kFire, 0, 0, 20, 500, 10, 3}}}};
-    list.default_coating = "环氧体系";
     list.items.reserve(n);
     for (std::size_t i = 0; i < n; ++i) {
         list.items.push_back({"等边角钢", "50*" + std::to_string(3 + i % 4), "GB/T 706-2016", 3.059, 6000.0 + double(i % 100),
                               double(1 + i % 9), i % 3 ? "碳钢" : "不锈钢 304", 4500, "第 " + std::to_string(i) + " 件",
                               0.197, 389.7});
-        if (i % 3 == 0) list.items.back().coating = 1;  // 防火
     }
+    PaintEveryRow(list);
     return list;
 }
 

@@ -106,9 +106,7 @@ class CoatingTest : public WindowTest {
 private slots:
     void init() {
         WindowTest::init();
-        QTest::keyClick(Focused(), Qt::Key_L, Qt::ControlModifier);
-        Settle();
-        window = lists->Window();
+        window = ShowList();
     }
 
     void threeCoatsAsTheDefaultIntoSummaryWorkbookAndPdf() {

@@ -46,9 +46,7 @@ class CuttingTest : public WindowTest {
 
 private slots:
     void fromTheListToThePlanAndTheCommandLine() {
-        QTest::keyClick(Focused(), Qt::Key_L, Qt::ControlModifier);
-        Settle();
-        takeoff::FrmList* list = lists->Window();
+        takeoff::FrmList* list = ShowList();
         QVERIFY(list);
         QWidget* line = Named<QWidget>(list, "TxtQuickEntry");
         // Four 5800s fit two bars of 12 m; eight 2997s fill two bars with the kerf of 3;

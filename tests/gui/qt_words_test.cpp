@@ -100,20 +100,11 @@ class QtWordsTest : public WindowTest {
 
     takeoff::ListSession& List() { return calc->TheList(); }
 
-    void PressIn(QWidget* w, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
-        QTest::keyClick(w, key, modifiers);
-        Settle();
-    }
-
     // A plate in the list, and the list's window shown with Ctrl+L.
     takeoff::FrmList* ListWithAPlate() {
         EnterEach({"6", "1500", "6000", "2"});
         PressIn(Focused(), Qt::Key_F9);
-        PressIn(Focused(), Qt::Key_L, Qt::ControlModifier);
-        takeoff::FrmList* window = lists->Window();
-        if (window && !QTest::qWaitFor([window] { return window->isVisible() && window->windowHandle()->isExposed(); }))
-            qWarning("list window not exposed");
-        return window;
+        return ShowList();
     }
 
     // Refuses a plate 0.19 mm thick with the error box, answered with Enter.

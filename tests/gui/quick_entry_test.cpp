@@ -48,9 +48,7 @@ class QuickEntryTest : public WindowTest {
 private slots:
     void init() {
         WindowTest::init();
-        QTest::keyClick(Focused(), Qt::Key_L, Qt::ControlModifier);
-        Settle();
-        window = lists->Window();
+        window = ShowList();
         line = Named<takeoff::QuickEntryLine>(window, "TxtQuickEntry");
         error = Named<QLabel>(window, "LblQuickEntryError");
     }

@@ -86,24 +86,11 @@ class TakeoffTest : public WindowTest {
     takeoff::ListSession& List() { return calc->TheList(); }
     const std::vector<takeoff::Item>& Rows() { return List().list().items; }
 
-    void PressIn(QWidget* w, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
-        QTest::keyClick(w, key, modifiers);
-        Settle();
-    }
-
     // The calculator's road of the plate 6 × 1500, 6000 mm, 2 pieces, then F9.
     void AddPlate() {
         ClickOn(calc->OptGB);
         EnterEach({"6", "1500", "6000", "2"});
         PressIn(Focused(), Qt::Key_F9);
-    }
-
-    takeoff::FrmList* ShowList() {
-        PressIn(Focused(), Qt::Key_L, Qt::ControlModifier);
-        takeoff::FrmList* window = lists->Window();
-        if (window && !QTest::qWaitFor([window] { return window->isVisible() && window->windowHandle()->isExposed(); }))
-            qWarning("list window not exposed");
-        return window;
     }
 
     // Edits a cell of the 明细 tab with the keyboard: F2, the text, Enter.

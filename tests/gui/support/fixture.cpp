@@ -1,6 +1,7 @@
 #include "support/fixture.h"
 
 #include "calculator/app.h"
+#include "takeoff/frm_list.h"
 #include "toolkit/platform.h"
 
 #include <QAbstractItemView>
@@ -135,6 +136,19 @@ FrmHsteel* WorksheetAnalysedWithWelds(FrmTools& calculator) {
 
 void Settle() {
     for (int i = 0; i < 5; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+void PressIn(QWidget* w, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QTest::keyClick(w, key, modifiers);
+    Settle();
+}
+
+takeoff::FrmList* WindowTest::ShowList() {
+    PressIn(Focused(), Qt::Key_L, Qt::ControlModifier);
+    takeoff::FrmList* window = lists->Window();
+    if (window && !QTest::qWaitFor([window] { return window->isVisible() && window->windowHandle()->isExposed(); }))
+        qWarning("list window not exposed");
+    return window;
 }
 
 QWidget* Focused() { return QApplication::focusWidget(); }

@@ -67,6 +67,11 @@ protected slots:
     void initTestCase();
     void init();
     void cleanup();  // the calculator takes an open worksheet with it
+
+protected:
+    // Ctrl+L in the focused control, as the user opens the list; the list's window
+    // once it is on the screen, or nullptr when none opened.
+    takeoff::FrmList* ShowList();
 };
 
 // The calculator started as main starts it: shown, active, OptGB focused.
@@ -89,6 +94,8 @@ FrmHsteel* WorksheetAnalysedWithWelds(FrmTools& calculator);
 
 // Lets queued events (key releases, timers) run.
 void Settle();
+// A key pressed and released in w, and what it queued run.
+void PressIn(QWidget* w, Qt::Key key, Qt::KeyboardModifiers modifiers = {});
 
 QWidget* Focused();
 // Typing goes to the control that has the focus.
