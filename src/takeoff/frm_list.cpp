@@ -348,34 +348,43 @@ void FrmList::ShowAndRaise(const QWidget* beside) {
 }
 
 // Where the list window stands the first time: beside the window it was called
-// from, on the side of the screen with the most room, as large as that room allows;
-// over it only when no side leaves a usable window.
+// from, on the side of the screen with the most room, as large as that room allows.
+// Where no side leaves room for a window one can work in, the side where it covers
+// the least of the other.
 QRect FrmList::Beside(const QRect& other, QSize frame, QSize wanted) const {
     const QRect screen = this->screen() ? this->screen()->availableGeometry() : QRect(0, 0, 1280, 1024);
     constexpr int kGap = 8;
-    const QSize least(480, 240);
-    const QRect sides[] = {
-        QRect(QPoint(other.right() + 1 + kGap, screen.top()), screen.bottomRight()),    // right
-        QRect(screen.topLeft(), QPoint(other.left() - 1 - kGap, screen.bottom())),      // left
-        QRect(QPoint(screen.left(), other.bottom() + 1 + kGap), screen.bottomRight()),  // below
-        QRect(screen.topLeft(), QPoint(screen.right(), other.top() - 1 - kGap)),        // above
-    };
+    const QSize fits = (screen.size() - frame).expandedTo(QSize(1, 1));
+    const auto clamp = [](int v, int lo, int hi) { return std::max(lo, std::min(v, hi)); };
+    const QSize least = QSize(640, 400).boundedTo(wanted).boundedTo(fits);
+    enum Side { kRight, kLeft, kBelow, kAbove };
     QRect best;
-    for (const QRect& side : sides) {
-        const QSize room = side.size() - frame;
-        if (room.width() < least.width() || room.height() < least.height()) continue;
-        const QSize size = wanted.boundedTo(room);
-        if (best.isNull() || size.width() * size.height() > best.width() * best.height()) {
-            // Next to the other window, at its top or left where it fits.
-            QPoint at = side.topLeft();
-            if (side.height() > other.height())
-                at.setY(std::clamp(other.top(), side.top(), side.bottom() + 1 - size.height() - frame.height()));
-            if (side.width() > other.width())
-                at.setX(std::clamp(other.left(), side.left(), side.right() + 1 - size.width() - frame.width()));
-            best = QRect(at, size);
+    qint64 bestCover = 0;
+    for (const Side side : {kRight, kLeft, kBelow, kAbove}) {
+        const bool across = side == kRight || side == kLeft;
+        // The room between the other window and the screen's edge on this side.
+        const QSize room = across ? QSize(side == kRight ? screen.right() - other.right() - kGap
+                                                         : other.left() - screen.left() - kGap,
+                                          screen.height()) - frame
+                                  : QSize(screen.width(), side == kBelow ? screen.bottom() - other.bottom() - kGap
+                                                                         : other.top() - screen.top() - kGap) - frame;
+        const QSize size = wanted.boundedTo(room.expandedTo(least)).boundedTo(fits);
+        const QSize outer = size + frame;
+        // Next to the other window, at its top or left, and whole on the screen.
+        const int x = side == kRight  ? std::min(other.right() + 1 + kGap, screen.right() + 1 - outer.width())
+                      : side == kLeft ? std::max(other.left() - kGap - outer.width(), screen.left())
+                                      : clamp(other.left(), screen.left(), screen.right() + 1 - outer.width());
+        const int y = side == kBelow  ? std::min(other.bottom() + 1 + kGap, screen.bottom() + 1 - outer.height())
+                      : side == kAbove ? std::max(other.top() - kGap - outer.height(), screen.top())
+                                       : clamp(other.top(), screen.top(), screen.bottom() + 1 - outer.height());
+        const QRect covered = QRect(QPoint(x, y), outer).intersected(other);
+        const qint64 cover = covered.isEmpty() ? 0 : qint64(covered.width()) * covered.height();
+        const auto area = [](QSize s) { return qint64(s.width()) * s.height(); };
+        if (best.isNull() || cover < bestCover || (cover == bestCover && area(size) > area(best.size()))) {
+            best = QRect(QPoint(x, y), size);
+            bestCover = cover;
         }
     }
-    if (best.isNull()) return QRect(screen.topLeft() + QPoint(kGap, kGap), wanted.boundedTo(screen.size() - frame));
     return best;
 }
 

@@ -568,8 +568,8 @@ private slots:
         calc->move(corner);
         QTRY_COMPARE(calc->frameGeometry().topLeft(), corner);
         const QRect c = calc->frameGeometry();
-        if (screen.right() - c.right() < 530 && c.left() - screen.left() < 530 && screen.bottom() - c.bottom() < 300 &&
-            c.top() - screen.top() < 300)
+        if (screen.right() - c.right() < 680 && c.left() - screen.left() < 680 && screen.bottom() - c.bottom() < 460 &&
+            c.top() - screen.top() < 460)
             QSKIP("no room beside the calculator on this screen");
         takeoff::FrmList* window = ShowList();
         QVERIFY(window);
@@ -593,6 +593,29 @@ private slots:
         again.ShowAndRaise(calc.get());
         QTRY_COMPARE(again.pos(), put);
         again.hide();
+    }
+
+    // With the calculator in the middle of the screen no side has room for a window
+    // one can work in: the list takes that size all the same, whole on the screen, and
+    // leaves the calculator's middle in sight.
+    void withNoRoomBesideTheListIsLargeEnoughToWorkIn() {
+        if (QGuiApplication::platformName() == "wayland") QSKIP("the compositor places the windows");
+        const QRect screen = calc->screen()->availableGeometry();
+        const QRect frame = calc->frameGeometry();
+        const QPoint corner = screen.center() - QPoint(frame.width() / 2, frame.height() / 2);
+        calc->move(corner);
+        QTRY_COMPARE(calc->frameGeometry().topLeft(), corner);
+        const QRect c = calc->frameGeometry();
+        if (std::max(screen.right() - c.right(), c.left() - screen.left()) >= 680 ||
+            std::max(screen.bottom() - c.bottom(), c.top() - screen.top()) >= 460)
+            QSKIP("this screen has room beside the calculator");
+        if (screen.height() < 900) QSKIP("a screen too small for both");
+        takeoff::FrmList* window = ShowList();
+        QVERIFY(window);
+        const QString where = QString("%1,%2 %3x%4").arg(window->x()).arg(window->y()).arg(window->width()).arg(window->height());
+        QVERIFY2(window->width() >= 640 && window->height() >= 400, qPrintable(where));
+        QTRY_VERIFY2(screen.contains(window->frameGeometry()), qPrintable(where));
+        QVERIFY2(!window->frameGeometry().contains(c.center()), qPrintable(where));
     }
 
     // Long work shows its progress after half a second; 取消 stops it and leaves
