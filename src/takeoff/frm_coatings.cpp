@@ -146,6 +146,7 @@ FrmCoatings::FrmCoatings(const List& list, QWidget* parent) : QDialog(parent), l
         if (filling_ || row < 0 || row >= static_cast<int>(drafts_.size())) return;
         drafts_[static_cast<std::size_t>(row)].name = item->text().trimmed();
         FillDefaults();
+        ShowCost();  // its line names the system
     });
     connect(TableCoats, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* cell) {
         DraftSystem* system = Current();

@@ -269,6 +269,22 @@ private slots:
         QCOMPARE(Cell(rows, 1, coating), QString("乙"));
     }
 
+    // The line under the coats speaks of the system by the name just typed.
+    void aRenamedSystemIsNamedAtOnce() {
+        QVERIFY(window);
+        QString line;
+        const bool shown = InCoatingsDialog([&](takeoff::FrmCoatings* dialog) {
+            ClickOn(Named<QPushButton>(dialog, "CmdAddCoating"));
+            Type("环氧");
+            QTest::keyClick(Focused(), Qt::Key_Return);
+            Settle();
+            line = Named<QLabel>(dialog, "LblCoatingCost")->text();
+            ClickOn(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel));
+        });
+        QVERIFY(shown);
+        QCOMPARE(line, QString("涂装体系“环氧”没有涂层"));
+    }
+
     // Nothing the dialog refuses reaches the list: a coat without its film.
     void aSystemWithABadCoatIsRefused() {
         QVERIFY(window);
