@@ -84,6 +84,8 @@ class CoatingTest : public WindowTest {
             // Without a window manager nothing activates the dialog; the user's click would.
             QApplication::setActiveWindow(dialog);
             script(dialog);
+            // A script that failed half-way left it open: close it, not wait for the watchdog.
+            if (dialog->isVisible()) dialog->reject();
         });
         poll->start(20);
         QTest::keyClick(window, Qt::Key_E, Qt::AltModifier);
