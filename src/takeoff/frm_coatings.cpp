@@ -16,6 +16,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -79,7 +80,11 @@ FrmCoatings::FrmCoatings(const List& list, QWidget* parent) : QDialog(parent), l
                                            QStringLiteral("厚度(mm)"), QStringLiteral("密度(kg/m³)"),
                                            QStringLiteral("损耗(%)"), QStringLiteral("单价(元/L 或 元/kg)")});
     TableCoats->verticalHeader()->hide();
-    TableCoats->horizontalHeader()->setStretchLastSection(true);
+    // Each figure as wide as its heading; the coat's name takes the rest.
+    TableCoats->resizeColumnsToContents();
+    TableCoats->setColumnWidth(kKind, std::max(TableCoats->columnWidth(kKind),
+                                               TableCoats->fontMetrics().horizontalAdvance(QStringLiteral("防火涂料")) + 12));
+    TableCoats->horizontalHeader()->setSectionResizeMode(kName, QHeaderView::Stretch);
     TableCoats->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                                 QAbstractItemView::AnyKeyPressed);
     right->addWidget(TableCoats, 1);
