@@ -10,13 +10,13 @@
 #include "core/round_bar.h"
 #include "core/sections/completion.h"
 #include "core/sections/quick_entry.h"
-#include "core/unequal_angle.h"
 #include "core/takeoff/coating.h"
 #include "core/takeoff/export.h"
 #include "core/takeoff/format.h"
 #include "core/takeoff/list_file.h"
-#include "modules/xlsx/xlsx.h"
+#include "core/unequal_angle.h"
 #include "core/weight.h"
+#include "modules/xlsx/xlsx.h"
 #include "painted.h"
 
 #include <benchmark/benchmark.h>

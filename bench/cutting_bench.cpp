@@ -178,9 +178,9 @@ void Takeoff(benchmark::State& state) {
         within += gap <= 12000 * cutting::kUnitsPerMm;
         optimal += g.optimal;
         if (g_instances)
-            std::printf("%-22s bars %5lld  %10.1f m bought, bound %10.1f m, gap %7.1f m %s\n", (g.kind + " " + g.size).c_str(),
-                        static_cast<long long>(g.bars_bought), g.stock_length / 1e4, g.lower_bound / 1e4, gap / 1e4,
-                        g.optimal ? "optimal" : "");
+            std::printf("%-22s bars %5lld  %10.1f m bought, bound %10.1f m, gap %7.1f m %s\n",
+                        (g.kind + " " + g.size).c_str(), static_cast<long long>(g.bars_bought), g.stock_length / 1e4,
+                        g.lower_bound / 1e4, gap / 1e4, g.optimal ? "optimal" : "");
     }
     state.counters["groups"] = static_cast<double>(plan.groups.size());
     state.counters["seconds"] = plan.seconds;
@@ -202,9 +202,12 @@ int main(int argc, char** argv) {
     std::vector<char*> rest;
     for (int i = 0; i < argc; ++i) {
         const std::string a = argv[i];
-        if (a.rfind("--falkenauer=", 0) == 0) folder = a.substr(13);
-        else if (a == "--instances") g_instances = true;
-        else rest.push_back(argv[i]);
+        if (a.rfind("--falkenauer=", 0) == 0)
+            folder = a.substr(13);
+        else if (a == "--instances")
+            g_instances = true;
+        else
+            rest.push_back(argv[i]);
     }
     static std::vector<std::vector<Instance>> sets;
     sets.reserve(8);

@@ -8,10 +8,10 @@
 #include "core/takeoff/autosave.h"
 #include "core/takeoff/list_file.h"
 #include "exports/list_printer.h"
+#include "painted.h"
 #include "takeoff/frm_list.h"
 #include "takeoff/list_owner.h"
 #include "takeoff/list_session.h"
-#include "painted.h"
 
 #include <QApplication>
 #include <QDir>
@@ -36,9 +36,9 @@ List Rows(std::size_t n) {
     List list = NewList();
     list.items.reserve(n);
     for (std::size_t i = 0; i < n; ++i) {
-        list.items.push_back({"等边角钢", "50*" + std::to_string(3 + i % 4), "GB/T 706-2016", 3.059, 6000.0 + double(i % 100),
-                              double(1 + i % 9), i % 3 ? "碳钢" : "不锈钢 304", 4500, "第 " + std::to_string(i) + " 件",
-                              0.197, 389.7});
+        list.items.push_back({"等边角钢", "50*" + std::to_string(3 + i % 4), "GB/T 706-2016", 3.059,
+                              6000.0 + double(i % 100), double(1 + i % 9), i % 3 ? "碳钢" : "不锈钢 304", 4500,
+                              "第 " + std::to_string(i) + " 件", 0.197, 389.7});
     }
     PaintEveryRow(list);
     return list;
@@ -125,8 +125,9 @@ int PeakRss() {
     lists.ShowWindow(&window);
     for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
     const long peak = StatusKb("VmHWM:");
-    std::cout << window.TheList().list().items.size() << " rows: resident " << before / 1024 << " MiB before the list, peak "
-              << peak / 1024 << " MiB with it shown, growth " << (peak - before) / 1024 << " MiB\n";
+    std::cout << window.TheList().list().items.size() << " rows: resident " << before / 1024
+              << " MiB before the list, peak " << peak / 1024 << " MiB with it shown, growth " << (peak - before) / 1024
+              << " MiB\n";
     return 0;
 }
 

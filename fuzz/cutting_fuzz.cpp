@@ -28,11 +28,12 @@ double Length(FuzzedDataProvider& in, int most) {
 // The problem and the plan, for a finding.
 void Describe(const cutting::Groups& groups, const cutting::Plan& plan) {
     for (const cutting::Group& g : groups.groups) {
-        std::fprintf(stderr, "group %s %s: kerf %lld, trim %lld, min offcut %lld (tenths of mm), objective %d\n", g.size.c_str(),
-                     g.material.c_str(), static_cast<long long>(g.kerf), static_cast<long long>(g.trim),
+        std::fprintf(stderr, "group %s %s: kerf %lld, trim %lld, min offcut %lld (tenths of mm), objective %d\n",
+                     g.size.c_str(), g.material.c_str(), static_cast<long long>(g.kerf), static_cast<long long>(g.trim),
                      static_cast<long long>(g.min_offcut), static_cast<int>(g.objective));
         for (const cutting::Piece& p : g.pieces)
-            std::fprintf(stderr, "  piece %lld × %lld\n", static_cast<long long>(p.length), static_cast<long long>(p.count));
+            std::fprintf(stderr, "  piece %lld × %lld\n", static_cast<long long>(p.length),
+                         static_cast<long long>(p.count));
         for (const auto* list : {&g.stock, &g.offcuts})
             for (const cutting::Stock& s : *list)
                 std::fprintf(stderr, "  %s %lld, on hand %lld, price %.17g\n", s.offcut ? "offcut" : "stock",
@@ -105,7 +106,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(g.error.empty() || !ffd.error.empty());
         if (!g.error.empty() || !ffd.error.empty()) continue;
         const double value = cutting::ObjectiveValue(g), baseline = cutting::ObjectiveValue(ffd);
-        FUZZ_CHECK(value <= baseline + 1e-9 * std::max(1.0, baseline) + (g.objective == cutting::Objective::kLength ? 0.5 : 0));
+        FUZZ_CHECK(value <=
+                   baseline + 1e-9 * std::max(1.0, baseline) + (g.objective == cutting::Objective::kLength ? 0.5 : 0));
         FUZZ_CHECK(std::isfinite(g.lower_bound) && g.lower_bound <= value + 0.5 + 1e-9 * value);
     }
     FUZZ_CHECK(Displayable(cutting::PlanText(plan)));

@@ -38,14 +38,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::string> fields(6);
     std::size_t k = 0;
     for (std::size_t i = 1; i < size; ++i) {
-        if (data[i] == '|' && k < 5) ++k;
-        else fields[k].push_back(static_cast<char>(data[i]));
+        if (data[i] == '|' && k < 5)
+            ++k;
+        else
+            fields[k].push_back(static_cast<char>(data[i]));
     }
     HBeamState state;
     state.HFWeight = welds ? 0 : 1.5;  // left from an earlier analysis with welds
     const HBeamState before = state;
-    const auto result = AnalyseHBeam({fields[0], fields[1], fields[2], fields[3]}, fields[4], welds, fields[5],
-                                     state, "old3", "old5");
+    const auto result =
+        AnalyseHBeam({fields[0], fields[1], fields[2], fields[3]}, fields[4], welds, fields[5], state, "old3", "old5");
     // The length text is shown as typed; only what the analysis writes must be clean.
     auto written = [&fields](std::string label) {
         if (!fields[4].empty())

@@ -18,7 +18,8 @@ namespace {
 bool Same(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
 
 bool SameList(const List& a, const List& b) {
-    if (a.project != b.project || a.cutting != b.cutting || a.materials.size() != b.materials.size() || a.items.size() != b.items.size())
+    if (a.project != b.project || a.cutting != b.cutting || a.materials.size() != b.materials.size() ||
+        a.items.size() != b.items.size())
         return false;
     for (std::size_t i = 0; i < a.materials.size(); ++i) {
         const Material &x = a.materials[i], &y = b.materials[i];

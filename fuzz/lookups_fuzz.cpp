@@ -14,8 +14,8 @@ using namespace tolvara;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
-    for (double w : {RoundBarWeight(text), EqualAngleWeight(text), UnequalAngleWeight(text),
-                     CheckeredAreaWeight("菱形", text)})
+    for (double w :
+         {RoundBarWeight(text), EqualAngleWeight(text), UnequalAngleWeight(text), CheckeredAreaWeight("菱形", text)})
         FUZZ_CHECK(w >= 0);
     for (auto angle : EqualAngleSizes(text)) FUZZ_CHECK(EqualAngleWeight(angle) > 0);
     for (auto angle : UnequalAngleSizes(text)) FUZZ_CHECK(UnequalAngleWeight(angle) > 0);

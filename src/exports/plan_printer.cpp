@@ -35,9 +35,7 @@ void Region(QPainter& p, const QRectF& r, const QColor& fill, const QString& lab
 // to draw them.
 class PlanPages {
 public:
-    PlanPages(QPainter& painter, const QRect& area) : p_(painter), area_(area) {
-        line_ = UseBodyFont(p_, 8);
-    }
+    PlanPages(QPainter& painter, const QRect& area) : p_(painter), area_(area) { line_ = UseBodyFont(p_, 8); }
 
     // Lays the plan out; draws it when pages is known. False when stopped.
     bool Layout(const cutting::Plan& plan, const QString& project, const QString& date, int pages,

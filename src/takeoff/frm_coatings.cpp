@@ -82,8 +82,9 @@ FrmCoatings::FrmCoatings(const List& list, QWidget* parent) : QDialog(parent), l
     TableCoats->verticalHeader()->hide();
     // Each figure as wide as its heading; the coat's name takes the rest.
     TableCoats->resizeColumnsToContents();
-    TableCoats->setColumnWidth(kKind, std::max(TableCoats->columnWidth(kKind),
-                                               TableCoats->fontMetrics().horizontalAdvance(QStringLiteral("防火涂料")) + 12));
+    TableCoats->setColumnWidth(kKind,
+                               std::max(TableCoats->columnWidth(kKind),
+                                        TableCoats->fontMetrics().horizontalAdvance(QStringLiteral("防火涂料")) + 12));
     TableCoats->horizontalHeader()->setSectionResizeMode(kName, QHeaderView::Stretch);
     TableCoats->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                                 QAbstractItemView::AnyKeyPressed);

@@ -363,18 +363,20 @@ QRect FrmList::Beside(const QRect& other, QSize frame, QSize wanted) const {
     for (const Side side : {kRight, kLeft, kBelow, kAbove}) {
         const bool across = side == kRight || side == kLeft;
         // The room between the other window and the screen's edge on this side.
-        const QSize room = across ? QSize(side == kRight ? screen.right() - other.right() - kGap
-                                                         : other.left() - screen.left() - kGap,
-                                          screen.height()) - frame
-                                  : QSize(screen.width(), side == kBelow ? screen.bottom() - other.bottom() - kGap
-                                                                         : other.top() - screen.top() - kGap) - frame;
+        const QSize room =
+            across ? QSize(side == kRight ? screen.right() - other.right() - kGap : other.left() - screen.left() - kGap,
+                           screen.height()) -
+                         frame
+                   : QSize(screen.width(), side == kBelow ? screen.bottom() - other.bottom() - kGap
+                                                          : other.top() - screen.top() - kGap) -
+                         frame;
         const QSize size = wanted.boundedTo(room.expandedTo(least)).boundedTo(fits);
         const QSize outer = size + frame;
         // Next to the other window, at its top or left, and whole on the screen.
         const int x = side == kRight  ? std::min(other.right() + 1 + kGap, screen.right() + 1 - outer.width())
                       : side == kLeft ? std::max(other.left() - kGap - outer.width(), screen.left())
                                       : clamp(other.left(), screen.left(), screen.right() + 1 - outer.width());
-        const int y = side == kBelow  ? std::min(other.bottom() + 1 + kGap, screen.bottom() + 1 - outer.height())
+        const int y = side == kBelow   ? std::min(other.bottom() + 1 + kGap, screen.bottom() + 1 - outer.height())
                       : side == kAbove ? std::max(other.top() - kGap - outer.height(), screen.top())
                                        : clamp(other.top(), screen.top(), screen.bottom() + 1 - outer.height());
         const QRect covered = QRect(QPoint(x, y), outer).intersected(other);

@@ -135,10 +135,9 @@ TEST_F(XlsxTest, DetailSheetHoldsExactValuesFormulasAndLayout) {
 
     EXPECT_EQ(book.Cell(0, "B1").text, "二号厂房 &lt;东跨&gt; &amp; \"西\"");
     EXPECT_EQ(book.Cell(0, "B2").text, "2024-05-01");
-    const char* header[] = {"序号",     "类型",         "规格",          "标准",         "材质",
-                            "长度(mm)", "数量",         "单重(kg/m)",    "总重(kg)",     "单价(元/t)",
-                            "金额(元)", "每米面积(m²/m)", "表面积(m²)", "涂装", "F/V 四面(1/m)",
-                            "F/V 三面(1/m)", "备注"};
+    const char* header[] = {"序号",       "类型",       "规格",          "标准",          "材质",     "长度(mm)",
+                            "数量",       "单重(kg/m)", "总重(kg)",      "单价(元/t)",    "金额(元)", "每米面积(m²/m)",
+                            "表面积(m²)", "涂装",       "F/V 四面(1/m)", "F/V 三面(1/m)", "备注"};
     for (int c = 0; c < 17; ++c) {
         const std::string ref = std::string(1, static_cast<char>('A' + c)) + "4";
         EXPECT_EQ(book.Cell(0, ref).text, header[c]);

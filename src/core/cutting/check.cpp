@@ -17,7 +17,9 @@ bool Near(double a, double b, double relative = 1e-9) {
 class Checker {
 public:
     Checker(const Group& group, const GroupPlan& plan, std::vector<std::string>& problems)
-        : g_(group), p_(plan), problems_(problems),
+        : g_(group),
+          p_(plan),
+          problems_(problems),
           where_(group.kind + " " + group.size + " " + group.material + "：") {}
 
     void Run() {
@@ -62,17 +64,19 @@ private:
                 used += b.cuts[k] + (k > 0 ? g_.kerf : 0);
                 if (k < b.rows.size()) {
                     const auto it = lengthOf.find(b.rows[k]);
-                    if (it == lengthOf.end()) Fail(bar + "第 " + std::to_string(b.rows[k]) + " 项不在这一组");
+                    if (it == lengthOf.end())
+                        Fail(bar + "第 " + std::to_string(b.rows[k]) + " 项不在这一组");
                     else if (it->second != b.cuts[k])
-                        Fail(bar + "第 " + std::to_string(b.rows[k]) + " 项的长度是 " + MmText(it->second) + " mm，切成了 " +
-                             MmText(b.cuts[k]) + " mm");
+                        Fail(bar + "第 " + std::to_string(b.rows[k]) + " 项的长度是 " + MmText(it->second) +
+                             " mm，切成了 " + MmText(b.cuts[k]) + " mm");
                 }
             }
             if (used > b.stock) Fail(bar + "放不下：需要 " + MmText(used) + " mm");
             const Length left = Leftover(g_, b.stock, b.cuts);
             const bool kept = left > 0 && left >= g_.min_offcut;
             if (b.offcut_kept != (kept ? left : 0) || b.scrap != (kept ? 0 : left))
-                Fail(bar + "余料 " + MmText(b.offcut_kept) + " mm、废料 " + MmText(b.scrap) + " mm，应剩 " + MmText(left) + " mm");
+                Fail(bar + "余料 " + MmText(b.offcut_kept) + " mm、废料 " + MmText(b.scrap) + " mm，应剩 " +
+                     MmText(left) + " mm");
             if (stock && b.price != stock->price) Fail(bar + "单价与定尺不符");
             if (stock) {
                 taken[{b.offcut, b.stock}] += b.count;
@@ -91,7 +95,8 @@ private:
             for (const RowPieces& r : piece.rows) {
                 const std::int64_t n = cut[r.row];
                 if (n != r.pieces)
-                    Fail("第 " + std::to_string(r.row) + " 项要 " + std::to_string(r.pieces) + " 件，切了 " + std::to_string(n) + " 件");
+                    Fail("第 " + std::to_string(r.row) + " 项要 " + std::to_string(r.pieces) + " 件，切了 " +
+                         std::to_string(n) + " 件");
                 cut.erase(r.row);
             }
     }
@@ -111,10 +116,13 @@ private:
             }
             stock += b.stock * b.count;
             bought += b.count;
-            if (b.price) cost += *b.price * static_cast<double>(b.count);
-            else priced = false;
+            if (b.price)
+                cost += *b.price * static_cast<double>(b.count);
+            else
+                priced = false;
         }
-        if (p_.stock_length != stock) Fail("买入长度 " + MmText(p_.stock_length) + " mm，应为 " + MmText(stock) + " mm");
+        if (p_.stock_length != stock)
+            Fail("买入长度 " + MmText(p_.stock_length) + " mm，应为 " + MmText(stock) + " mm");
         if (p_.offcut_length != offcuts) Fail("用去余料长度不符");
         if (p_.bars_bought != bought) Fail("买入根数不符");
         if (p_.patterns != static_cast<std::int64_t>(patterns.size())) Fail("切法数不符");
@@ -129,7 +137,8 @@ private:
         if (p_.optimal != (value <= p_.lower_bound + tolerance)) Fail("“最优”与下界不符");
         if (p_.objective == Objective::kLength && p_.ffd_stock_length && stock > *p_.ffd_stock_length)
             Fail("比首次适应递减差");
-        if (p_.objective == Objective::kCost && p_.ffd_cost && value > *p_.ffd_cost + tolerance) Fail("比首次适应递减贵");
+        if (p_.objective == Objective::kCost && p_.ffd_cost && value > *p_.ffd_cost + tolerance)
+            Fail("比首次适应递减贵");
     }
 
     const Group& g_;

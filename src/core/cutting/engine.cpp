@@ -26,7 +26,8 @@ Instance MakeInstance(const Group& group) {
         k.room = Usable(group, s) + group.kerf;
         k.limit = s.on_hand ? *s.on_hand : -1;
         k.bought = !s.offcut;
-        if (k.bought) k.cost = group.objective == Objective::kCost ? s.price.value_or(0) : static_cast<double>(s.length);
+        if (k.bought)
+            k.cost = group.objective == Objective::kCost ? s.price.value_or(0) : static_cast<double>(s.length);
         inst.kinds.push_back(k);
     };
     for (const Stock& s : group.stock) add(s);

@@ -17,16 +17,16 @@ namespace tolvara::cutting::detail {
 
 struct Kind {
     Length length = 0;
-    Length room = 0;         // usable length plus one kerf: n pieces fit when Σ (piece + kerf) <= room
+    Length room = 0;          // usable length plus one kerf: n pieces fit when Σ (piece + kerf) <= room
     std::int64_t limit = -1;  // bars available, -1 for as many as needed
     double cost = 0;          // objective units per bar: tenths of mm, or 元; offcuts are free
     bool bought = true;
 };
 
 struct Instance {
-    std::vector<Length> size;           // piece lengths, longest first
-    std::vector<std::int64_t> demand;   // pieces of each
-    std::vector<Kind> kinds;            // stock to buy, longest first, then offcuts on hand
+    std::vector<Length> size;          // piece lengths, longest first
+    std::vector<std::int64_t> demand;  // pieces of each
+    std::vector<Kind> kinds;           // stock to buy, longest first, then offcuts on hand
     Length kerf = 0;
     Length min_offcut = 0;
     Objective objective = Objective::kLength;

@@ -15,7 +15,7 @@ constexpr double kMaxDp = 4e8;
 constexpr std::int64_t kMaxNodes = 20000;
 
 struct Sorted {
-    std::vector<KnapsackItem> items;  // best value per length first, bounds cut to the capacity
+    std::vector<KnapsackItem> items;          // best value per length first, bounds cut to the capacity
     std::vector<double> weightSum, valueSum;  // prefix sums over bound × weight, bound × value
 };
 

@@ -22,8 +22,8 @@ struct KnapsackItem {
 };
 
 struct KnapsackAnswer {
-    double value = 0;  // of `take`
-    double upper = 0;  // no filling is worth more; equals value when exact
+    double value = 0;                                // of `take`
+    double upper = 0;                                // no filling is worth more; equals value when exact
     std::vector<std::pair<int, std::int64_t>> take;  // (id, count), id ascending
     bool exact = true;
 };

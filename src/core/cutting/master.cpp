@@ -58,7 +58,8 @@ Master::~Master() = default;
 
 void Master::SetDemand(const std::vector<std::int64_t>& demand) {
     Flush();
-    for (std::size_t i = 0; i < demand.size(); ++i) lp_->setRowLower(static_cast<int>(i), static_cast<double>(demand[i]));
+    for (std::size_t i = 0; i < demand.size(); ++i)
+        lp_->setRowLower(static_cast<int>(i), static_cast<double>(demand[i]));
     // A pattern that cuts more of a length than is still needed is left out: the
     // same pattern cut down to the need is as good, and pricing finds it.
     const int first = static_cast<int>(inst_.size.size());
@@ -108,9 +109,12 @@ void Master::Flush() {
 bool Master::Solve(const Clock& clock) {
     Flush();
     lp_->setMaximumSeconds(std::max(0.01, clock.Left()));
-    if (fresh_) lp_->initialSolve();
-    else if (rhsMoved_) lp_->dual();
-    else lp_->primal();
+    if (fresh_)
+        lp_->initialSolve();
+    else if (rhsMoved_)
+        lp_->dual();
+    else
+        lp_->primal();
     if (!lp_->isProvenOptimal() && !clock.Expired()) lp_->initialSolve();  // from scratch, once
     fresh_ = rhsMoved_ = false;
     return lp_->isProvenOptimal();
@@ -231,7 +235,8 @@ std::optional<Solution> SolvePoolIp(const Instance& inst, const std::vector<Patt
     const std::string seconds = Text(std::max(0.05, clock.Left()));
     const std::string limit = Text(cutoff);
     const char* argv[] = {"tolvara", "-log", "0", "-sec", seconds.c_str(), "-cutoff", limit.c_str(), "-solve", "-quit"};
-    CbcMain1(static_cast<int>(std::size(argv)), argv, model, [](CbcModel*, int) { return 0; }, data);
+    CbcMain1(
+        static_cast<int>(std::size(argv)), argv, model, [](CbcModel*, int) { return 0; }, data);
 
     const double* x = model.bestSolution();
     if (!x) return std::nullopt;

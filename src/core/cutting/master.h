@@ -36,11 +36,11 @@ public:
 
     // Optimises; false when the solver did not reach an optimum (time, trouble).
     bool Solve(const Clock& clock);
-    double Objective() const;                   // in cost / inst.scale
-    std::vector<double> ItemDuals() const;      // >= 0, one per piece length
-    std::vector<double> KindDuals() const;      // <= 0, one per kind (0 when not counted)
-    std::vector<double> Values() const;         // one per pattern in the pool
-    double Artificial() const;                  // pieces covered by no bar
+    double Objective() const;               // in cost / inst.scale
+    std::vector<double> ItemDuals() const;  // >= 0, one per piece length
+    std::vector<double> KindDuals() const;  // <= 0, one per kind (0 when not counted)
+    std::vector<double> Values() const;     // one per pattern in the pool
+    double Artificial() const;              // pieces covered by no bar
 
 private:
     void Flush();

@@ -49,8 +49,10 @@ void Summarize(const Group& group, GroupPlan& plan) {
         }
         plan.stock_length += b.stock * b.count;
         plan.bars_bought += b.count;
-        if (b.price) cost += *b.price * static_cast<double>(b.count);
-        else priced = false;
+        if (b.price)
+            cost += *b.price * static_cast<double>(b.count);
+        else
+            priced = false;
     }
     plan.patterns = static_cast<std::int64_t>(patterns.size());
     plan.cost = priced && plan.error.empty() ? std::optional<double>(cost) : std::nullopt;
@@ -74,12 +76,15 @@ std::vector<PurchaseRow> PurchaseRows(const GroupPlan& g) {
         if (b.offcut) continue;
         auto it = std::find_if(rows.begin(), rows.end(), [&](const PurchaseRow& r) { return r.stock == b.stock; });
         if (it == rows.end()) {
-            rows.push_back({g.kind, g.size, g.material, b.stock, 0, 0, b.price ? std::optional<double>(0) : std::nullopt});
+            rows.push_back(
+                {g.kind, g.size, g.material, b.stock, 0, 0, b.price ? std::optional<double>(0) : std::nullopt});
             it = rows.end() - 1;
         }
         it->bars += b.count;
-        if (it->amount && b.price) *it->amount += *b.price * static_cast<double>(b.count);
-        else it->amount = std::nullopt;
+        if (it->amount && b.price)
+            *it->amount += *b.price * static_cast<double>(b.count);
+        else
+            it->amount = std::nullopt;
     }
     std::sort(rows.begin(), rows.end(), [](const PurchaseRow& a, const PurchaseRow& b) { return a.stock > b.stock; });
     for (PurchaseRow& r : rows) r.kg = ToMm(r.stock * r.bars) / 1000 * g.unit_weight;
@@ -105,8 +110,10 @@ void SummarizeTotals(Plan& plan) {
         t.net_kg += g.net_kg;
         t.purchase_kg += g.purchase_kg;
         used += g.used_kg;
-        if (g.cost) cost += *g.cost;
-        else priced = false;
+        if (g.cost)
+            cost += *g.cost;
+        else
+            priced = false;
     }
     t.waste_percent = used > 0 ? std::max(0.0, (used - t.net_kg) / used * 100) : 0;
     t.cost = priced ? std::optional<double>(cost) : std::nullopt;

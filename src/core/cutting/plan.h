@@ -14,7 +14,7 @@ namespace tolvara::cutting {
 // Bars cut alike: `count` bars of `stock`, each cut into `cuts`.
 struct Bars {
     Length stock = 0;
-    bool offcut = false;  // taken from the offcuts on hand
+    bool offcut = false;          // taken from the offcuts on hand
     std::optional<double> price;  // 元 per bar, where known (offcuts: none)
     std::int64_t count = 0;
     std::vector<Length> cuts;       // from the bar's start, longest first
@@ -40,11 +40,11 @@ struct GroupPlan {
 
     Objective objective = Objective::kLength;
     std::vector<Bars> bars;
-    Length stock_length = 0;  // bought: stock × count over the bars not from offcuts
+    Length stock_length = 0;   // bought: stock × count over the bars not from offcuts
     Length offcut_length = 0;  // taken from the offcuts on hand
     std::int64_t bars_bought = 0;
-    std::int64_t patterns = 0;  // distinct ways of cutting
-    Length offcuts_kept = 0;    // total of the kept offcuts
+    std::int64_t patterns = 0;   // distinct ways of cutting
+    Length offcuts_kept = 0;     // total of the kept offcuts
     std::optional<double> cost;  // 元, when every bar bought has a price
 
     // The objective's lower bound (tenths of mm bought, or 元 when the objective
@@ -56,9 +56,9 @@ struct GroupPlan {
     std::optional<double> ffd_cost;
     std::int64_t ffd_bars = 0;
 
-    double net_kg = 0;       // the rows' weights
-    double purchase_kg = 0;  // stock_length × unit_weight
-    double used_kg = 0;      // bought and taken from the offcuts on hand
+    double net_kg = 0;         // the rows' weights
+    double purchase_kg = 0;    // stock_length × unit_weight
+    double used_kg = 0;        // bought and taken from the offcuts on hand
     double waste_percent = 0;  // of the material used (bought and offcuts): not in a piece
 };
 

@@ -89,8 +89,8 @@ void BuildGroup(Group& g, const std::vector<std::size_t>& rows, const takeoff::L
         g.net_kg += takeoff::ItemWeight(item, density);
         const Length length = GridUp(item.length_mm);
         if (!OnGrid(item.length_mm))
-            g.notes.push_back("第 " + std::to_string(row) + " 项长度 " + Mm(item.length_mm) + " 不是 0.1 mm 的整数倍，按 " +
-                              MmText(length) + " mm 下料");
+            g.notes.push_back("第 " + std::to_string(row) + " 项长度 " + Mm(item.length_mm) +
+                              " 不是 0.1 mm 的整数倍，按 " + MmText(length) + " mm 下料");
         Piece& piece = pieces[length];
         piece.length = length;
         const auto count = static_cast<std::int64_t>(item.pieces);
@@ -159,8 +159,8 @@ void BuildGroup(Group& g, const std::vector<std::size_t>& rows, const takeoff::L
                   std::to_string(kMaxGroupPieces) + " 件，不下料";
     } else if (!g.pieces.empty() && g.pieces.front().length > usable) {
         const Piece& p = g.pieces.front();
-        g.error = "第 " + std::to_string(p.rows.front().row) + " 项长 " + MmText(p.length) + " mm，长于所有定尺（最长定尺 " +
-                  MmText(longest) + " mm";
+        g.error = "第 " + std::to_string(p.rows.front().row) + " 项长 " + MmText(p.length) +
+                  " mm，长于所有定尺（最长定尺 " + MmText(longest) + " mm";
         if (g.trim > 0) g.error += "，两端切头后可用 " + MmText(std::max<Length>(0, longest - 2 * g.trim)) + " mm";
         g.error += "），" + g.kind + " " + g.size + " 不下料";
     }

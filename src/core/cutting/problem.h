@@ -69,9 +69,9 @@ enum class Objective {
 
 struct Group {
     std::string kind, size, material;
-    double unit_weight = 0;      // kg/m of the material; the heaviest of the rows
-    double price_per_tonne = 0;  // 元/t; the highest of the rows
-    double net_kg = 0;           // the rows' own weights, summed
+    double unit_weight = 0;         // kg/m of the material; the heaviest of the rows
+    double price_per_tonne = 0;     // 元/t; the highest of the rows
+    double net_kg = 0;              // the rows' own weights, summed
     std::vector<std::size_t> rows;  // 序号, ascending
     std::vector<Piece> pieces;      // distinct lengths, longest first
     std::vector<Stock> stock;       // to buy, longest first

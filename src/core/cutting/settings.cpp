@@ -18,15 +18,15 @@ std::string Mm(double value) { return takeoff::PlainCount(value) + " mm"; }
 bool InRange(double value, double low, double high) { return std::isfinite(value) && value >= low && value <= high; }
 
 std::optional<std::string> CheckStock(const std::vector<StockLength>& stock, const std::string& where) {
-    if (stock.size() > kMaxStockLengths)
-        return where + "定尺最多 " + std::to_string(kMaxStockLengths) + " 种";
+    if (stock.size() > kMaxStockLengths) return where + "定尺最多 " + std::to_string(kMaxStockLengths) + " 种";
     std::set<double> seen;
     for (const StockLength& s : stock) {
         if (!InRange(s.length_mm, 0, kMaxStockMm) || !(s.length_mm >= 0.1))
             return where + "定尺长度必须在 0.1 mm 到 " + Mm(kMaxStockMm) + " 之间";
         if (!seen.insert(s.length_mm).second) return where + "定尺 " + Mm(s.length_mm) + " 重复";
         if (s.on_hand && (*s.on_hand < 0 || *s.on_hand > kMaxBarCount))
-            return where + "定尺 " + Mm(s.length_mm) + " 的库存根数必须在 0 到 " + std::to_string(kMaxBarCount) + " 之间";
+            return where + "定尺 " + Mm(s.length_mm) + " 的库存根数必须在 0 到 " + std::to_string(kMaxBarCount) +
+                   " 之间";
         if (s.price && !InRange(*s.price, 0, kMaxBarPrice))
             return where + "定尺 " + Mm(s.length_mm) + " 的单价必须在 0 到 1000000000 元/根之间";
     }
@@ -52,7 +52,8 @@ std::optional<std::string> CheckSettings(const Settings& settings) {
             if (!InRange(o.length_mm, 0, kMaxStockMm) || !(o.length_mm >= 0.1))
                 return where + "余料长度必须在 0.1 mm 到 " + Mm(kMaxStockMm) + " 之间";
             if (o.count < 1 || o.count > kMaxBarCount)
-                return where + "余料 " + Mm(o.length_mm) + " 的根数必须在 1 到 " + std::to_string(kMaxBarCount) + " 之间";
+                return where + "余料 " + Mm(o.length_mm) + " 的根数必须在 1 到 " + std::to_string(kMaxBarCount) +
+                       " 之间";
         }
     }
     return std::nullopt;
@@ -114,7 +115,8 @@ public:
         }
         if (value.is_number_float()) {
             const double d = value.get<double>();
-            if (d == std::trunc(d) && std::fabs(d) <= static_cast<double>(kMaxBarCount)) return static_cast<std::int64_t>(d);
+            if (d == std::trunc(d) && std::fabs(d) <= static_cast<double>(kMaxBarCount))
+                return static_cast<std::int64_t>(d);
         }
         Fail(path, "必须是整数");
         return std::nullopt;
@@ -135,10 +137,13 @@ public:
             StockLength s;
             if (!Member(item, "length_mm")) Fail(at + "length_mm", "缺失");
             ReadNumber(item, "length_mm", at, s.length_mm);
-            if (const nlohmann::json* n = Member(item, "on_hand"); n && !n->is_null()) s.on_hand = ReadCount(*n, at + "on_hand");
+            if (const nlohmann::json* n = Member(item, "on_hand"); n && !n->is_null())
+                s.on_hand = ReadCount(*n, at + "on_hand");
             if (const nlohmann::json* p = Member(item, "price"); p && !p->is_null()) {
-                if (!p->is_number()) Fail(at + "price", "必须是数字");
-                else s.price = p->get<double>();
+                if (!p->is_number())
+                    Fail(at + "price", "必须是数字");
+                else
+                    s.price = p->get<double>();
             }
             stock.push_back(s);
         }
@@ -193,8 +198,10 @@ SettingsRead SettingsFromJson(const nlohmann::json& json) {
             GroupSettings g;
             for (auto [key, field] : {std::pair{"kind", &g.kind}, {"size", &g.size}, {"material", &g.material}}) {
                 const nlohmann::json* text = r.Member(item, key);
-                if (!text || !text->is_string()) r.Fail(at + key, "必须是文字");
-                else *field = text->get<std::string>();
+                if (!text || !text->is_string())
+                    r.Fail(at + key, "必须是文字");
+                else
+                    *field = text->get<std::string>();
             }
             if (const nlohmann::json* stock = r.Member(item, "stock")) g.stock = r.ReadStock(*stock, at + "stock");
             if (const nlohmann::json* offcuts = r.Member(item, "offcuts"); offcuts && !r.Failed()) {
@@ -210,8 +217,10 @@ SettingsRead SettingsFromJson(const nlohmann::json& json) {
                     if (!r.Member(o, "length_mm")) r.Fail(oat + "length_mm", "缺失");
                     r.ReadNumber(o, "length_mm", oat, offcut.length_mm);
                     const nlohmann::json* count = r.Member(o, "count");
-                    if (!count) r.Fail(oat + "count", "缺失");
-                    else if (auto c = r.ReadCount(*count, oat + "count")) offcut.count = *c;
+                    if (!count)
+                        r.Fail(oat + "count", "缺失");
+                    else if (auto c = r.ReadCount(*count, oat + "count"))
+                        offcut.count = *c;
                     g.offcuts.push_back(offcut);
                 }
             }

@@ -55,7 +55,7 @@ inline constexpr double kMaxKerfMm = 100;
 inline constexpr double kMaxTrimMm = 10'000;
 inline constexpr double kMaxMinOffcutMm = 100'000;
 inline constexpr std::int64_t kMaxBarCount = 1'000'000'000;
-inline constexpr double kMaxBarPrice = 1e9;  // 元
+inline constexpr double kMaxBarPrice = 1e9;                         // 元
 inline constexpr double kMinTimeLimit = 0.1, kMaxTimeLimit = 3600;  // s
 inline constexpr std::size_t kMaxStockLengths = 50;
 inline constexpr std::size_t kMaxOffcutEntries = 1000;

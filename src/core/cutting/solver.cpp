@@ -136,8 +136,7 @@ public:
     GroupPlan Result() const {
         GroupPlan plan;
         plan.error = group_.error;
-        if (plan.error.empty() && !best_)
-            plan.error = OutOfStock(group_);
+        if (plan.error.empty() && !best_) plan.error = OutOfStock(group_);
         if (plan.error.empty()) {
             plan.bars = ToBars(group_, inst_, *best_);
             plan.lower_bound = rounded_;
@@ -307,7 +306,8 @@ private:
             for (int k = 0; k < static_cast<int>(inst_.kinds.size()); ++k) {
                 if (!inst_.kinds[k].bought || inst_.kinds[k].room <= 0) continue;
                 for (int i = 0; i < static_cast<int>(inst_.size.size()); ++i) {
-                    const std::int64_t fit = std::min(inst_.demand[i], inst_.kinds[k].room / (inst_.size[i] + inst_.kerf));
+                    const std::int64_t fit =
+                        std::min(inst_.demand[i], inst_.kinds[k].room / (inst_.size[i] + inst_.kerf));
                     if (fit > 0) master_->Add(Pattern{k, {{i, fit}}});
                 }
                 break;  // the longest stock: enough to start from
@@ -354,8 +354,9 @@ private:
             barWeight = 0.5 * static_cast<double>(g) / inst_.scale / static_cast<double>(TotalPieces(inst_) + 1);
             if (barWeight < 1e-7) barWeight = 0;
         }
-        const double cutoff = best_ ? score_.objective / inst_.scale + barWeight * static_cast<double>(score_.bars) - 1e-9
-                                    : std::numeric_limits<double>::max();
+        const double cutoff = best_
+                                  ? score_.objective / inst_.scale + barWeight * static_cast<double>(score_.bars) - 1e-9
+                                  : std::numeric_limits<double>::max();
         const double target = rounded_ / inst_.scale + barWeight * static_cast<double>(score_.bars);
         if (auto s = SolvePoolIp(inst_, master_->Pool(), inst_.demand, limits_, cutoff, target, barWeight, clock))
             Offer(std::move(*s));

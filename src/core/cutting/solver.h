@@ -25,7 +25,7 @@ struct Options {
 };
 
 struct Progress {
-    std::size_t groups = 0;       // to plan
+    std::size_t groups = 0;  // to plan
     // Through their first turn. Time left over then goes to the groups still short
     // of their bound, so a later report may still improve a group counted here.
     std::size_t groups_done = 0;

@@ -35,7 +35,7 @@
 
 namespace tolvara::sections {
 
-
+// clang-format off
 inline constexpr Source k702Printed{
     "GB/T 702-2026", Basis::Published,
     "knfj.com/cp_view.asp?id=19128938 (the round and square bar table, 5.5–58 mm); "
@@ -345,4 +345,5 @@ inline constexpr std::array<RebarRow, 15> kRebarRows{{
     {50, 1964, 15.42, &k1499Formula},
 }};
 
+// clang-format on
 }  // namespace tolvara::sections

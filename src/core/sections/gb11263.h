@@ -47,7 +47,7 @@
 
 namespace tolvara::sections {
 
-
+// clang-format off
 inline constexpr Source k11263_2024{
     "GB/T 11263-2024", Basis::Published,
     "LokiSharp/SteelSection SteelSection.Core/Resources/data/GB11263.csv (cm², kg/m, m²/m); "
@@ -833,4 +833,5 @@ inline constexpr std::array<SplitTeeRow, 80> kSplitTeeRows{{
     {TSeries::TN, 450, 300, 456, 302, 18, 34, 18, 180, 141, 1.5, &k11263Tee2024},
 }};
 
+// clang-format on
 }  // namespace tolvara::sections

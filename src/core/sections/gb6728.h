@@ -55,7 +55,7 @@
 
 namespace tolvara::sections {
 
-
+// clang-format off
 inline constexpr Source k6728Printed{
     "GB/T 6728-2017", Basis::Published,
     "ThinkerHua/SectionSteelCalculationTool SectionSteel/SectionSteel_CFH_J.cs (kg/m); "
@@ -420,4 +420,5 @@ inline constexpr std::array<HollowRow, 346> kHollowRows{{
     {600, 400, 16, 48, 298.772, 234.536, &k6728Printed},
 }};
 
+// clang-format on
 }  // namespace tolvara::sections

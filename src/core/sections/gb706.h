@@ -43,7 +43,7 @@
 
 namespace tolvara::sections {
 
-
+// clang-format off
 inline constexpr Source k706I2016{
     "GB/T 706-2016", Basis::Published,
     "ThinkerHua/SectionSteelCalculationTool SectionSteel/SectionSteel_I.cs (kg/m, m²/m); "
@@ -455,4 +455,5 @@ inline constexpr std::array<ParallelChannelRow, 38> kParallelChannelRows{{
     {"40c", 400, 104, 14.5, 18, 18, 91.61, 71.9, 1.171, &k706Parallel2026},
 }};
 
+// clang-format on
 }  // namespace tolvara::sections

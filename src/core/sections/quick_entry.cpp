@@ -37,8 +37,8 @@ struct Failure {
 struct SpecRead {
     std::optional<Section> section;
     Failure failure;
-    int members = 1;                // 2 in 2L50*5: members side by side in one piece
-    std::optional<double> length;   // mm, where the size gives it: -10*200*300
+    int members = 1;               // 2 in 2L50*5: members side by side in one piece
+    std::optional<double> length;  // mm, where the size gives it: -10*200*300
 };
 
 // Words drawings use that name no one family: refused with the forms that do.
@@ -47,8 +47,10 @@ struct Ambiguous {
     std::string_view message;
 };
 constexpr Ambiguous kAmbiguous[] = {
-    {U"钢管", "“钢管”不知是焊管还是无缝钢管：焊管写作 Φ外径*壁厚（如 Φ114*4），无缝钢管写作 无缝Φ外径*壁厚（如 无缝Φ114*4）"},
-    {U"圆管", "“圆管”不知是焊管还是无缝钢管：焊管写作 Φ外径*壁厚（如 Φ114*4），无缝钢管写作 无缝Φ外径*壁厚（如 无缝Φ114*4）"},
+    {U"钢管",
+     "“钢管”不知是焊管还是无缝钢管：焊管写作 Φ外径*壁厚（如 Φ114*4），无缝钢管写作 无缝Φ外径*壁厚（如 无缝Φ114*4）"},
+    {U"圆管",
+     "“圆管”不知是焊管还是无缝钢管：焊管写作 Φ外径*壁厚（如 Φ114*4），无缝钢管写作 无缝Φ外径*壁厚（如 无缝Φ114*4）"},
     {U"δ", "“δ”只给出钢板厚度：钢板写作 -厚*宽 或 -厚*宽*长，如 -10*1500、-10*200*300"},
 };
 
@@ -113,8 +115,8 @@ private:
     std::vector<text::CodePoint> s_;
     std::span<const std::string_view> materials_;
     std::size_t i_ = 0;
-    double checked_ = 0;        // the value Checked accepted
-    bool lengthInSize_ = false;  // the size gave the length: -10*200*300
+    double checked_ = 0;                     // the value Checked accepted
+    bool lengthInSize_ = false;              // the size gave the length: -10*200*300
     std::size_t sizeFrom_ = 0, sizeTo_ = 0;  // where the size stands in the line
 
     bool AtEnd() const { return i_ >= s_.size(); }
@@ -228,8 +230,10 @@ private:
         int members = 1;
         if (Peek() >= U'2' && Peek() <= U'9' && Peek(1) != U'-') {
             ++i_;
-            if (!MatchWord().families.empty()) members = static_cast<int>(s_[start].c - U'0');
-            else i_ = start;
+            if (!MatchWord().families.empty())
+                members = static_cast<int>(s_[start].c - U'0');
+            else
+                i_ = start;
         }
 
         TypedSize typed;
@@ -415,10 +419,14 @@ private:
                          {}}};
         };
         if (role == Role::kUnknown) {
-            if (!entry.length) role = Role::kLengthMm;
-            else if (!entry.pieces) role = Role::kPieces;
-            else if (lengthInSize_) return lengthTwice();
-            else return {};
+            if (!entry.length)
+                role = Role::kLengthMm;
+            else if (!entry.pieces)
+                role = Role::kPieces;
+            else if (lengthInSize_)
+                return lengthTwice();
+            else
+                return {};
         }
         const bool isLength = role != Role::kPieces;
         if (lengthInSize_ && isLength) return lengthTwice();

@@ -13,7 +13,7 @@ enum class Basis : unsigned char {
 };
 
 struct Source {
-    std::string_view standard;   // "GB/T 11263-2024", or "按 GB/T 6728-2025 公式" for a computed row
+    std::string_view standard;  // "GB/T 11263-2024", or "按 GB/T 6728-2025 公式" for a computed row
     Basis basis;
     std::string_view reference;  // the copy (repository and file, or page) or the formula
 };

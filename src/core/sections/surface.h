@@ -70,9 +70,7 @@ inline double SplitTee(double h, double b, double r) { return PerMetre(2 * (h + 
 
 // GB/T 6728 square or rectangular hollow section with outer corner radius R:
 // As = 2(H + B − 4R + πR) (GB/T 6728-2025 annex A).
-inline double Hollow(double h, double b, double R) {
-    return PerMetre(2 * (h + b - 4 * R + std::numbers::pi * R));
-}
+inline double Hollow(double h, double b, double R) { return PerMetre(2 * (h + b - 4 * R + std::numbers::pi * R)); }
 
 inline double SurfacePerMetre(const HollowRow& row) { return Hollow(row.h, row.b, row.R); }
 

@@ -30,23 +30,12 @@ TEST(CheckPlan, FindsEveryKindOfFault) {
         {"a bar of a length not stocked", [](Plan& p) { p.groups[0].bars[1].stock = 110000; }, "不是这一组的定尺"},
         {"a bar fewer", [](Plan& p) { p.groups[0].bars[1].count = 2; }, "第 1 项要 6 件，切了 4 件"},
         {"more bars than on hand", [](Plan& p) { p.groups[0].bars[1].count = 4; }, "只有 3 根"},
-        {"a cut for another row",
-         [](Plan& p) {
-             p.groups[0].bars[1].rows[0] = 2;
-         },
-         "第 2 项的长度"},
+        {"a cut for another row", [](Plan& p) { p.groups[0].bars[1].rows[0] = 2; }, "第 2 项的长度"},
         {"a cut for a row of another group", [](Plan& p) { p.groups[0].bars[1].rows[0] = 3; }, "第 3 项不在这一组"},
         {"scrap called an offcut",
-         [](Plan& p) {
-             std::swap(p.groups[0].bars[1].scrap, p.groups[0].bars[1].offcut_kept);
-         },
-         "应剩"},
+         [](Plan& p) { std::swap(p.groups[0].bars[1].scrap, p.groups[0].bars[1].offcut_kept); }, "应剩"},
         {"a wrong total length", [](Plan& p) { p.groups[0].stock_length += 10; }, "买入长度"},
-        {"optimal without meeting the bound",
-         [](Plan& p) {
-             p.groups[0].lower_bound -= 60000;
-         },
-         "最优"},
+        {"optimal without meeting the bound", [](Plan& p) { p.groups[0].lower_bound -= 60000; }, "最优"},
         {"below its own bound", [](Plan& p) { p.groups[0].lower_bound += 60000; }, "下界"},
         {"worse than first fit", [](Plan& p) { p.groups[0].ffd_stock_length = 300000; }, "首次适应递减"},
         {"a plate forgotten", [](Plan& p) { p.not_cut.clear(); }, "不下料的项"},

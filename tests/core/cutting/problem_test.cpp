@@ -16,9 +16,15 @@ TEST(Grid, LengthsAreExactTenthsAndMoveOnlyTheSafeWay) {
         std::optional<Length> exact;
         Length up, down;
     } cases[] = {
-        {6000, 60000, 60000, 60000},     {1234.1, 12341, 12341, 12341}, {0.3, 3, 3, 3},
-        {1234.56, {}, 12346, 12345},     {1234.51, {}, 12346, 12345},   {1234.5000001, {}, 12346, 12345},
-        {1234.4999999, {}, 12345, 12344}, {0.01, {}, 1, 0},             {0, 0, 0, 0},
+        {6000, 60000, 60000, 60000},
+        {1234.1, 12341, 12341, 12341},
+        {0.3, 3, 3, 3},
+        {1234.56, {}, 12346, 12345},
+        {1234.51, {}, 12346, 12345},
+        {1234.5000001, {}, 12346, 12345},
+        {1234.4999999, {}, 12345, 12344},
+        {0.01, {}, 1, 0},
+        {0, 0, 0, 0},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(OnGrid(c.mm), c.exact) << c.mm;
@@ -96,7 +102,8 @@ TEST(Groups, APieceLongerThanEveryBarNamesItsRowAndBothLengths) {
 
 TEST(Groups, AGroupsOwnStockOffcutsAndPricesApply) {
     Settings s;
-    s.groups.push_back({"热轧H型钢", "HN400*200*8*13", "碳钢", {{9000, 4, 2700.0}, {12000, {}, 3600.0}}, {{2500, 3}, {2500, 1}}});
+    s.groups.push_back(
+        {"热轧H型钢", "HN400*200*8*13", "碳钢", {{9000, 4, 2700.0}, {12000, {}, 3600.0}}, {{2500, 3}, {2500, 1}}});
     const Groups g = FromList(ListOf({{2400, 5}, {3000, 1, "L50*4", "热轧等边角钢"}}), s);
     ASSERT_EQ(g.groups.size(), 2u);
     const Group& own = g.groups[0];

@@ -15,9 +15,9 @@ namespace {
 
 // Sixteen bins of 150 cut at random into three or four parts, shuffled: a bin
 // packing whose optimum is sixteen full bins.
-const std::vector<double> kSixteenFull = {
-    12, 50, 62, 30, 48, 92, 46, 46, 35, 49, 77, 22, 52, 50, 13, 81, 77, 82, 50, 50, 22, 40, 24, 44, 44, 41, 36,
-    35, 11, 16, 32, 94, 38, 18, 73, 73, 47, 53, 21, 16, 60, 34, 104, 33, 56, 48, 66, 42, 13, 17, 56, 27, 42};
+const std::vector<double> kSixteenFull = {12, 50, 62, 30, 48, 92, 46,  46, 35, 49, 77, 22, 52, 50, 13, 81, 77, 82,
+                                          50, 50, 22, 40, 24, 44, 44,  41, 36, 35, 11, 16, 32, 94, 38, 18, 73, 73,
+                                          47, 53, 21, 16, 60, 34, 104, 33, 56, 48, 66, 42, 13, 17, 56, 27, 42};
 
 std::vector<Row> RowsOf(const std::vector<double>& lengths) {
     std::vector<Row> rows;
@@ -36,19 +36,30 @@ TEST(Solve, ReachesKnownOptimaAndProvesThem) {
         Settings settings;
         double objective;  // tenths of mm bought, or 元
     } cases[] = {
-        {"the documented example: two 5800 per 12 m bar, 3 mm kerf", {{5800, 6}}, StockOf({{12000, {}, {}}}, 3), 360000},
+        {"the documented example: two 5800 per 12 m bar, 3 mm kerf",
+         {{5800, 6}},
+         StockOf({{12000, {}, {}}}, 3),
+         360000},
         {"a kerf that makes a second piece miss", {{6000, 2}}, StockOf({{12000, {}, {}}, {6000, {}, {}}}, 3), 120000},
         {"trim at both ends", {{5991, 2}}, StockOf({{12000, {}, {}}}, 0, 10), 240000},
         {"one 12 m bar beats two 6 m ones only in bars: length decides first",
          {{4000, 3}},
          StockOf({{6000, {}, {}}, {9000, {}, {}}, {12000, {}, {}}}),
          120000},
-        {"mixed lengths find the exact fill", {{7000, 1}, {5000, 1}, {4500, 2}}, StockOf({{9000, {}, {}}, {12000, {}, {}}}),
+        {"mixed lengths find the exact fill",
+         {{7000, 1}, {5000, 1}, {4500, 2}},
+         StockOf({{9000, {}, {}}, {12000, {}, {}}}),
          210000},
         {"stock counted on hand runs out", {{5000, 4}}, StockOf({{12000, 1, {}}, {6000, {}, {}}}), 240000},
-        {"per-bar prices: the cheap short bars win", {{2900, 4}}, StockOf({{6000, {}, 100.0}, {12000, {}, 260.0}}), 200},
+        {"per-bar prices: the cheap short bars win",
+         {{2900, 4}},
+         StockOf({{6000, {}, 100.0}, {12000, {}, 260.0}}),
+         200},
         {"bin packing into full bins", RowsOf(kSixteenFull), StockOf({{150, {}, {}}}, 0, 0, 0), 16 * 1500},
-        {"one length a million times, eleven to a bar", {{1000, 1'000'000}}, StockOf({{12000, {}, {}}}, 3), 90'910.0 * 120000},
+        {"one length a million times, eleven to a bar",
+         {{1000, 1'000'000}},
+         StockOf({{12000, {}, {}}}, 3),
+         90'910.0 * 120000},
         {"a piece as long as the bar", {{12000, 3}}, StockOf({{12000, {}, {}}}, 3), 360000},
         {"a kerf longer than the pieces, fifteen to a bar", {{2, 100}}, StockOf({{100, {}, {}}}, 5, 0, 0), 7 * 1000},
     };
@@ -127,7 +138,8 @@ TEST(Solve, DegenerateInputGivesAPlanOrAMessage) {
 
 TEST(Solve, CancelAndTheTimeLimitLeaveAValidPlan) {
     std::vector<Row> rows;
-    for (int i = 0; i < 400; ++i) rows.push_back({301.0 + (i * 7919) % 11000, 1.0 + i % 5, "HN" + std::to_string(i % 4)});
+    for (int i = 0; i < 400; ++i)
+        rows.push_back({301.0 + (i * 7919) % 11000, 1.0 + i % 5, "HN" + std::to_string(i % 4)});
     const Groups groups = FromList(ListOf(rows), Settings{});
 
     std::atomic<bool> cancel{true};

@@ -25,7 +25,8 @@ struct Row {
 inline takeoff::List ListOf(const std::vector<Row>& rows) {
     takeoff::List list = takeoff::NewList();
     for (const Row& r : rows)
-        list.items.push_back({r.kind, r.size, "GB/T 11263-2017", r.unit_weight, r.length_mm, r.pieces, r.material, r.price, ""});
+        list.items.push_back(
+            {r.kind, r.size, "GB/T 11263-2017", r.unit_weight, r.length_mm, r.pieces, r.material, r.price, ""});
     return list;
 }
 

@@ -32,7 +32,8 @@ TEST(PlanJson, IsTheDocumentOfTheDocs) {
     const nlohmann::json doc = nlohmann::json::parse(PlanJson(plan));
     EXPECT_EQ(doc["format"], "tolvara-cutting-plan");
     EXPECT_EQ(doc["version"], 1);
-    EXPECT_EQ(doc["settings"]["stock"], nlohmann::json::parse(R"([{"length_mm": 12000, "on_hand": null, "price": null}])"));
+    EXPECT_EQ(doc["settings"]["stock"],
+              nlohmann::json::parse(R"([{"length_mm": 12000, "on_hand": null, "price": null}])"));
     EXPECT_EQ(doc["settings"]["kerf_mm"], 3);
     EXPECT_EQ(doc["settings"]["min_offcut_mm"], 500);
 
@@ -65,8 +66,8 @@ TEST(PlanText, SaysWhatToBuyHowToCutAndHowGoodItIs) {
     Groups groups;
     const std::string text = PlanText(Example(groups));
     for (const char* part : {"热轧H型钢 HN400*200*8*13 碳钢（第 2、7 项）", "买入 12,000 mm × 3 根",
-                             "12,000 mm × 2 根：5,800 ×2（第 2 项），废料 394 mm", "损耗 3.33%", "最优（下界 36,000 mm）",
-                             "第 3 项：板材按面积下料", "合计：买入 5 根"})
+                             "12,000 mm × 2 根：5,800 ×2（第 2 项），废料 394 mm", "损耗 3.33%",
+                             "最优（下界 36,000 mm）", "第 3 项：板材按面积下料", "合计：买入 5 根"})
         EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
 }
 

@@ -66,8 +66,9 @@ TEST(Clipboard, TabSeparatedRowsAsChosen) {
     const std::string header =
         "序号\t类型\t规格\t标准\t材质\t长度(mm)\t数量\t单重(kg/m)\t总重(kg)\t单价(元/t)\t金额(元)\t每米面积(m²/m)\t"
         "表面积(m²)\t涂装\tF/V 四面(1/m)\tF/V 三面(1/m)\t备注\r\n";
-    const std::string row1 = "1\t等边角钢\t50*4\tGB 9787-88\t碳钢\t6000\t10\t3.059\t183.540\t4500.00\t825.93\t\t\t\t\t\t"
-                             "\"东, \"\"西\"\"\n南\"\r\n";
+    const std::string row1 =
+        "1\t等边角钢\t50*4\tGB 9787-88\t碳钢\t6000\t10\t3.059\t183.540\t4500.00\t825.93\t\t\t\t\t\t"
+        "\"东, \"\"西\"\"\n南\"\r\n";
     const std::string row2 =
         "2\t'=SUM(A1)\t'-50*4\t'+x\t铝\t6000\t2.5\t1.056\t15.841\t21000.00\t332.65\t\t\t\t\t\t\"'\tcell\"\r\n";
     const std::vector<std::size_t> second = {1}, both = {1, 0}, outside = {5, 0};

@@ -352,10 +352,10 @@ TEST(ListFile, CoatingsAndSurfacesRoundTrip) {
 
 TEST(ListFile, RefusesBadCoatings) {
     const std::string f = "文件 \"a.tolvara\" ";
-    const json paint = {{"name", "底漆"}, {"kind", "paint"}, {"film_um", 80}, {"solids_pct", 70}, {"loss_pct", 30},
-                        {"price", 40}};
-    const json fire = {{"name", "厚型"}, {"kind", "fire"}, {"thickness_mm", 20}, {"density", 500}, {"loss_pct", 0},
-                       {"price", 3}};
+    const json paint = {{"name", "底漆"},   {"kind", "paint"}, {"film_um", 80},
+                        {"solids_pct", 70}, {"loss_pct", 30},  {"price", 40}};
+    const json fire = {{"name", "厚型"}, {"kind", "fire"}, {"thickness_mm", 20},
+                       {"density", 500}, {"loss_pct", 0},  {"price", 3}};
     const struct {
         std::function<void(json&)> change;
         std::string message;
@@ -366,13 +366,16 @@ TEST(ListFile, RefusesBadCoatings) {
         {[](json& d) { d["coatings"][0]["coats"] = 1; }, "第 1 个涂装体系的 \"coats\" 不是 JSON 数组"},
         {[](json& d) { d["coatings"][0]["coats"] = json::array(); }, "第 1 个涂装体系没有涂层"},
         {[](json& d) { d["coatings"][0]["coats"][0] = 5; }, "第 1 个涂装体系第 1 层不是 JSON 对象"},
-        {[](json& d) { d["coatings"][0]["name"] = ""; }, "第 1 个涂装体系的 \"name\" \"\" 不可用：涂装体系名称不能为空"},
+        {[](json& d) { d["coatings"][0]["name"] = ""; },
+         "第 1 个涂装体系的 \"name\" \"\" 不可用：涂装体系名称不能为空"},
         {[](json& d) { d["coatings"][0]["name"] = "不涂装"; },
          "第 1 个涂装体系的 \"name\" \"不涂装\" 不可用：涂装体系不能命名为“不涂装”"},
-        {[](json& d) { d["coatings"][1]["name"] = "环氧"; }, "第 2 个涂装体系的 \"name\" \"环氧\" 与前面的涂装体系重名"},
+        {[](json& d) { d["coatings"][1]["name"] = "环氧"; },
+         "第 2 个涂装体系的 \"name\" \"环氧\" 与前面的涂装体系重名"},
         {[](json& d) { d["coatings"][0]["coats"][0]["kind"] = "primer"; },
          "第 1 个涂装体系第 1 层的 \"kind\" 必须是 \"paint\" 或 \"fire\""},
-        {[](json& d) { d["coatings"][0]["coats"][0].erase("solids_pct"); }, "第 1 个涂装体系第 1 层缺少 \"solids_pct\""},
+        {[](json& d) { d["coatings"][0]["coats"][0].erase("solids_pct"); },
+         "第 1 个涂装体系第 1 层缺少 \"solids_pct\""},
         {[](json& d) { d["coatings"][1]["coats"][0].erase("density"); }, "第 2 个涂装体系第 1 层缺少 \"density\""},
         {[](json& d) { d["coatings"][0]["coats"][0]["thickness_mm"] = 2; },
          "第 1 个涂装体系第 1 层是涂料，不能有 \"thickness_mm\""},
@@ -388,17 +391,19 @@ TEST(ListFile, RefusesBadCoatings) {
         {[](json& d) { d["items"][11]["coating"] = "醇酸"; }, "第 12 项的 \"coating\" \"醇酸\" 不在涂装体系中"},
         {[](json& d) { d["items"][11]["coating"] = nullptr; }, "第 12 项的 \"coating\" 不是文本"},
         {[](json& d) { d["items"][11]["surface_per_m"] = -0.5; }, "第 12 项的 \"surface_per_m\" 不能小于 0"},
-        {[](json& d) { d["items"][11]["surface_per_m"] = 1001; },
-         "第 12 项的 \"surface_per_m\" 不能大于 1,000 m²/m"},
+        {[](json& d) { d["items"][11]["surface_per_m"] = 1001; }, "第 12 项的 \"surface_per_m\" 不能大于 1,000 m²/m"},
         {[](json& d) { d["items"][11]["area_mm2"] = "389.7"; }, "第 12 项的 \"area_mm2\" 不是有效的数字"},
         {[](json& d) { d["items"][11]["top_face_mm"] = -1; }, "第 12 项的 \"top_face_mm\" 不能小于 0"},
-        {[](json& d) { d["coatings"][0]["coats"] = json::array(); d["coatings"][0]["coats"].push_back(json::object()); },
+        {[](json& d) {
+             d["coatings"][0]["coats"] = json::array();
+             d["coatings"][0]["coats"].push_back(json::object());
+         },
          "第 1 个涂装体系第 1 层缺少 \"name\""},
     };
     for (const auto& c : cases) {
         json doc = ValidDocument();
-        doc["coatings"] = json::array({{{"name", "环氧"}, {"coats", json::array({paint})}},
-                                       {{"name", "防火"}, {"coats", json::array({fire})}}});
+        doc["coatings"] = json::array(
+            {{{"name", "环氧"}, {"coats", json::array({paint})}}, {{"name", "防火"}, {"coats", json::array({fire})}}});
         doc["default_coating"] = "环氧";
         EXPECT_TRUE(ReadList(doc.dump(), "a.tolvara").list.has_value());
         c.change(doc);
