@@ -117,7 +117,9 @@ static void ListCsv100k(benchmark::State& state) {
 BENCHMARK(ListCsv100k)->Unit(benchmark::kMillisecond);
 
 static void ListXlsx100k(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(WriteXlsx(LargeList(), "/tmp/tolvara_bench.xlsx", "2024-05-01"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            tolvara::modules::xlsx::WriteXlsx(LargeList(), "/tmp/tolvara_bench.xlsx", "2024-05-01"));
 }
 BENCHMARK(ListXlsx100k)->Unit(benchmark::kMillisecond)->Iterations(3);
 

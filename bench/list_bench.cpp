@@ -99,7 +99,7 @@ BENCHMARK(AutosaveCopy)->Unit(benchmark::kMillisecond);
 void Pdf(benchmark::State& state) {
     const List list = Rows(std::size_t(state.range(0)));
     QTemporaryDir dir;
-    for (auto _ : state) WritePdf(list, dir.filePath("list.pdf").toStdString(), "2026-12-16");
+    for (auto _ : state) tolvara::exports::WritePdf(list, dir.filePath("list.pdf").toStdString(), "2026-12-16");
 }
 BENCHMARK(Pdf)->Arg(5'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -13,7 +13,6 @@ set(TOLVARA_CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/../src/core/cutting/knapsack.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../src/core/cutting/plan.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../src/core/cutting/problem.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/../src/core/cutting/settings.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../src/core/cutting/writers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../src/core/equal_angle.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../src/core/files.cpp
@@ -24,6 +23,8 @@ set(TOLVARA_CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/../src/core/round_bar.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../src/core/unequal_angle.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../src/core/weight.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../src/core/text/csv.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../src/core/text/figures.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../src/core/text/utf8.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../src/core/sections/completion.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../src/core/sections/families.cpp
@@ -34,6 +35,7 @@ set(TOLVARA_CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/../src/core/sections/spelling.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../src/core/takeoff/autosave.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../src/core/takeoff/coating.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../src/core/takeoff/cutting_settings.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../src/core/takeoff/columns.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../src/core/takeoff/entry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../src/core/takeoff/export.cpp

@@ -13,6 +13,6 @@ set(TOLVARA_SOLVER_CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/../src/core/cutting/first_fit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../src/core/cutting/knapsack.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../src/core/cutting/plan.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/../src/core/cutting/settings.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/../src/core/takeoff/format.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../src/core/takeoff/cutting_settings.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../src/core/text/figures.cpp
 )

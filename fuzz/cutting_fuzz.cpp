@@ -88,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (int k = 0; k < offcuts; ++k) own.offcuts.push_back({Length(in, 6000), in.ConsumeIntegralInRange(1, 5)});
         s.groups.push_back(own);
     }
-    if (cutting::CheckSettings(s)) return 0;
+    if (takeoff::CheckCuttingSettings(s)) return 0;
 
     const cutting::Groups groups = cutting::FromList(list, s);
     cutting::Options options;

@@ -8,7 +8,7 @@
 #include "takeoff/list_owner.h"
 #include "takeoff/list_session.h"
 #include "toolkit/msgbox.h"
-#include "toolkit/text.h"
+#include "text/qt_text.h"
 
 #include <cmath>
 
@@ -50,14 +50,14 @@ void FrmTools::CmdAddToList_Click() {
     if (const auto section = takeoff::CalculatorSection(item.kind, item.size, item.unit_weight))
         takeoff::TakeFaces(item, *section);
     const std::string what = item.kind + " " + item.size + " × " + NumberToText(PieceNum);
-    const auto added = TheList().Add({std::move(item)}, ui::FromUtf8("加入 " + what));
+    const auto added = TheList().Add({std::move(item)}, text::FromUtf8("加入 " + what));
     if (!added.refused.empty()) {
         ui::MsgBox(this, messages::kCannotAdd.With("不能加入清单：" + added.refused));
         return;
     }
     // The weight as the panel writes numbers, to the gram.
     const std::string kg = NumberToText(std::round(added.weight * 1000) / 1000);
-    StatusBar1->SetText(ui::FromUtf8("已加入清单第 " + std::to_string(added.number) + " 项：" + what + "，" + kg + " kg"));
+    StatusBar1->SetText(text::FromUtf8("已加入清单第 " + std::to_string(added.number) + " 项：" + what + "，" + kg + " kg"));
 }
 
 void FrmTools::CmdShowList_Click() { lists_.ShowWindow(this); }

@@ -1,7 +1,7 @@
 #include "calculator/app.h"
 
 #include "toolkit/accessibility.h"
-#include "toolkit/text.h"
+#include "text/qt_text.h"
 
 #include <QApplication>
 #include <QFont>
@@ -45,9 +45,9 @@ bool InstallQtTranslation(QCoreApplication& app, const QString& folder) {
 void ConfigureApplication(QApplication& app) {
     // First: every box, menu and dialog Qt makes from here on looks its words up.
     InstallQtTranslation(app, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    ui::SubstituteFonts();
+    text::SubstituteFonts();
     QApplication::setStyle(QStringLiteral("Fusion"));
-    QApplication::setFont(ui::SongFont(9));
+    QApplication::setFont(text::SongFont(9));
     app.setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(AppIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tolvara.Tolvara"));

@@ -32,7 +32,7 @@ ui::Label* Caption(QWidget* parent, std::string_view text, int left, int top, in
 
 FrmTools::FrmTools(takeoff::ListOwner& lists) : lists_(lists) {
     setObjectName(QStringLiteral("FrmTools"));
-    setWindowTitle(ui::FromUtf8(kAppTitle));
+    setWindowTitle(text::FromUtf8(kAppTitle));
     setWindowFlags(Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     Layout();
     SetTabOrder();
@@ -59,7 +59,7 @@ void FrmTools::Layout() {
     resize(Tw(12015), Tw(6615));
 
     auto* heading = Put(new ui::Label(this, nullptr, "Tolvara"), 360, 60, 3000, 480);
-    heading->setFont(ui::SongFont(18, true));
+    heading->setFont(text::SongFont(18, true));
 
     // ---- selection frame: two columns of families, six rows on the left
     auto* sel = Put(new ui::Frame(this, "Frame1", "请对您的目标做出您的选择", kBlue), 120, 600, 9180, 4950);
@@ -127,7 +127,7 @@ void FrmTools::Layout() {
 
     OptCG = option("OptCG", "C 钢", r, row[1], 840);
     Caption(sel, "规格", r + 870, row[1], 390);
-    const QFont separator = ui::SongFont(12, true);
+    const QFont separator = text::SongFont(12, true);
     Caption(sel, "C", r + 1260, row[1], 180)->setFont(separator);
     TxtCG = text("TxtCG", r + 1440, row[1], 480);
     Caption(sel, "*", r + 1940, row[1], 150)->setFont(separator);

@@ -8,7 +8,7 @@
 #include "core/takeoff/entry.h"
 #include "core/takeoff/list_file.h"
 #include "exports/exports.h"
-#include "toolkit/text.h"
+#include "text/qt_text.h"
 
 #include <QDate>
 #include <QGuiApplication>
@@ -31,7 +31,7 @@ std::unique_ptr<QGuiApplication> PaintingApplication() {
     static char name[] = "tolvara";
     static char* argv[] = {name, nullptr};
     auto app = std::make_unique<QGuiApplication>(argc, argv);
-    ui::SubstituteFonts();
+    text::SubstituteFonts();
     return app;
 }
 
@@ -61,7 +61,7 @@ int Export(const std::vector<std::string>& args) {
     if (!format) return Usage("输出文件的扩展名须为 .csv、.xlsx 或 .pdf");
     takeoff::ReadResult read = takeoff::OpenListFile(in);
     if (!read.list) return Failed(read.error);
-    const std::string date = ui::ToUtf8(QDate::currentDate().toString(Qt::ISODate));
+    const std::string date = text::ToUtf8(QDate::currentDate().toString(Qt::ISODate));
     const std::unique_ptr<QGuiApplication> app = format->needsFonts ? PaintingApplication() : nullptr;
     if (auto failed = exports::Export(*read.list, out, format->format, date)) return Failed(*failed);
     return kDone;

@@ -7,7 +7,7 @@
 #include "core/takeoff/list_file.h"
 #include "exports/exports.h"
 #include "modules/cut/solver.h"
-#include "toolkit/text.h"
+#include "text/qt_text.h"
 
 #include <QDate>
 #include <QGuiApplication>
@@ -163,7 +163,7 @@ int CutCommand(const std::vector<std::string>& args) {
             group->offcuts = *offcuts;
         }
     }
-    if (auto problem = cutting::CheckSettings(settings)) return Usage(*problem);
+    if (auto problem = takeoff::CheckCuttingSettings(settings)) return Usage(*problem);
 
     const cutting::Groups groups = cutting::FromList(*read.list, settings);
     const cutting::Solved solved = cutting::SolveWithModule(groups);
@@ -174,7 +174,7 @@ int CutCommand(const std::vector<std::string>& args) {
 
     if (out) {
         const std::unique_ptr<QGuiApplication> app = format->needsFonts ? PaintingApplication() : nullptr;
-        const std::string date = ui::ToUtf8(QDate::currentDate().toString(Qt::ISODate));
+        const std::string date = text::ToUtf8(QDate::currentDate().toString(Qt::ISODate));
         if (auto failed = exports::ExportPlan(solved.plan, read.list->project, *out, format->format, date))
             return Failed(*failed);
     } else {

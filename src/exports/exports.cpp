@@ -27,8 +27,8 @@ char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + '
 
 const std::array<FormatInfo, 3> kFormats{{
     {Format::kCsv, "csv", "CSV 文件", WriteCsv, false},
-    {Format::kXlsx, "xlsx", "Excel 工作簿", takeoff::WriteXlsx, false},
-    {Format::kPdf, "pdf", "PDF 文件", takeoff::WritePdf, true},
+    {Format::kXlsx, "xlsx", "Excel 工作簿", modules::xlsx::WriteXlsx, false},
+    {Format::kPdf, "pdf", "PDF 文件", WritePdf, true},
 }};
 
 const FormatInfo& Info(Format format) { return kFormats[static_cast<std::size_t>(format)]; }
@@ -53,8 +53,8 @@ std::optional<std::string> Export(const takeoff::List& list, const std::string& 
 
 const std::array<PlanFormatInfo, 3> kPlanFormats{{
     {Format::kCsv, WritePlanCsv},
-    {Format::kXlsx, takeoff::WritePlanXlsx},
-    {Format::kPdf, takeoff::WritePlanPdf},
+    {Format::kXlsx, modules::xlsx::WritePlanXlsx},
+    {Format::kPdf, WritePlanPdf},
 }};
 
 std::optional<std::string> ExportPlan(const cutting::Plan& plan, const std::string& project, const std::string& path,

@@ -4,7 +4,7 @@
 #include "core/takeoff/coating.h"
 #include "core/takeoff/columns.h"
 #include "core/takeoff/format.h"
-#include "toolkit/text.h"
+#include "text/qt_text.h"
 
 #include <QBuffer>
 #include <QGlyphRun>
@@ -19,9 +19,11 @@
 #include <optional>
 #include <vector>
 
-namespace tolvara::takeoff {
+namespace tolvara::exports {
 
-using ui::FromUtf8;
+using namespace takeoff;  // the list, its columns and figures
+
+using text::FromUtf8;
 
 namespace {
 
@@ -436,4 +438,4 @@ std::optional<std::string> WritePdf(const List& list, const std::string& path, c
                       [&](QPagedPaintDevice& pdf) { return PaintList(pdf, list, FromUtf8(date), progress); });
 }
 
-}  // namespace tolvara::takeoff
+}  // namespace tolvara::exports

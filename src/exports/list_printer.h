@@ -15,17 +15,18 @@
 class QPagedPaintDevice;
 class QPainter;
 
-namespace tolvara::takeoff {
+namespace tolvara::exports {
 
 enum class PaintResult { kPainted, kCancelled, kFailed };
 
 // Paints every page on device (a QPdfWriter or a QPrinter, already set up);
 // kFailed when the device cannot be painted on, kCancelled when progress stopped it.
-PaintResult PaintList(QPagedPaintDevice& device, const List& list, const QString& date, const Progress& progress = {});
+PaintResult PaintList(QPagedPaintDevice& device, const takeoff::List& list, const QString& date,
+                      const Progress& progress = {});
 
 // An A4 portrait PDF at path, whole or not at all; nothing on success, else the
 // reason (kCancelled when progress stopped it).
-std::optional<std::string> WritePdf(const List& list, const std::string& path, const std::string& date,
+std::optional<std::string> WritePdf(const takeoff::List& list, const std::string& path, const std::string& date,
                                     const Progress& progress = {});
 
 // Sets the pages' body font, 宋体 at points, on painter; the height of a line of it,
@@ -37,4 +38,4 @@ int UseBodyFont(QPainter& painter, qreal points);
 std::optional<std::string> WriteA4Pdf(const std::string& path, const QString& title,
                                       const std::function<PaintResult(QPagedPaintDevice&)>& paint);
 
-}  // namespace tolvara::takeoff
+}  // namespace tolvara::exports

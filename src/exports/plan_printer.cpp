@@ -2,7 +2,7 @@
 
 #include "core/cutting/writers.h"
 #include "core/takeoff/format.h"
-#include "toolkit/text.h"
+#include "text/qt_text.h"
 
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -11,9 +11,11 @@
 #include <cmath>
 #include <functional>
 
-namespace tolvara::takeoff {
+namespace tolvara::exports {
 
-using ui::FromUtf8;
+using namespace takeoff;  // the list, its columns and figures
+
+using text::FromUtf8;
 
 namespace {
 
@@ -238,4 +240,4 @@ std::optional<std::string> WritePlanPdf(const cutting::Plan& plan, const std::st
     });
 }
 
-}  // namespace tolvara::takeoff
+}  // namespace tolvara::exports

@@ -18,7 +18,7 @@
 class QPainter;
 class QPagedPaintDevice;
 
-namespace tolvara::takeoff {
+namespace tolvara::exports {
 
 // The words the pages and the window say of a group: its heading ("类型 规格 材质（第
 // 1、4 项）"), its lines (notes, or why it is not cut, what to buy, the weights, how
@@ -38,4 +38,4 @@ PaintResult PaintPlan(QPagedPaintDevice& device, const cutting::Plan& plan, cons
 std::optional<std::string> WritePlanPdf(const cutting::Plan& plan, const std::string& project, const std::string& path,
                                         const std::string& date, const Progress& progress = {});
 
-}  // namespace tolvara::takeoff
+}  // namespace tolvara::exports

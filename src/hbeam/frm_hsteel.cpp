@@ -41,7 +41,7 @@ QRect Twips(const int (&box)[4]) { return {Tw(box[0]), Tw(box[1]), Tw(box[2]), T
 ui::Label* Static(QWidget* parent, std::string_view caption, int left, int top, double points,
                   const QColor& color = kYellow, bool bold = true, bool underline = false) {
     auto* label = new ui::Label(parent, nullptr, caption);
-    label->setFont(ui::SongFont(points, bold, underline));
+    label->setFont(text::SongFont(points, bold, underline));
     label->SetColors(QColor(), color);
     label->move(Tw(left), Tw(top));
     label->adjustSize();
@@ -52,7 +52,7 @@ ui::Label* Static(QWidget* parent, std::string_view caption, int left, int top, 
 FrmHsteel::FrmHsteel(QWidget* mainWindow, std::function<takeoff::ListSession&()> list)
     : mainWindow_(mainWindow), list_(std::move(list)) {
     setObjectName(QStringLiteral("frmHsteel"));
-    setWindowTitle(ui::FromUtf8("普通钢结构制作--试件设计"));
+    setWindowTitle(text::FromUtf8("普通钢结构制作--试件设计"));
     setWindowIcon(HBeamIcon());
     setWindowFlags(Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -86,7 +86,7 @@ void FrmHsteel::Layout() {
     TxtHanJao->SetText("8");
     TxtHanJao->setEnabled(false);
     Label6 = new ui::Label(this, "Label6", "mm");
-    Label6->setFont(ui::SongFont(12));
+    Label6->setFont(text::SongFont(12));
     Label6->setAutoFillBackground(true);  // the system colours, not the sheet's grey
     Label6->move(Tw(8730), Tw(2550));
     Label6->adjustSize();
@@ -124,7 +124,7 @@ void FrmHsteel::Layout() {
     Label3->move(Tw(1230), Tw(5790));
     Label5->move(Tw(1230), Tw(6960));
     for (ui::Label* report : {Label3, Label5}) {
-        report->setFont(ui::SongFont(9, true));
+        report->setFont(text::SongFont(9, true));
         report->SetColors(QColor(), kYellow);
         report->adjustSize();
     }
@@ -262,12 +262,12 @@ void FrmHsteel::CmdHAddToList_Click() {
     if (const auto beam = takeoff::WorksheetSection(item.size, state.FBthick, state.YBthick))
         takeoff::TakeFaces(item, *beam);
     const std::string what = item.kind + " " + item.size;
-    const auto added = list_().Add({std::move(item)}, ui::FromUtf8("加入 " + what));
+    const auto added = list_().Add({std::move(item)}, text::FromUtf8("加入 " + what));
     if (!added.refused.empty()) {
         ui::MsgBox(this, messages::kCannotAdd.With("不能加入清单：" + added.refused));
         return;
     }
-    StatusBar1->showMessage(ui::FromUtf8("已加入清单第 " + std::to_string(added.number) + " 项：" + what + "，" +
+    StatusBar1->showMessage(text::FromUtf8("已加入清单第 " + std::to_string(added.number) + " 项：" + what + "，" +
                                   NumberToText(std::round(added.weight * 1000) / 1000) + " kg"),
                             5000);
 }

@@ -1,7 +1,7 @@
 #include "hbeam/hbeam_drawing.h"
 
 #include "toolkit/colours.h"
-#include "toolkit/text.h"
+#include "text/qt_text.h"
 #include "toolkit/geometry.h"
 
 #include <QIcon>
@@ -68,8 +68,8 @@ void Draw(QPainter& painter, const Segment& s) {
 
 // A letter on its own yellow patch, sized to the letter.
 void Draw(QPainter& painter, const Letter& letter) {
-    painter.setFont(ui::SongFont(letter.points, true));
-    const QString text = ui::FromUtf8(letter.text);
+    painter.setFont(text::SongFont(letter.points, true));
+    const QString text = text::FromUtf8(letter.text);
     const QRect patch(QPoint(Tw(letter.left), Tw(letter.top)), painter.fontMetrics().size(Qt::TextSingleLine, text));
     painter.fillRect(patch, kYellow);
     painter.setPen(kDarkBlue);

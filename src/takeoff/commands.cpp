@@ -86,7 +86,7 @@ EditProject::EditProject(ItemsModel* model, std::string after)
       before_(model->list().project),
       after_(std::move(after)) {}
 
-EditCutting::EditCutting(ItemsModel* model, std::optional<cutting::Settings> after)
+EditCutting::EditCutting(ItemsModel* model, std::optional<CuttingSettings> after)
     : QUndoCommand(QStringLiteral("修改下料设置")),
       model_(model),
       before_(model->list().cutting),

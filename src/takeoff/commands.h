@@ -99,13 +99,13 @@ private:
 // How the list's sections are cut from stock bars.
 class EditCutting : public QUndoCommand {
 public:
-    EditCutting(ItemsModel* model, std::optional<cutting::Settings> after);
+    EditCutting(ItemsModel* model, std::optional<CuttingSettings> after);
     void redo() override;
     void undo() override;
 
 private:
     ItemsModel* model_;
-    std::optional<cutting::Settings> before_, after_;
+    std::optional<CuttingSettings> before_, after_;
 };
 
 }  // namespace tolvara::takeoff

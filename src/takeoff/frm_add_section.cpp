@@ -7,7 +7,7 @@
 #include "core/takeoff/entry.h"
 #include "takeoff/list_session.h"
 #include "takeoff/section_drawing.h"
-#include "toolkit/text.h"
+#include "text/qt_text.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -22,8 +22,8 @@
 namespace tolvara::takeoff {
 
 using sections::Family;
-using ui::FromUtf8;
-using ui::ToUtf8;
+using text::FromUtf8;
+using text::ToUtf8;
 
 namespace {
 // At most this many sizes of the family are offered for what is typed.

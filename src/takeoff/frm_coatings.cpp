@@ -3,8 +3,8 @@
 #include "core/messages.h"
 #include "core/takeoff/coating.h"
 #include "core/takeoff/format.h"
+#include "text/qt_text.h"
 #include "toolkit/msgbox.h"
-#include "toolkit/text.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -22,8 +22,8 @@
 
 namespace tolvara::takeoff {
 
-using ui::FromUtf8;
-using ui::ToUtf8;
+using text::FromUtf8;
+using text::ToUtf8;
 
 namespace {
 

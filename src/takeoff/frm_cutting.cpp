@@ -9,8 +9,8 @@
 #include "takeoff/file_dialog.h"
 #include "takeoff/list_session.h"
 #include "takeoff/work_progress.h"
+#include "text/qt_text.h"
 #include "toolkit/msgbox.h"
-#include "toolkit/text.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -39,8 +39,8 @@
 
 namespace tolvara::takeoff {
 
-using ui::FromUtf8;
-using ui::ToUtf8;
+using text::FromUtf8;
+using text::ToUtf8;
 
 // The plan drawn: each group's words and its bars to scale, one under another.
 class PlanView : public QWidget {
@@ -80,13 +80,13 @@ private:
             y += line;
         };
         for (const cutting::GroupPlan& g : plan_->groups) {
-            text(GroupHeading(g), true, 0);
-            for (const QString& l : GroupLines(g)) text(l, false, line);
+            text(exports::GroupHeading(g), true, 0);
+            for (const QString& l : exports::GroupLines(g)) text(l, false, line);
             for (const cutting::Bars& b : g.bars) {
-                text(BarsLabel(b), false, line);
+                text(exports::BarsLabel(b), false, line);
                 if (p) {
                     p->setFont(font());
-                    PaintBar(*p, QRectF(margin + line, y, width() - 2 * margin - line, bar), g, b);
+                    exports::PaintBar(*p, QRectF(margin + line, y, width() - 2 * margin - line, bar), g, b);
                 }
                 y += bar + 6;
             }
@@ -306,7 +306,7 @@ void FrmCutting::LoadSettings() {
     // A scope for every section the list cuts, its own stock and offcuts empty until set.
     for (const SummaryRow& s : Summarize(session_->list())) {
         if (cutting::IsPlateKind(s.kind)) continue;
-        if (!cutting::FindGroupSettings(settings_, s.kind, s.size, s.material))
+        if (!takeoff::FindGroupCutting(settings_, s.kind, s.size, s.material))
             settings_.groups.push_back({s.kind, s.size, s.material, {}, {}});
     }
     const QSignalBlocker quiet(ComboScope);
@@ -390,7 +390,7 @@ std::optional<cutting::Settings> FrmCutting::ReadSettings() {
     // Sections with nothing of their own are not kept.
     std::erase_if(settings.groups,
                   [](const cutting::GroupSettings& g) { return g.stock.empty() && g.offcuts.empty(); });
-    if (auto problem = cutting::CheckSettings(settings)) {
+    if (auto problem = takeoff::CheckCuttingSettings(settings)) {
         ui::MsgBox(this, messages::kCuttingRefused.With("下料设置有误：" + *problem));
         return std::nullopt;
     }
@@ -525,7 +525,7 @@ void FrmCutting::PrintPreview() {
     QPrintPreviewDialog preview(&printer, this);
     preview.setObjectName(QStringLiteral("PrintPreview"));
     connect(&preview, &QPrintPreviewDialog::paintRequested, this,
-            [this](QPrinter* p) { PaintPlan(*p, *plan_, FromUtf8(session_->list().project), Today()); });
+            [this](QPrinter* p) { exports::PaintPlan(*p, *plan_, FromUtf8(session_->list().project), Today()); });
     preview.exec();
 }
 

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "core/cutting/problem.h"
-#include "core/cutting/settings.h"
+#include "core/takeoff/cutting_settings.h"
 #include "exports/exports.h"
 #include "modules/cut/solver.h"
 

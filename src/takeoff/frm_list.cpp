@@ -20,9 +20,9 @@
 #include "takeoff/settings.h"
 #include "takeoff/summary_model.h"
 #include "takeoff/work_progress.h"
+#include "text/qt_text.h"
 #include "toolkit/events.h"
 #include "toolkit/msgbox.h"
-#include "toolkit/text.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -54,8 +54,8 @@
 
 namespace tolvara::takeoff {
 
-using ui::FromUtf8;
-using ui::ToUtf8;
+using text::FromUtf8;
+using text::ToUtf8;
 
 namespace {
 
@@ -542,7 +542,8 @@ void FrmList::PrintPreview() {
     preview.setObjectName(QStringLiteral("PrintPreview"));
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this, &preview](QPrinter* p) {
         const WorkProgress work(&preview, QStringLiteral("正在排版 …"));
-        if (PaintList(*p, session_->list(), Today(), work.progress()) == PaintResult::kCancelled) preview.reject();
+        if (exports::PaintList(*p, session_->list(), Today(), work.progress()) == exports::PaintResult::kCancelled)
+            preview.reject();
     });
     preview.exec();
 }

@@ -1,8 +1,8 @@
 #include "takeoff/frm_materials.h"
 
 #include "core/messages.h"
+#include "text/qt_text.h"
 #include "toolkit/msgbox.h"
-#include "toolkit/text.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -16,8 +16,8 @@
 
 namespace tolvara::takeoff {
 
-using ui::FromUtf8;
-using ui::ToUtf8;
+using text::FromUtf8;
+using text::ToUtf8;
 
 namespace {
 enum Column { kName, kDensity, kPrice };

@@ -2,7 +2,7 @@
 
 #include "core/takeoff/entry.h"
 #include "core/takeoff/format.h"
-#include "toolkit/text.h"
+#include "text/qt_text.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -13,7 +13,7 @@
 
 namespace tolvara::takeoff {
 
-using ui::FromUtf8;
+using text::FromUtf8;
 
 FrmPastePreview::FrmPastePreview(const std::vector<std::string>& lines, const List& list, QWidget* parent)
     : QDialog(parent) {

@@ -1,7 +1,7 @@
 #include "takeoff/items_model.h"
 
 #include "takeoff/list_session.h"
-#include "toolkit/text.h"
+#include "text/qt_text.h"
 
 #include <QFont>
 
@@ -9,7 +9,7 @@
 
 namespace tolvara::takeoff {
 
-using ui::FromUtf8;
+using text::FromUtf8;
 
 namespace {
 constexpr int kColumnCount = static_cast<int>(kItemColumns.size());
@@ -205,7 +205,7 @@ void ItemsModel::ReplaceList(List list) {
     emit changed();
 }
 
-void ItemsModel::SetCutting(std::optional<cutting::Settings> cutting) {
+void ItemsModel::SetCutting(std::optional<CuttingSettings> cutting) {
     list_.cutting = std::move(cutting);
     emit changed();
 }

@@ -40,7 +40,7 @@ public:
     void MoveItem(int from, int to);
     void ReplaceList(List list);
     void SetProject(std::string project);
-    void SetCutting(std::optional<cutting::Settings> cutting);
+    void SetCutting(std::optional<CuttingSettings> cutting);
     void SetMaterials(std::vector<Material> materials, const Renames& renames);
     // The rows' systems move as moves says (old index → new, CoatingMoves).
     void SetCoatings(std::vector<CoatingSystem> coatings, std::string defaultCoating, std::span<const int> moves);

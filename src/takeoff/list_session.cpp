@@ -7,8 +7,8 @@
 #include "takeoff/autosaver.h"
 #include "takeoff/commands.h"
 #include "takeoff/items_model.h"
+#include "text/qt_text.h"
 #include "toolkit/msgbox.h"
-#include "toolkit/text.h"
 
 #include <QAction>
 #include <QDate>
@@ -25,8 +25,8 @@
 
 namespace tolvara::takeoff {
 
-using ui::FromUtf8;
-using ui::ToUtf8;
+using text::FromUtf8;
+using text::ToUtf8;
 
 namespace {
 // Each running program takes a slot of its own, so that a second one never
@@ -194,7 +194,7 @@ void ListSession::SetMaterials(std::vector<Material> materials, Renames renames)
     undo_->push(new EditMaterials(model_, std::move(materials), std::move(renames)));
 }
 
-void ListSession::SetCutting(cutting::Settings settings) {
+void ListSession::SetCutting(CuttingSettings settings) {
     if (model_->list().cutting != settings) undo_->push(new EditCutting(model_, std::move(settings)));
 }
 

@@ -73,7 +73,7 @@ public:
                                            Renames renames);
     void SetProject(std::string project);
     // How the sections are cut, kept in the list's file (as the settings check them).
-    void SetCutting(cutting::Settings settings);
+    void SetCutting(CuttingSettings settings);
 
     void Undo();
     void Redo();

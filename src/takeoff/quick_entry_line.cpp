@@ -1,7 +1,7 @@
 #include "takeoff/quick_entry_line.h"
 
 #include "core/sections/completion.h"
-#include "toolkit/text.h"
+#include "text/qt_text.h"
 
 #include <QAbstractItemView>
 #include <QClipboard>
@@ -48,7 +48,8 @@ void QuickEntryLine::Offer() {
         return;
     }
     QStringList offered;
-    for (const std::string& size : sections::CompleteSpec(ui::ToUtf8(spec), kOffered)) offered << ui::FromUtf8(size);
+    for (const std::string& size : sections::CompleteSpec(text::ToUtf8(spec), kOffered))
+        offered << text::FromUtf8(size);
     if (offered.isEmpty() || (offered.size() == 1 && offered.front() == spec)) {
         completer_->popup()->hide();
         return;

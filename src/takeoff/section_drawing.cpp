@@ -1,7 +1,7 @@
 #include "takeoff/section_drawing.h"
 
 #include "core/number.h"
-#include "toolkit/text.h"
+#include "text/qt_text.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -16,7 +16,7 @@ using sections::Family;
 
 namespace {
 
-QString Mm(double value) { return ui::FromUtf8(NumberToText(value)); }
+QString Mm(double value) { return text::FromUtf8(NumberToText(value)); }
 
 // Draws in mm on a canvas scaled to the widget, with dimension lines and labels in pixels.
 class Sketch {
@@ -90,7 +90,7 @@ SectionDrawing::SectionDrawing(QWidget* parent) : QWidget(parent) {
 
 void SectionDrawing::Show(const std::optional<sections::Section>& section) {
     section_ = section;
-    setAccessibleDescription(section ? ui::FromUtf8(section->kind + " " + section->size) : QString());
+    setAccessibleDescription(section ? text::FromUtf8(section->kind + " " + section->size) : QString());
     update();
 }
 
@@ -259,7 +259,7 @@ void SectionDrawing::paintEvent(QPaintEvent*) {
         return;
     }
     }
-    p.drawText(rect(), Qt::AlignCenter, ui::FromUtf8(section_->size));
+    p.drawText(rect(), Qt::AlignCenter, text::FromUtf8(section_->size));
 }
 
 }  // namespace tolvara::takeoff

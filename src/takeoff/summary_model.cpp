@@ -1,10 +1,10 @@
 #include "takeoff/summary_model.h"
 
-#include "toolkit/text.h"
+#include "text/qt_text.h"
 
 namespace tolvara::takeoff {
 
-using ui::FromUtf8;
+using text::FromUtf8;
 
 namespace {
 QVariant Alignment(Figure figure) {

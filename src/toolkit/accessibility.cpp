@@ -8,6 +8,8 @@
 
 namespace tolvara::ui {
 
+using text::FromUtf8;
+
 namespace {
 // Qt's own interface of a label with a name gives that name only; the result
 // labels are named ("单重") and what they show must stay readable: it is their

@@ -9,6 +9,8 @@
 
 namespace tolvara::ui {
 
+using text::FromUtf8;
+
 namespace {
 void SetBack(QWidget* w, const QColor& c) {
     QPalette p = w->palette();

@@ -3,7 +3,7 @@
 // that was pressed in the same control.
 #pragma once
 
-#include "toolkit/text.h"
+#include "text/qt_text.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -78,8 +78,8 @@ class TextBox : public Hooked<QLineEdit> {
 public:
     explicit TextBox(QWidget* parent, const char* name);
     Handler Click;
-    std::string Text() const { return ToUtf8(text()); }
-    void SetText(std::string_view t) { setText(FromUtf8(t)); }
+    std::string Text() const { return text::ToUtf8(text()); }
+    void SetText(std::string_view t) { setText(text::FromUtf8(t)); }
 
 protected:
     void mouseReleaseEvent(QMouseEvent* e) override;

@@ -6,6 +6,9 @@
 
 namespace tolvara::ui {
 
+using text::FromUtf8;
+using text::ToUtf8;
+
 // The list's own line edit. Qt reports Enter, and leaving the list, as a pick
 // when the text equals an entry; those come through here and are not picks.
 class ComboBox::Edit : public QLineEdit {

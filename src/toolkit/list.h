@@ -15,7 +15,7 @@ class ComboBox : public Hooked<QComboBox> {
 public:
     explicit ComboBox(QWidget* parent, const char* name);
     Handler Click;
-    std::string Text() const { return ToUtf8(currentText()); }
+    std::string Text() const { return text::ToUtf8(currentText()); }
     // Shows the start of the text, as a fresh list does. The text's entry, or
     // none, becomes the current one, so that the arrow keys walk on from there.
     void SetText(std::string_view t);

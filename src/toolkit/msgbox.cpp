@@ -1,7 +1,7 @@
 #include "toolkit/msgbox.h"
 
 #include "toolkit/events.h"
-#include "toolkit/text.h"
+#include "text/qt_text.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -13,6 +13,8 @@
 #include <algorithm>
 
 namespace tolvara::ui {
+
+using text::FromUtf8;
 
 namespace {
 // The title bar shows the whole title only over a box wide enough: the title is

@@ -59,7 +59,7 @@ private slots:
             QVERIFY(file.open(QIODevice::ReadOnly));
             const QByteArray bytes = file.readAll();
             const auto read = takeoff::ReadAutosave(std::string_view(bytes.constData(), size_t(bytes.size())), "autosave");
-            QVERIFY2(read.list, qPrintable(QString("round %1: %2").arg(round).arg(ui::FromUtf8(read.error))));
+            QVERIFY2(read.list, qPrintable(QString("round %1: %2").arg(round).arg(text::FromUtf8(read.error))));
             const auto& items = read.list->items;
             for (std::size_t i = 0; i < items.size(); ++i) QCOMPARE(items[i].note, std::to_string(i));
             QVERIFY2(items.size() >= before, qPrintable(QString("round %1 lost rows").arg(round)));

@@ -116,7 +116,7 @@ bool IsWeightText(const QString& text) {
     if (text.trimmed().isEmpty()) return true;
     return !text.trimmed().startsWith('-') && !text.contains("inf", Qt::CaseInsensitive) &&
            !text.contains("nan", Qt::CaseInsensitive) &&
-           TextToNumber(ui::ToUtf8(text)) >= 0;  // a caption made only of a unit reads as 0
+           TextToNumber(text::ToUtf8(text)) >= 0;  // a caption made only of a unit reads as 0
 }
 
 // The resident set, to see that a long session does not grow.
@@ -477,7 +477,7 @@ class SoakTest : public WindowTest {
         if (!exportFailed.isEmpty()) return "the export to " + exportFailed + " failed";
         if (takeoff::ListSession* session = calc->ListIfMade()) {
             const takeoff::List& list = session->list();
-            const QString totals = ui::FromUtf8(takeoff::TotalsLine(takeoff::ComputeTotals(list)));
+            const QString totals = text::FromUtf8(takeoff::TotalsLine(takeoff::ComputeTotals(list)));
             const auto* shown = Named<QLabel>(lists->Window(), "LblListTotal");
             if (shown && shown->text() != totals)
                 return QString("the totals line says \"%1\" where the rows make \"%2\"").arg(shown->text(), totals);
@@ -489,7 +489,7 @@ class SoakTest : public WindowTest {
             if (!file.open(QIODevice::ReadOnly)) return "no autosave of the list";
             const QByteArray bytes = file.readAll();
             const auto read = takeoff::ReadAutosave(std::string_view(bytes.constData(), size_t(bytes.size())), "autosave");
-            if (!read.list) return "the autosave does not read: " + ui::FromUtf8(read.error);
+            if (!read.list) return "the autosave does not read: " + text::FromUtf8(read.error);
             if (*read.list != list) return "the autosave holds another list than the one shown";
         }
         for (QWidget* window : {static_cast<QWidget*>(calc.get()), static_cast<QWidget*>(sheet)}) {

@@ -467,7 +467,7 @@ private slots:
         for (int i = 0; i < 5000; ++i)
             list.items.push_back({"等边角钢", "50*4", "GB 9787-88", 3.059, 6000, 10, "碳钢", 4500, std::to_string(i)});
         const QString path = DataFolder() + "/long.pdf";
-        QVERIFY(!takeoff::WritePdf(list, path.toStdString(), "2026-12-16"));
+        QVERIFY(!tolvara::exports::WritePdf(list, path.toStdString(), "2026-12-16"));
         QFile pdf(path);
         QVERIFY(pdf.open(QIODevice::ReadOnly));
         // One page object per page, and 5,000 rows take about a hundred.

@@ -15,6 +15,7 @@
 #include <vector>
 
 using namespace tolvara::takeoff;
+using tolvara::modules::xlsx::WriteXlsx;
 namespace fs = std::filesystem;
 
 namespace {

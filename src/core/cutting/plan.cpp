@@ -1,6 +1,6 @@
 #include "core/cutting/plan.h"
 
-#include "core/takeoff/format.h"
+#include "core/text/figures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,8 +21,8 @@ double ObjectiveValue(const GroupPlan& plan) {
 }
 
 std::string ObjectiveText(Objective objective, double value) {
-    if (objective == Objective::kCost) return "¥ " + takeoff::FormatYuan(value);
-    return takeoff::FormatCount(std::round(value) / kUnitsPerMm) + " mm";
+    if (objective == Objective::kCost) return "¥ " + text::FormatYuan(value);
+    return text::FormatCount(std::round(value) / kUnitsPerMm) + " mm";
 }
 
 void Summarize(const Group& group, GroupPlan& plan) {

@@ -1,6 +1,6 @@
 #include "core/cutting/problem.h"
 
-#include "core/takeoff/format.h"
+#include "core/text/figures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -52,7 +52,7 @@ bool IsPlateKind(std::string_view kind) {
 
 namespace {
 
-std::string Mm(double value) { return takeoff::PlainCount(value) + " mm"; }
+std::string Mm(double value) { return text::PlainCount(value) + " mm"; }
 
 using Key = std::tuple<std::string, std::string, std::string>;
 struct KeyLess {
@@ -109,7 +109,7 @@ void BuildGroup(Group& g, const std::vector<std::size_t>& rows, const takeoff::L
     g.min_offcut = GridUp(settings.min_offcut_mm);
     settingNote(settings.min_offcut_mm, g.min_offcut, "最短余料");
 
-    const GroupSettings* own = FindGroupSettings(settings, g.kind, g.size, g.material);
+    const GroupSettings* own = takeoff::FindGroupCutting(settings, g.kind, g.size, g.material);
     const std::vector<StockLength>& stock = own && !own->stock.empty() ? own->stock : settings.stock;
     bool anyGiven = false, allPriced = true;
     std::vector<Stock> bars;
@@ -179,9 +179,9 @@ Groups FromList(const takeoff::List& list, const Settings& settings) {
             out.not_cut.push_back({row, "板材按面积下料，不按长度"});
         } else if (!std::isfinite(item.pieces) || item.pieces <= 0 || item.pieces != std::trunc(item.pieces) ||
                    item.pieces > kMaxPieces) {
-            out.not_cut.push_back({row, "件数 " + takeoff::PlainCount(item.pieces) + " 不是整数"});
+            out.not_cut.push_back({row, "件数 " + text::PlainCount(item.pieces) + " 不是整数"});
         } else if (!std::isfinite(item.length_mm) || item.length_mm <= 0 || item.length_mm > kMaxLength) {
-            out.not_cut.push_back({row, "长度 " + takeoff::PlainCount(item.length_mm) + " mm 无效"});
+            out.not_cut.push_back({row, "长度 " + text::PlainCount(item.length_mm) + " mm 无效"});
         } else {
             rowsOf[Key{item.kind, item.size, item.material}].push_back(row);
         }

@@ -11,7 +11,7 @@
 // shortest kept offcut round up; stock and offcuts on hand round down.
 #pragma once
 
-#include "core/cutting/settings.h"
+#include "core/takeoff/cutting_settings.h"
 #include "core/takeoff/list.h"
 
 #include <cstddef>
@@ -21,6 +21,12 @@
 #include <vector>
 
 namespace tolvara::cutting {
+
+// The list keeps how its sections are cut as data of its own; the planner reads it.
+using Settings = takeoff::CuttingSettings;
+using StockLength = takeoff::StockLength;
+using Offcut = takeoff::Offcut;
+using GroupSettings = takeoff::GroupCutting;
 
 // Tenths of a millimetre.
 using Length = std::int64_t;
@@ -98,7 +104,7 @@ struct Groups {
 // Whether a kind is cut by area: its name ends in 板.
 bool IsPlateKind(std::string_view kind);
 
-// The groups of a list under the settings, which must pass CheckSettings.
+// The groups of a list under the settings, which must pass takeoff::CheckCuttingSettings.
 Groups FromList(const takeoff::List& list, const Settings& settings);
 
 // What a bar of this stock holds: its length less the trim at both ends.

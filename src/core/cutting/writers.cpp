@@ -2,8 +2,8 @@
 
 #include "core/cutting/plan_columns.h"
 
-#include "core/takeoff/export.h"
-#include "core/takeoff/format.h"
+#include "core/text/csv.h"
+#include "core/text/figures.h"
 #include "core/text/utf8.h"
 
 #include <nlohmann/json.hpp>
@@ -130,7 +130,7 @@ std::string PlanJson(const Plan& plan) {
 // ---- text ------------------------------------------------------------------------
 namespace {
 
-std::string Mm(Length length) { return takeoff::FormatCount(ToMm(length)) + " mm"; }
+std::string Mm(Length length) { return text::FormatCount(ToMm(length)) + " mm"; }
 
 }  // namespace
 
@@ -150,7 +150,7 @@ std::string CutsText(const Bars& b) {
         std::size_t n = 1;
         while (k + n < b.cuts.size() && b.cuts[k + n] == b.cuts[k] && b.rows[k + n] == b.rows[k]) ++n;
         if (!out.empty()) out += " + ";
-        out += takeoff::FormatCount(ToMm(b.cuts[k]));
+        out += text::FormatCount(ToMm(b.cuts[k]));
         if (n > 1) out += " ×" + std::to_string(n);
         out += "（第 " + std::to_string(b.rows[k]) + " 项）";
         k += n;
@@ -168,19 +168,19 @@ std::string GapText(const GroupPlan& g) {
 std::string PlanText(const Plan& plan) {
     std::string out = "下料方案\n";
     const Settings& s = plan.settings;
-    out += "锯缝 " + takeoff::FormatCount(s.kerf_mm) + " mm，两端切头各 " + takeoff::FormatCount(s.trim_mm) +
-           " mm，最短余料 " + takeoff::FormatCount(s.min_offcut_mm) + " mm\n";
+    out += "锯缝 " + text::FormatCount(s.kerf_mm) + " mm，两端切头各 " + text::FormatCount(s.trim_mm) +
+           " mm，最短余料 " + text::FormatCount(s.min_offcut_mm) + " mm\n";
     for (const GroupPlan& g : plan.groups) {
         out += "\n" + Safe(g.kind) + " " + Safe(g.size) + " " + Safe(g.material) + "（第 " + RowsText(g.rows) +
-               " 项），单重 " + takeoff::FormatCount(g.unit_weight) + " kg/m\n";
+               " 项），单重 " + text::FormatCount(g.unit_weight) + " kg/m\n";
         for (const std::string& n : g.notes) out += "  注：" + Safe(n) + "\n";
         if (!g.error.empty()) {
             out += "  不下料：" + Safe(g.error) + "\n";
             continue;
         }
         for (const PurchaseRow& r : PurchaseRows(g)) {
-            out += "  买入 " + Mm(r.stock) + " × " + std::to_string(r.bars) + " 根，" + takeoff::FormatKg(r.kg) + " kg";
-            if (r.amount) out += "，¥ " + takeoff::FormatYuan(*r.amount);
+            out += "  买入 " + Mm(r.stock) + " × " + std::to_string(r.bars) + " 根，" + text::FormatKg(r.kg) + " kg";
+            if (r.amount) out += "，¥ " + text::FormatYuan(*r.amount);
             out += "\n";
         }
         for (const Bars& b : g.bars) {
@@ -190,9 +190,9 @@ std::string PlanText(const Plan& plan) {
             if (b.scrap > 0) out += "，废料 " + Mm(b.scrap);
             out += "\n";
         }
-        out += "  净重 " + takeoff::FormatKg(g.net_kg) + " kg，采购 " + takeoff::FormatKg(g.purchase_kg) +
-               " kg，损耗 " + takeoff::FormatCount(std::round(g.waste_percent * 100) / 100) + "%";
-        if (g.cost) out += "，金额 ¥ " + takeoff::FormatYuan(*g.cost);
+        out += "  净重 " + text::FormatKg(g.net_kg) + " kg，采购 " + text::FormatKg(g.purchase_kg) + " kg，损耗 " +
+               text::FormatCount(std::round(g.waste_percent * 100) / 100) + "%";
+        if (g.cost) out += "，金额 ¥ " + text::FormatYuan(*g.cost);
         out += "\n  " + GapText(g);
         if (g.ffd_stock_length)
             out += "；首次适应递减 " + (g.objective == Objective::kCost && g.ffd_cost
@@ -205,10 +205,10 @@ std::string PlanText(const Plan& plan) {
         for (const NotCut& n : plan.not_cut) out += "  第 " + std::to_string(n.row) + " 项：" + Safe(n.reason) + "\n";
     }
     const PlanTotals& t = plan.totals;
-    out += "\n合计：买入 " + std::to_string(t.bars) + " 根，净重 " + takeoff::FormatKg(t.net_kg) + " kg，采购 " +
-           takeoff::FormatKg(t.purchase_kg) + " kg，损耗 " +
-           takeoff::FormatCount(std::round(t.waste_percent * 100) / 100) + "%";
-    if (t.cost) out += "，金额 ¥ " + takeoff::FormatYuan(*t.cost);
+    out += "\n合计：买入 " + std::to_string(t.bars) + " 根，净重 " + text::FormatKg(t.net_kg) + " kg，采购 " +
+           text::FormatKg(t.purchase_kg) + " kg，损耗 " + text::FormatCount(std::round(t.waste_percent * 100) / 100) +
+           "%";
+    if (t.cost) out += "，金额 ¥ " + text::FormatYuan(*t.cost);
     out += "\n";
     if (plan.cancelled)
         out += "已取消：以上是取消前找到的最好方案\n";
@@ -222,7 +222,7 @@ namespace {
 
 void Cell(std::string& out, std::string_view text, bool first) {
     if (!first) out += ',';
-    takeoff::AppendQuoted(out, text, ",\"\r\n");
+    text::AppendQuoted(out, text, ",\"\r\n");
 }
 
 void Row(std::string& out, std::initializer_list<std::string> cells) {
@@ -234,8 +234,8 @@ void Row(std::string& out, std::initializer_list<std::string> cells) {
     out += "\r\n";
 }
 
-std::string Text(std::string_view t) { return takeoff::GuardFormula(text::ValidUtf8(t)); }
-std::string Plain(Length length) { return takeoff::PlainCount(ToMm(length)); }
+std::string Text(std::string_view t) { return text::GuardFormula(text::ValidUtf8(t)); }
+std::string Plain(Length length) { return text::PlainCount(ToMm(length)); }
 
 }  // namespace
 
@@ -269,14 +269,14 @@ std::string PlanCsv(const Plan& plan) {
     bool priced = true;
     for (const PurchaseRow& r : PurchaseRows(plan)) {
         Row(out, {Text(r.kind), Text(r.size), Text(r.material), Plain(r.stock), std::to_string(r.bars),
-                  takeoff::PlainKg(r.kg), r.amount ? takeoff::PlainYuan(*r.amount) : ""});
+                  text::PlainKg(r.kg), r.amount ? text::PlainYuan(*r.amount) : ""});
         if (r.amount)
             amount += *r.amount;
         else
             priced = false;
     }
-    Row(out, {"合计", "", "", "", std::to_string(plan.totals.bars), takeoff::PlainKg(plan.totals.purchase_kg),
-              priced ? takeoff::PlainYuan(amount) : ""});
+    Row(out, {"合计", "", "", "", std::to_string(plan.totals.bars), text::PlainKg(plan.totals.purchase_kg),
+              priced ? text::PlainYuan(amount) : ""});
     if (!plan.not_cut.empty()) {
         out += "\r\n";
         Row(out, {"不下料"});
@@ -293,7 +293,7 @@ CutRow CutRowOf(const GroupPlan& group, const Bars& bars) {
             row.cuts += '+';
             row.rows += ' ';
         }
-        row.cuts += takeoff::PlainCount(ToMm(bars.cuts[k]));
+        row.cuts += text::PlainCount(ToMm(bars.cuts[k]));
         row.rows += std::to_string(bars.rows[k]);
     }
     return row;

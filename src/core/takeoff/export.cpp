@@ -1,6 +1,7 @@
 #include "core/takeoff/export.h"
 
 #include "core/takeoff/columns.h"
+#include "core/text/csv.h"
 #include "core/text/utf8.h"
 
 namespace tolvara::takeoff {
@@ -22,7 +23,7 @@ Row ItemRow(const List& list, std::size_t index) {
         const ItemColumn& column = kItemColumns[c];
         const Cell cell = column.cell(figures);
         if (column.figure == Figure::kText)
-            row[c] = GuardFormula(text::ValidUtf8(cell.text));
+            row[c] = text::GuardFormula(text::ValidUtf8(cell.text));
         else if (!cell.blank)
             row[c] = Plain(column.figure, cell.number);
     }
@@ -43,7 +44,7 @@ void ForEachRow(const List& list, std::span<const std::size_t> rows, Emit emit) 
 void AppendRow(std::string& out, const Row& row, char separator, std::string_view specials) {
     for (std::size_t i = 0; i < row.size(); ++i) {
         if (i > 0) out += separator;
-        AppendQuoted(out, row[i], specials);
+        text::AppendQuoted(out, row[i], specials);
     }
     out += "\r\n";
 }
@@ -67,26 +68,6 @@ void AppendEscaped(std::string& out, std::string_view cell) {
 }
 
 }  // namespace
-
-void AppendQuoted(std::string& out, std::string_view cell, std::string_view specials) {
-    if (cell.find_first_of(specials) == std::string_view::npos) {
-        out += cell;
-        return;
-    }
-    out += '"';
-    for (const char c : cell) {
-        if (c == '"') out += '"';
-        out += c;
-    }
-    out += '"';
-}
-
-std::string GuardFormula(std::string_view text) {
-    std::string guarded;
-    if (!text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos) guarded = '\'';
-    guarded.append(text);
-    return guarded;
-}
 
 std::string ToCsv(const List& list) {
     std::string out = "\xEF\xBB\xBF";

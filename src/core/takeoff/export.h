@@ -12,14 +12,6 @@
 
 namespace tolvara::takeoff {
 
-// A text a spreadsheet would run as a formula (first character =, +, -, @, tab or
-// carriage return) gets a leading apostrophe; others are returned as they are.
-std::string GuardFormula(std::string_view text);
-
-// The cell as it stands, or in quotes with its quotes doubled where it holds any of
-// specials (RFC 4180).
-void AppendQuoted(std::string& out, std::string_view cell, std::string_view specials);
-
 // UTF-8 with a byte order mark (so that Excel does not take it for the local code
 // page), CRLF after every row, RFC 4180 quoting. A header row (kItemColumns), one
 // row per item with 单重 the row's own (material-scaled) unit weight, and a last

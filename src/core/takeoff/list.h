@@ -2,8 +2,8 @@
 // the summary. The window adapts this to its model; nothing here knows Qt.
 #pragma once
 
-#include "core/cutting/settings.h"
 #include "core/limits.h"
+#include "core/takeoff/cutting_settings.h"
 
 #include <cstddef>
 #include <map>
@@ -80,7 +80,7 @@ struct List {
     std::vector<Material> materials;
     std::vector<Item> items;
     // How the list's sections are cut from stock bars, once the user has set it.
-    std::optional<cutting::Settings> cutting;
+    std::optional<CuttingSettings> cutting;
     std::vector<CoatingSystem> coatings{};
     std::string default_coating{};  // a name in coatings for the rows without their own; empty: none
     bool operator==(const List&) const = default;

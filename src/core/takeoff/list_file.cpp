@@ -1,8 +1,8 @@
 #include "core/takeoff/list_file.h"
 
-#include "core/cutting/settings.h"
 #include "core/files.h"
 #include "core/takeoff/coating.h"
+#include "core/takeoff/cutting_settings.h"
 #include "core/takeoff/format.h"
 #include "core/text/utf8.h"
 
@@ -54,7 +54,7 @@ enum RootKey { kFormat, kVersion, kProject, kMaterials, kItems, kCoatings, kDefa
 constexpr std::size_t kRootRequired = kCoatings;
 constexpr std::array<std::string_view, kRootKeys> kRootKeyNames = {"format", "version",  "project",        "materials",
                                                                    "items",  "coatings", "default_coating"};
-// Optional: how the sections are cut (core/cutting/settings.h).
+// Optional: how the sections are cut (cutting_settings.h).
 constexpr std::string_view kCuttingKey = "cutting";
 
 }  // namespace
@@ -192,7 +192,7 @@ std::string WriteList(const List& list) {
     if (list.cutting) {
         w.Key(kCuttingKey, 2);
         std::string settings =
-            cutting::SettingsToJson(*list.cutting).dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+            CuttingSettingsToJson(*list.cutting).dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
         for (std::size_t at = settings.find('\n'); at != std::string::npos; at = settings.find('\n', at + 3))
             settings.insert(at + 1, "  ");
         out += settings;
@@ -645,7 +645,7 @@ private:
     }
 
     bool FinishCutting() {
-        cutting::SettingsRead read = cutting::SettingsFromJson(captured_);
+        CuttingSettingsRead read = CuttingSettingsFromJson(captured_);
         captured_ = nullptr;
         if (!read.settings) return Fail("的" + read.error);  // "下料设置 kerf_mm 必须是数字"
         if (!error_) list_.cutting = std::move(read.settings);

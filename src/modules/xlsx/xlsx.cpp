@@ -13,7 +13,9 @@
 #include <span>
 #include <vector>
 
-namespace tolvara::takeoff {
+namespace tolvara::modules::xlsx {
+
+using namespace takeoff;  // the list, its columns and figures
 
 namespace {
 
@@ -138,4 +140,4 @@ std::optional<std::string> WritePlanXlsx(const cutting::Plan& plan, const std::s
     return WriteSheets(path, sheets);
 }
 
-}  // namespace tolvara::takeoff
+}  // namespace tolvara::modules::xlsx

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-namespace tolvara::takeoff {
+namespace tolvara::modules::xlsx {
 
 // Sheets 明细 (every row, the list's columns) and 汇总 (Summarize, then the coating
 // part, SummarizeCoatings, where rows are painted), each with the project and the
@@ -20,7 +20,7 @@ namespace tolvara::takeoff {
 // so a failed export leaves an older file whole. Nothing on success, otherwise the
 // reason for the user (a module that cannot be found or does not fit included).
 // Texts beyond Excel's 32,767 characters per cell are cut there.
-std::optional<std::string> WriteXlsx(const List& list, const std::string& path, const std::string& date,
+std::optional<std::string> WriteXlsx(const takeoff::List& list, const std::string& path, const std::string& date,
                                      const Progress& progress = {});
 
 // A cutting plan as a workbook: sheets 下料单 (the sets of bars cut alike) and 采购单
@@ -28,4 +28,4 @@ std::optional<std::string> WriteXlsx(const List& list, const std::string& path, 
 std::optional<std::string> WritePlanXlsx(const cutting::Plan& plan, const std::string& project, const std::string& path,
                                          const std::string& date, const Progress& progress = {});
 
-}  // namespace tolvara::takeoff
+}  // namespace tolvara::modules::xlsx

@@ -123,10 +123,10 @@ TEST(Settings, JsonRoundTripsAndRefusalsNameTheField) {
     s.stock = {{6000, 10, 1234.5}, {12000, {}, {}}};
     s.kerf_mm = 2.5;
     s.groups.push_back({"热轧H型钢", "HN400*200*8*13", "碳钢", {}, {{2500, 3}}});
-    const SettingsRead back = SettingsFromJson(SettingsToJson(s));
+    const takeoff::CuttingSettingsRead back = takeoff::CuttingSettingsFromJson(takeoff::CuttingSettingsToJson(s));
     ASSERT_TRUE(back.settings) << back.error;
     EXPECT_EQ(*back.settings, s);
-    EXPECT_EQ(*SettingsFromJson(nlohmann::json::object()).settings, Settings{});
+    EXPECT_EQ(*takeoff::CuttingSettingsFromJson(nlohmann::json::object()).settings, Settings{});
 
     const struct {
         const char* json;
@@ -143,7 +143,7 @@ TEST(Settings, JsonRoundTripsAndRefusalsNameTheField) {
         {R"([1])", "对象"},
     };
     for (const auto& r : refused) {
-        const SettingsRead read = SettingsFromJson(nlohmann::json::parse(r.json));
+        const takeoff::CuttingSettingsRead read = takeoff::CuttingSettingsFromJson(nlohmann::json::parse(r.json));
         EXPECT_FALSE(read.settings) << r.json;
         EXPECT_NE(read.error.find(r.names), std::string::npos) << r.json << " → " << read.error;
     }

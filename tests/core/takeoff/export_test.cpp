@@ -1,4 +1,5 @@
 #include "core/takeoff/export.h"
+#include "core/text/csv.h"
 
 #include <gtest/gtest.h>
 
@@ -58,7 +59,7 @@ TEST(Csv, GuardsOnlyTextsThatWouldRunAsFormulas) {
         {"\tx", "'\tx"},   {"\rx", "'\rx"},       {"", ""},       {"50*4", "50*4"},
         {" =1", " =1"},    {"a=b", "a=b"},        {"'=1", "'=1"}, {"等边角钢", "等边角钢"},
     };
-    for (const auto& c : cases) EXPECT_EQ(GuardFormula(c.text), c.guarded) << c.text;
+    for (const auto& c : cases) EXPECT_EQ(tolvara::text::GuardFormula(c.text), c.guarded) << c.text;
 }
 
 TEST(Clipboard, TabSeparatedRowsAsChosen) {

@@ -508,7 +508,7 @@ TEST(ListFile, TheDocumentedExampleReads) {
 TEST(ListFile, KeepsHowTheSectionsAreCut) {
     List list = NewList();
     list.items.push_back({"等边角钢", "50*4", "", 3.059, 6000, 10, "碳钢", 0, ""});
-    tolvara::cutting::Settings settings;
+    CuttingSettings settings;
     settings.stock = {{9000, 12, 310.5}, {12000, std::nullopt, std::nullopt}};
     settings.kerf_mm = 2.5;
     settings.trim_mm = 10;

@@ -402,7 +402,7 @@ QString SelectedText(QWidget* w) {
     return {};
 }
 
-QString Caption(const ui::Label* label) { return ui::FromUtf8(label->Caption()); }
+QString Caption(const ui::Label* label) { return text::FromUtf8(label->Caption()); }
 
 QString Text(const QWidget* w) {
     if (auto* list = qobject_cast<const QComboBox*>(w)) return list->currentText();

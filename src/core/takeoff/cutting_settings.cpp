@@ -1,4 +1,4 @@
-#include "core/cutting/settings.h"
+#include "core/takeoff/cutting_settings.h"
 
 #include "core/takeoff/format.h"
 
@@ -7,13 +7,13 @@
 #include <cmath>
 #include <set>
 
-namespace tolvara::cutting {
+namespace tolvara::takeoff {
 
 std::vector<StockLength> DefaultStock() { return {{6000, {}, {}}, {9000, {}, {}}, {12000, {}, {}}}; }
 
 namespace {
 
-std::string Mm(double value) { return takeoff::PlainCount(value) + " mm"; }
+std::string Mm(double value) { return PlainCount(value) + " mm"; }
 
 bool InRange(double value, double low, double high) { return std::isfinite(value) && value >= low && value <= high; }
 
@@ -35,7 +35,7 @@ std::optional<std::string> CheckStock(const std::vector<StockLength>& stock, con
 
 }  // namespace
 
-std::optional<std::string> CheckSettings(const Settings& settings) {
+std::optional<std::string> CheckCuttingSettings(const CuttingSettings& settings) {
     if (settings.stock.empty()) return "至少要有一种定尺";
     if (auto problem = CheckStock(settings.stock, "")) return problem;
     if (!InRange(settings.kerf_mm, 0, kMaxKerfMm)) return "锯缝必须在 0 到 " + Mm(kMaxKerfMm) + " 之间";
@@ -43,7 +43,7 @@ std::optional<std::string> CheckSettings(const Settings& settings) {
     if (!InRange(settings.min_offcut_mm, 0, kMaxMinOffcutMm))
         return "最短余料必须在 0 到 " + Mm(kMaxMinOffcutMm) + " 之间";
     if (!InRange(settings.time_limit_s, kMinTimeLimit, kMaxTimeLimit)) return "计算时间必须在 0.1 到 3600 秒之间";
-    for (const GroupSettings& g : settings.groups) {
+    for (const GroupCutting& g : settings.groups) {
         const std::string where = g.kind + " " + g.size + " " + g.material + "：";
         if (auto problem = CheckStock(g.stock, where)) return problem;
         if (g.offcuts.size() > kMaxOffcutEntries)
@@ -59,9 +59,9 @@ std::optional<std::string> CheckSettings(const Settings& settings) {
     return std::nullopt;
 }
 
-const GroupSettings* FindGroupSettings(const Settings& settings, const std::string& kind, const std::string& size,
-                                       const std::string& material) {
-    for (const GroupSettings& g : settings.groups)
+const GroupCutting* FindGroupCutting(const CuttingSettings& settings, const std::string& kind, const std::string& size,
+                                     const std::string& material) {
+    for (const GroupCutting& g : settings.groups)
         if (g.kind == kind && g.size == size && g.material == material) return &g;
     return nullptr;
 }
@@ -153,7 +153,7 @@ public:
 
 }  // namespace
 
-nlohmann::json SettingsToJson(const Settings& settings) {
+nlohmann::json CuttingSettingsToJson(const CuttingSettings& settings) {
     nlohmann::json out = nlohmann::json::object();
     out["stock"] = StockToJson(settings.stock);
     out["kerf_mm"] = Number(settings.kerf_mm);
@@ -161,7 +161,7 @@ nlohmann::json SettingsToJson(const Settings& settings) {
     out["min_offcut_mm"] = Number(settings.min_offcut_mm);
     out["time_limit_s"] = Number(settings.time_limit_s);
     nlohmann::json groups = nlohmann::json::array();
-    for (const GroupSettings& g : settings.groups) {
+    for (const GroupCutting& g : settings.groups) {
         nlohmann::json item = nlohmann::json::object();
         item["kind"] = g.kind;
         item["size"] = g.size;
@@ -177,10 +177,10 @@ nlohmann::json SettingsToJson(const Settings& settings) {
     return out;
 }
 
-SettingsRead SettingsFromJson(const nlohmann::json& json) {
+CuttingSettingsRead CuttingSettingsFromJson(const nlohmann::json& json) {
     if (!json.is_object()) return {std::nullopt, "下料设置必须是对象"};
     Reader r;
-    Settings s;
+    CuttingSettings s;
     if (const nlohmann::json* stock = r.Member(json, "stock")) s.stock = r.ReadStock(*stock, "stock");
     r.ReadNumber(json, "kerf_mm", "", s.kerf_mm);
     r.ReadNumber(json, "trim_mm", "", s.trim_mm);
@@ -195,7 +195,7 @@ SettingsRead SettingsFromJson(const nlohmann::json& json) {
                 r.Fail("groups[" + std::to_string(i) + "]", "必须是对象");
                 break;
             }
-            GroupSettings g;
+            GroupCutting g;
             for (auto [key, field] : {std::pair{"kind", &g.kind}, {"size", &g.size}, {"material", &g.material}}) {
                 const nlohmann::json* text = r.Member(item, key);
                 if (!text || !text->is_string())
@@ -228,8 +228,8 @@ SettingsRead SettingsFromJson(const nlohmann::json& json) {
         }
     }
     if (r.Failed()) return {std::nullopt, r.error};
-    if (auto problem = CheckSettings(s)) return {std::nullopt, "下料设置：" + *problem};
+    if (auto problem = CheckCuttingSettings(s)) return {std::nullopt, "下料设置：" + *problem};
     return {std::move(s), {}};
 }
 
-}  // namespace tolvara::cutting
+}  // namespace tolvara::takeoff

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace tolvara::cutting {
+namespace tolvara::takeoff {
 
 struct StockLength {
     double length_mm = 0;
@@ -28,24 +28,24 @@ struct Offcut {
 };
 
 // What one section (kind, size, material, as the list spells them) does differently.
-struct GroupSettings {
+struct GroupCutting {
     std::string kind, size, material;
     std::vector<StockLength> stock;  // replaces the default stock when not empty
     std::vector<Offcut> offcuts;
-    bool operator==(const GroupSettings&) const = default;
+    bool operator==(const GroupCutting&) const = default;
 };
 
 // 6000, 9000 and 12000 mm, none counted, no prices.
 std::vector<StockLength> DefaultStock();
 
-struct Settings {
+struct CuttingSettings {
     std::vector<StockLength> stock = DefaultStock();
-    std::vector<GroupSettings> groups;
+    std::vector<GroupCutting> groups;
     double kerf_mm = 3;
     double trim_mm = 0;  // at each end of a stock bar
     double min_offcut_mm = 500;
     double time_limit_s = 10;  // for the whole list
-    bool operator==(const Settings&) const = default;
+    bool operator==(const CuttingSettings&) const = default;
 };
 
 // Bounds of what may be set. A bar longer than 100 m is not stock that anyone
@@ -61,22 +61,22 @@ inline constexpr std::size_t kMaxStockLengths = 50;
 inline constexpr std::size_t kMaxOffcutEntries = 1000;
 
 // The first thing wrong with the settings, as a message for the user, or nothing.
-std::optional<std::string> CheckSettings(const Settings& settings);
+std::optional<std::string> CheckCuttingSettings(const CuttingSettings& settings);
 
 // The stock and offcuts that apply to a section.
-const GroupSettings* FindGroupSettings(const Settings& settings, const std::string& kind, const std::string& size,
-                                       const std::string& material);
+const GroupCutting* FindGroupCutting(const CuttingSettings& settings, const std::string& kind, const std::string& size,
+                                     const std::string& material);
 
 // {"stock": [{"length_mm": 12000, "on_hand": null, "price": null}], "kerf_mm": 3,
 //  "trim_mm": 0, "min_offcut_mm": 500, "time_limit_s": 10, "groups": [...]}
-nlohmann::json SettingsToJson(const Settings& settings);
+nlohmann::json CuttingSettingsToJson(const CuttingSettings& settings);
 
-struct SettingsRead {
-    std::optional<Settings> settings;
+struct CuttingSettingsRead {
+    std::optional<CuttingSettings> settings;
     std::string error;  // which field and why, when settings is empty
 };
 // Every key may be missing (its default applies); keys it does not know are
 // ignored; a key of the wrong type or out of range is refused with its name.
-SettingsRead SettingsFromJson(const nlohmann::json& json);
+CuttingSettingsRead CuttingSettingsFromJson(const nlohmann::json& json);
 
-}  // namespace tolvara::cutting
+}  // namespace tolvara::takeoff

@@ -1,6 +1,6 @@
-#include "toolkit/text.h"
+#include "text/qt_text.h"
 
-namespace tolvara::ui {
+namespace tolvara::text {
 
 QString FromUtf8(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 std::string ToUtf8(const QString& text) { return text.toStdString(); }
@@ -15,4 +15,4 @@ QFont SongFont(double points, bool bold, bool underline) {
     return f;
 }
 
-}  // namespace tolvara::ui
+}  // namespace tolvara::text

@@ -1,4 +1,5 @@
-// Text between the program's UTF-8 strings and Qt, and the face it is drawn in.
+// Text between the program's UTF-8 strings and Qt, and the face it is drawn in: what
+// the windows, the papers and the command line all need of Qt's text.
 #pragma once
 
 #include <QFont>
@@ -7,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace tolvara::ui {
+namespace tolvara::text {
 
 QString FromUtf8(std::string_view utf8);
 std::string ToUtf8(const QString& text);
@@ -19,4 +20,4 @@ QFont SongFont(double points, bool bold = false, bool underline = false);
 // that Latin and Chinese come from the same face. Once per program.
 void SubstituteFonts();
 
-}  // namespace tolvara::ui
+}  // namespace tolvara::text
