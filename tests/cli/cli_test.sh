@@ -99,7 +99,7 @@ expect 2 "weigh with a bad length" "$tolvara" weigh "L50*4" --length abc
     grep -q 'tolvara --help' "$work/err" || fail "usage error: $(cat "$work/err")"
 # A bar its standard lists weighs as the table prints it.
 printf 'Φ20 9000 100\n' | "$tolvara" weigh - >"$work/out"
-grep -q $'^Φ20 9000 100\t圆钢\tΦ20\tGB/T 702-2026\t2.47\t9000\t100\t2223\t0.062832\t56.549$' "$work/out" || fail "weigh - Φ20: $(cat "$work/out")"
+grep -q $'^Φ20 9000 100\t圆钢\tΦ20\tGB/T 702-2026（数值取自旧版 GB/T 702，单一来源）\t2.47\t9000\t100\t2223\t0.062832\t56.549$' "$work/out" || fail "weigh - Φ20: $(cat "$work/out")"
 # Lengths and counts in every form a typed line takes.
 expect 0 "weigh with 6m" "$tolvara" weigh "L50*4" --length 6m --pieces 10件 --json
 grep -q '"length_mm":6000,"pieces":10,' "$work/out" || fail "weigh --length 6m: $(cat "$work/out")"

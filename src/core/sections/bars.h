@@ -9,19 +9,27 @@
 // - round and square 5.5–58 mm: knfj.com/cp_view.asp?id=19128938 (热轧圆钢和方钢的尺寸规格,
 //   the table with its accuracy groups). Three figures, mostly the formula rounded; four
 //   round figures are one unit off it (Φ5.5 0.186, Φ29 5.18 cut; Φ31 5.93 up; Φ55 18.6) and
-//   the rows carry them as printed. □53 is illegible in that copy.
+//   the rows carry them as printed. □53 is illegible in that copy. The page names no
+//   edition: its table, with the accuracy groups, areas and weights of each size side by
+//   side and the sizes not recommended starred, has the form of the 1989 hexagon table
+//   below, so it is an older edition of GB/T 702 (most likely 1986) but not a named one.
+//   Its rows are labelled GB/T 702-2026（数值取自旧版 GB/T 702，单一来源）.
 // - hexagon 8–70 and octagon 16–40 mm: www.jendow.com.tw, 熱軋六角鋼和八角鋼（GB/T705-1989）,
 //   the table GB/T 702 took over from GB/T 705. Three figures below 10 kg/m, two decimals
 //   above. Two of its figures are not the outline's rounding and read as slips of that
 //   (scanned) copy: hexagon 60 24.50 (its own area 31.18 cm² weighs 24.48) and octagon 18
-//   2.16 (2.683 cm² weighs 2.11); those two rows are computed.
+//   2.16 (2.683 cm² weighs 2.11); those two rows are computed. The others are labelled
+//   GB/T 702-2026（数值取自 GB/T 705-1989，单一来源）.
+// The four figures the 2026 copy quotes (Φ10, □10, hexagon 8, octagon 16) are the older
+// prints' too: those rows have two copies and the plain label GB/T 702-2026.
 // Sizes that no copy shows (round and square 60–310, □53) are the formula rounded to three
 // significant figures, half to even as GB/T 8170 rounds (□30: 7.065 → 7.06 in the copy),
 // and labelled "按 GB/T 702-2026 公式". The size lists below are what quick entry offers.
 //
-// GB/T 1499.2-2018: no public copy of the table was found; the nominal areas are π/4·d² to
-// four figures and the masses 7.85 g/cm³ times them to three (four for 50 mm), which is how
-// the standard defines them, and the rows are labelled as computed by it.
+// GB/T 1499.2-2018: no public copy of the table was found, so none confirms the nominal
+// masses; the nominal areas are π/4·d² to four figures and the masses 7.85 g/cm³ times them
+// to three (four for 50 mm), which is how the standard defines them, and the rows are
+// labelled as computed by it.
 //
 // Surface: neither standard prints one; the sections take their outline (surface.h): π·d,
 // 4a, 2√3·s and 8(√2 − 1)·s, the bars sharp as they are weighed, rebar at its nominal
@@ -36,27 +44,39 @@
 namespace tolvara::sections {
 
 // clang-format off
-inline constexpr Source k702Printed{
+inline constexpr Source k702Quoted2026{
     "GB/T 702-2026", Basis::Published,
-    "knfj.com/cp_view.asp?id=19128938 (the round and square bar table, 5.5–58 mm); "
-    "LokiSharp/SteelSection SteelSection.Core/SteelSection.Core.cs "
-    "(GB/T 702-2026 table A.1: Φ10 0.617, □10 0.785)"};
+    {"LokiSharp/SteelSection SteelSection.Core/SteelSection.Core.cs",
+     "knfj.com/cp_view.asp?id=19128938"},
+    "the first quotes GB/T 702-2026 table A.1: Φ10 0.617, □10 0.785 kg/m; the second, an "
+    "older print of the round and square bar table, the same figures"};
+inline constexpr Source k702OlderPrint{
+    "GB/T 702-2026（数值取自旧版 GB/T 702，单一来源）", Basis::Published,
+    {"knfj.com/cp_view.asp?id=19128938"},
+    "热轧圆钢和方钢的尺寸规格, 5.5–58 mm, kg/m: a print of an edition before 2026 that the page "
+    "does not name (its form is that of GB/T 705-1989's table 1)"};
 inline constexpr Source k702Formula{
-    "按 GB/T 702-2026 公式", Basis::Computed,
+    "按 GB/T 702-2026 公式", Basis::Computed, {},
     "m = 0.00785 × π/4·d² kg/m for a round bar, m = 0.00785 × a² for a square one, "
     "to three significant figures, half to even"};
-inline constexpr Source k702HexOct{
+inline constexpr Source k702HexOctQuoted2026{
     "GB/T 702-2026", Basis::Published,
-    "www.jendow.com.tw 熱軋六角鋼和八角鋼（GB/T705-1989） table 1; "
-    "LokiSharp/SteelSection SteelSection.Core/SteelSection.Core.cs "
-    "(GB/T 702-2026 table A.4: hexagon 8 0.435, octagon 16 1.66)"};
+    {"LokiSharp/SteelSection SteelSection.Core/SteelSection.Core.cs",
+     "www.jendow.com.tw/wiki/熱軋六角鋼和八角鋼（GB／T705-1989）"},
+    "the first quotes GB/T 702-2026 table A.4: hexagon 8 0.435, octagon 16 1.66 kg/m; the "
+    "second, GB/T 705-1989 table 1, the same figures"};
+inline constexpr Source k702HexOct{
+    "GB/T 702-2026（数值取自 GB/T 705-1989，单一来源）", Basis::Published,
+    {"www.jendow.com.tw/wiki/熱軋六角鋼和八角鋼（GB／T705-1989）"},
+    "GB/T 705-1989 table 1, kg/m: the table GB/T 702 took over"};
 inline constexpr Source k702HexFormula{
-    "按 GB/T 702-2026 公式", Basis::Computed,
+    "按 GB/T 702-2026 公式", Basis::Computed, {},
     "m = 0.00785 × (√3/2)s² kg/m for a hexagon, m = 0.00785 × 2(√2 − 1)s² for an octagon, "
     "to three figures, two decimals from 10 kg/m"};
 inline constexpr Source k1499Formula{
-    "按 GB/T 1499.2-2018 公式", Basis::Computed,
-    "A = π/4·d² mm² to four figures; m = 0.00785 × A kg/m to three figures"};
+    "按 GB/T 1499.2-2018 公式", Basis::Computed, {},
+    "A = π/4·d² mm² to four figures; m = 0.00785 × A kg/m to three figures (four for 50 mm); "
+    "no public copy of the standard's table was found to confirm the nominal masses"};
 
 // Diameter of a round bar, side of a square bar, mm.
 inline constexpr auto kRoundSquareSizes = std::to_array<double>({
@@ -93,49 +113,49 @@ struct BarRow {
 
 // The sizes of kRoundSquareSizes, in their order.
 inline constexpr std::array<BarRow, 82> kRoundBarRows{{
-    {5.5, 0.186, &k702Printed},
-    {6, 0.222, &k702Printed},
-    {6.5, 0.26, &k702Printed},
-    {7, 0.302, &k702Printed},
-    {8, 0.395, &k702Printed},
-    {9, 0.499, &k702Printed},
-    {10, 0.617, &k702Printed},
-    {11, 0.746, &k702Printed},
-    {12, 0.888, &k702Printed},
-    {13, 1.04, &k702Printed},
-    {14, 1.21, &k702Printed},
-    {15, 1.39, &k702Printed},
-    {16, 1.58, &k702Printed},
-    {17, 1.78, &k702Printed},
-    {18, 2, &k702Printed},
-    {19, 2.23, &k702Printed},
-    {20, 2.47, &k702Printed},
-    {21, 2.72, &k702Printed},
-    {22, 2.98, &k702Printed},
-    {23, 3.26, &k702Printed},
-    {24, 3.55, &k702Printed},
-    {25, 3.85, &k702Printed},
-    {26, 4.17, &k702Printed},
-    {27, 4.49, &k702Printed},
-    {28, 4.83, &k702Printed},
-    {29, 5.18, &k702Printed},
-    {30, 5.55, &k702Printed},
-    {31, 5.93, &k702Printed},
-    {32, 6.31, &k702Printed},
-    {33, 6.71, &k702Printed},
-    {34, 7.13, &k702Printed},
-    {35, 7.55, &k702Printed},
-    {36, 7.99, &k702Printed},
-    {38, 8.9, &k702Printed},
-    {40, 9.86, &k702Printed},
-    {42, 10.9, &k702Printed},
-    {45, 12.5, &k702Printed},
-    {48, 14.2, &k702Printed},
-    {50, 15.4, &k702Printed},
-    {53, 17.3, &k702Printed},
-    {55, 18.6, &k702Printed},
-    {56, 19.3, &k702Printed},
-    {58, 20.7, &k702Printed},
+    {5.5, 0.186, &k702OlderPrint},
+    {6, 0.222, &k702OlderPrint},
+    {6.5, 0.26, &k702OlderPrint},
+    {7, 0.302, &k702OlderPrint},
+    {8, 0.395, &k702OlderPrint},
+    {9, 0.499, &k702OlderPrint},
+    {10, 0.617, &k702Quoted2026},
+    {11, 0.746, &k702OlderPrint},
+    {12, 0.888, &k702OlderPrint},
+    {13, 1.04, &k702OlderPrint},
+    {14, 1.21, &k702OlderPrint},
+    {15, 1.39, &k702OlderPrint},
+    {16, 1.58, &k702OlderPrint},
+    {17, 1.78, &k702OlderPrint},
+    {18, 2, &k702OlderPrint},
+    {19, 2.23, &k702OlderPrint},
+    {20, 2.47, &k702OlderPrint},
+    {21, 2.72, &k702OlderPrint},
+    {22, 2.98, &k702OlderPrint},
+    {23, 3.26, &k702OlderPrint},
+    {24, 3.55, &k702OlderPrint},
+    {25, 3.85, &k702OlderPrint},
+    {26, 4.17, &k702OlderPrint},
+    {27, 4.49, &k702OlderPrint},
+    {28, 4.83, &k702OlderPrint},
+    {29, 5.18, &k702OlderPrint},
+    {30, 5.55, &k702OlderPrint},
+    {31, 5.93, &k702OlderPrint},
+    {32, 6.31, &k702OlderPrint},
+    {33, 6.71, &k702OlderPrint},
+    {34, 7.13, &k702OlderPrint},
+    {35, 7.55, &k702OlderPrint},
+    {36, 7.99, &k702OlderPrint},
+    {38, 8.9, &k702OlderPrint},
+    {40, 9.86, &k702OlderPrint},
+    {42, 10.9, &k702OlderPrint},
+    {45, 12.5, &k702OlderPrint},
+    {48, 14.2, &k702OlderPrint},
+    {50, 15.4, &k702OlderPrint},
+    {53, 17.3, &k702OlderPrint},
+    {55, 18.6, &k702OlderPrint},
+    {56, 19.3, &k702OlderPrint},
+    {58, 20.7, &k702OlderPrint},
     {60, 22.2, &k702Formula},
     {63, 24.5, &k702Formula},
     {65, 26, &k702Formula},
@@ -178,49 +198,49 @@ inline constexpr std::array<BarRow, 82> kRoundBarRows{{
 }};
 
 inline constexpr std::array<BarRow, 82> kSquareBarRows{{
-    {5.5, 0.237, &k702Printed},
-    {6, 0.283, &k702Printed},
-    {6.5, 0.332, &k702Printed},
-    {7, 0.385, &k702Printed},
-    {8, 0.502, &k702Printed},
-    {9, 0.636, &k702Printed},
-    {10, 0.785, &k702Printed},
-    {11, 0.95, &k702Printed},
-    {12, 1.13, &k702Printed},
-    {13, 1.33, &k702Printed},
-    {14, 1.54, &k702Printed},
-    {15, 1.77, &k702Printed},
-    {16, 2.01, &k702Printed},
-    {17, 2.27, &k702Printed},
-    {18, 2.54, &k702Printed},
-    {19, 2.83, &k702Printed},
-    {20, 3.14, &k702Printed},
-    {21, 3.46, &k702Printed},
-    {22, 3.8, &k702Printed},
-    {23, 4.15, &k702Printed},
-    {24, 4.52, &k702Printed},
-    {25, 4.91, &k702Printed},
-    {26, 5.31, &k702Printed},
-    {27, 5.72, &k702Printed},
-    {28, 6.15, &k702Printed},
-    {29, 6.6, &k702Printed},
-    {30, 7.06, &k702Printed},
-    {31, 7.54, &k702Printed},
-    {32, 8.04, &k702Printed},
-    {33, 8.55, &k702Printed},
-    {34, 9.07, &k702Printed},
-    {35, 9.62, &k702Printed},
-    {36, 10.2, &k702Printed},
-    {38, 11.3, &k702Printed},
-    {40, 12.6, &k702Printed},
-    {42, 13.8, &k702Printed},
-    {45, 15.9, &k702Printed},
-    {48, 18.1, &k702Printed},
-    {50, 19.6, &k702Printed},
+    {5.5, 0.237, &k702OlderPrint},
+    {6, 0.283, &k702OlderPrint},
+    {6.5, 0.332, &k702OlderPrint},
+    {7, 0.385, &k702OlderPrint},
+    {8, 0.502, &k702OlderPrint},
+    {9, 0.636, &k702OlderPrint},
+    {10, 0.785, &k702Quoted2026},
+    {11, 0.95, &k702OlderPrint},
+    {12, 1.13, &k702OlderPrint},
+    {13, 1.33, &k702OlderPrint},
+    {14, 1.54, &k702OlderPrint},
+    {15, 1.77, &k702OlderPrint},
+    {16, 2.01, &k702OlderPrint},
+    {17, 2.27, &k702OlderPrint},
+    {18, 2.54, &k702OlderPrint},
+    {19, 2.83, &k702OlderPrint},
+    {20, 3.14, &k702OlderPrint},
+    {21, 3.46, &k702OlderPrint},
+    {22, 3.8, &k702OlderPrint},
+    {23, 4.15, &k702OlderPrint},
+    {24, 4.52, &k702OlderPrint},
+    {25, 4.91, &k702OlderPrint},
+    {26, 5.31, &k702OlderPrint},
+    {27, 5.72, &k702OlderPrint},
+    {28, 6.15, &k702OlderPrint},
+    {29, 6.6, &k702OlderPrint},
+    {30, 7.06, &k702OlderPrint},
+    {31, 7.54, &k702OlderPrint},
+    {32, 8.04, &k702OlderPrint},
+    {33, 8.55, &k702OlderPrint},
+    {34, 9.07, &k702OlderPrint},
+    {35, 9.62, &k702OlderPrint},
+    {36, 10.2, &k702OlderPrint},
+    {38, 11.3, &k702OlderPrint},
+    {40, 12.6, &k702OlderPrint},
+    {42, 13.8, &k702OlderPrint},
+    {45, 15.9, &k702OlderPrint},
+    {48, 18.1, &k702OlderPrint},
+    {50, 19.6, &k702OlderPrint},
     {53, 22.1, &k702Formula},
-    {55, 23.7, &k702Printed},
-    {56, 24.6, &k702Printed},
-    {58, 26.4, &k702Printed},
+    {55, 23.7, &k702OlderPrint},
+    {56, 24.6, &k702OlderPrint},
+    {58, 26.4, &k702OlderPrint},
     {60, 28.3, &k702Formula},
     {63, 31.2, &k702Formula},
     {65, 33.2, &k702Formula},
@@ -264,7 +284,7 @@ inline constexpr std::array<BarRow, 82> kSquareBarRows{{
 
 // The sizes of kHexagonSizes and kOctagonSizes.
 inline constexpr std::array<BarRow, 39> kHexBarRows{{
-    {8, 0.435, &k702HexOct},
+    {8, 0.435, &k702HexOctQuoted2026},
     {9, 0.551, &k702HexOct},
     {10, 0.68, &k702HexOct},
     {11, 0.823, &k702HexOct},
@@ -306,7 +326,7 @@ inline constexpr std::array<BarRow, 39> kHexBarRows{{
 }};
 
 inline constexpr std::array<BarRow, 12> kOctBarRows{{
-    {16, 1.66, &k702HexOct},
+    {16, 1.66, &k702HexOctQuoted2026},
     {18, 2.11, &k702HexFormula},
     {20, 2.6, &k702HexOct},
     {22, 3.15, &k702HexOct},

@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
 #include <set>
 #include <span>
@@ -52,7 +54,7 @@ void ExpectWeightFromArea(double area, double weight, const std::string& row) {
 // rounded), so its rows are allowed that unit.
 void ExpectAreaToFourFigures(double mm2, double area, const Source* source, const std::string& row) {
     const double cm2 = mm2 / 100;
-    if (source->standard == "GB/T 706-2026") {
+    if (source->standard.starts_with("GB/T 706-2026")) {
         EXPECT_TRUE(AgreesWithin(cm2, area, DecimalsFor(cm2, 4))) << row;
     } else {
         EXPECT_NEAR(Round(cm2, DecimalsFor(cm2, 4)), area, 1e-9) << row;
@@ -81,21 +83,49 @@ std::string Dims(std::initializer_list<double> values) {
 
 namespace {
 
-// A published row names the copy it was checked against; a computed one is labelled as
-// computed ("按 … 公式") and names its formula. Every label names an edition.
+std::size_t CopyCount(const Source& source) {
+    return static_cast<std::size_t>(
+        std::ranges::count_if(source.copies, [](std::string_view c) { return !c.empty(); }));
+}
+
+// Whether the source names a copy in that repository among those printing the row's weight.
+bool NamesCopy(const Source& source, std::string_view repository) {
+    return std::ranges::any_of(source.copies, [&](std::string_view copy) { return copy.starts_with(repository); });
+}
+
+// The second copy of GB/T 706-2016 and GB/T 6728-2017.
+constexpr std::string_view kSecondCopy = "cdaily1995-create/findingsteel-steel-sections-mcp ";
+
+// A published row names the copies that print its weight, each a repository and its file
+// or a page, and with one copy alone its label ends with the single-copy mark: the mark is
+// there exactly when one copy is. A computed one is labelled as computed ("按 … 公式"),
+// names its formula and no copy. Every label names an edition.
 void ExpectSourced(const Source* source, const std::string& row) {
     ASSERT_NE(source, nullptr) << row;
-    EXPECT_FALSE(source->reference.empty()) << row;
-    EXPECT_NE(source->standard.find("GB/T "), std::string_view::npos) << row;
-    EXPECT_NE(source->standard.find("-20"), std::string_view::npos) << row << ": no edition in " << source->standard;
-    const bool labelledComputed = source->standard.starts_with("按 ") && source->standard.ends_with(" 公式");
+    const std::string_view label = source->standard;
+    EXPECT_NE(label.find("GB/T "), std::string_view::npos) << row;
+    EXPECT_NE(label.find("-20"), std::string_view::npos) << row << ": no edition in " << label;
+    const bool labelledComputed = label.starts_with("按 ") && label.ends_with(" 公式");
+    const std::string mark = std::string(kSingleCopyMark) + "）";
+    const bool marked = label.ends_with(mark);
+    // The mark is the label's last words or nowhere.
+    EXPECT_EQ(label.find(kSingleCopyMark), marked ? label.size() - mark.size() : std::string_view::npos) << row;
     if (source->basis == Basis::Published) {
         EXPECT_FALSE(labelledComputed) << row;
-        // A copy is a repository and its file, or a page.
-        EXPECT_NE(source->reference.find('/'), std::string_view::npos) << row;
+        ASSERT_FALSE(source->copies[0].empty()) << row << ": no copy named";
+        for (std::string_view copy : source->copies) {
+            // A repository and its file ("owner/name path"), or a page's address.
+            if (!copy.empty()) {
+                EXPECT_NE(copy.find('/'), std::string_view::npos) << row << ": " << copy;
+            }
+        }
+        EXPECT_NE(source->copies[0], source->copies[1]) << row;
+        EXPECT_EQ(marked, CopyCount(*source) == 1) << row << ": " << label;
     } else {
-        EXPECT_TRUE(labelledComputed) << row << ": " << source->standard;
-        EXPECT_NE(source->reference.find('='), std::string_view::npos) << row;
+        EXPECT_TRUE(labelledComputed) << row << ": " << label;
+        EXPECT_EQ(CopyCount(*source), 0u) << row;
+        EXPECT_NE(source->note.find('='), std::string_view::npos) << row;
+        EXPECT_FALSE(marked) << row;
     }
 }
 
@@ -118,6 +148,9 @@ TEST(Catalogues, EveryRowIsPublishedOrComputedByANamedFormula) {
     ExpectAllSourced(kSplitTeeRows, [](const SplitTeeRow& r) {
         return std::string(TSeriesName(r.series)) + Dims({r.h, r.b, r.t1, r.t2});
     });
+    // Tees are labelled with the annex that prints them.
+    for (const SplitTeeRow& r : kSplitTeeRows)
+        EXPECT_NE(r.source->standard.find(" 附录"), std::string_view::npos) << r.source->standard;
     ExpectAllSourced(kHollowRows, [](const HollowRow& r) { return FromHollow(r).size; });
     ExpectAllSourced(kRoundBarRows, [](const BarRow& r) { return "Φ" + tolvara::NumberToText(r.size); });
     ExpectAllSourced(kSquareBarRows, [](const BarRow& r) { return "方钢" + tolvara::NumberToText(r.size); });
@@ -180,6 +213,53 @@ TEST(GB706, UnequalAngleRows) {
         ExpectWeightFromArea(r.area, r.weight, row);
         ExpectSurface(surface::Angle(r.B, r.b, r.d, r.r), r.surface, 1, row);
         EXPECT_GT(r.B, r.b) << row;
+    }
+}
+
+// The rows the second copy of 2016 prints (cdaily1995-create/findingsteel-steel-sections-mcp),
+// as it prints them: exactly these rows name that copy, with its area and weight; every
+// other row of 2016 rests on the first copy.
+TEST(GB706, RowsTheSecondCopyPrints) {
+    struct Row {
+        double area, weight;
+        const Source* source;
+    };
+    std::map<std::string, Row> rows;
+    for (const TaperedRow& r : kIBeamRows) rows[FromIBeam(r).size] = {r.area, r.weight, r.source};
+    for (const TaperedRow& r : kChannelRows) rows[FromChannel(r).size] = {r.area, r.weight, r.source};
+    for (const EqualAngleRow& r : kEqualAngleRows) rows[FromEqualAngle(r).size] = {r.area, r.weight, r.source};
+    for (const UnequalAngleRow& r : kUnequalAngleRows) rows[FromUnequalAngle(r).size] = {r.area, r.weight, r.source};
+    struct Printed {
+        const char* size;
+        double area, weight;
+    };
+    const Printed printed[] = {
+        {"I10", 14.33, 11.3},       {"I12.6", 18.10, 14.2},     {"I14", 21.50, 16.9},      {"I16", 26.11, 20.5},
+        {"I18", 30.74, 24.1},       {"I20a", 35.55, 27.9},      {"I20b", 39.55, 31.1},     {"I22a", 42.10, 33.1},
+        {"I22b", 46.50, 36.5},      {"I25a", 48.51, 38.1},      {"I25b", 53.51, 42.0},     {"I28a", 55.37, 43.5},
+        {"I28b", 60.97, 47.9},      {"I32a", 67.12, 52.7},      {"I32c", 79.92, 62.7},     {"I36a", 76.44, 60.0},
+        {"I40a", 86.07, 67.6},      {"I45a", 102.4, 80.4},      {"[5", 6.925, 5.44},       {"[6.3", 8.446, 6.63},
+        {"[8", 10.24, 8.04},        {"[10", 12.74, 10.0},       {"[12.6", 15.69, 12.3},    {"[14a", 18.51, 14.5},
+        {"[14b", 21.31, 16.7},      {"[16a", 21.95, 17.2},      {"[16b", 25.15, 19.8},     {"[18a", 25.69, 20.2},
+        {"[18b", 29.29, 23.0},      {"[20a", 28.83, 22.6},      {"[20b", 32.83, 25.8},     {"[22a", 31.83, 25.0},
+        {"[25a", 34.91, 27.4},      {"[25b", 39.91, 31.3},      {"L40*4", 3.086, 2.42},    {"L50*4", 3.897, 3.06},
+        {"L50*5", 4.803, 3.77},     {"L63*5", 6.143, 4.82},     {"L63*6", 7.288, 5.72},    {"L70*6", 8.160, 6.41},
+        {"L70*7", 9.424, 7.40},     {"L75*6", 8.797, 6.91},     {"L75*8", 11.50, 9.03},    {"L80*6", 9.397, 7.38},
+        {"L80*8", 12.30, 9.66},     {"L90*6", 10.64, 8.35},     {"L90*8", 13.94, 10.9},    {"L100*8", 15.64, 12.3},
+        {"L100*10", 19.26, 15.1},   {"L63*40*6", 5.908, 4.64},  {"L75*50*6", 7.260, 5.70}, {"L80*50*6", 7.560, 5.93},
+        {"L100*63*8", 12.58, 9.88}, {"L100*80*8", 13.94, 10.9},
+    };
+    std::set<std::string> inCopy;
+    for (const Printed& p : printed) {
+        inCopy.insert(p.size);
+        const auto found = rows.find(p.size);
+        ASSERT_NE(found, rows.end()) << p.size;
+        EXPECT_EQ(found->second.area, p.area) << p.size;
+        EXPECT_EQ(found->second.weight, p.weight) << p.size;
+    }
+    for (const auto& [size, row] : rows) {
+        if (!row.source->standard.starts_with("GB/T 706-2016")) continue;
+        EXPECT_EQ(NamesCopy(*row.source, kSecondCopy), inCopy.contains(size)) << size;
     }
 }
 
@@ -315,7 +395,8 @@ TEST(GB6728, HollowRows) {
 }
 
 // Rows as the public copies print them, including every row whose figure was settled
-// against them (gb6728.h). The second copy prints cm² too; the first gives kg/m only.
+// against them (gb6728.h). The second copy prints cm² too; the first gives kg/m only. The
+// rows of the second copy, and only they, name it.
 TEST(GB6728, PublishedRows) {
     struct Published {
         double h, b, t, area, weight;
@@ -361,6 +442,7 @@ TEST(GB6728, PublishedRows) {
         {40, 25, 2.5, 0, 2.23, 2},
         {600, 400, 16, 0, 235, 0},
     };
+    std::set<std::tuple<double, double, double>> inSecondCopy;
     for (const Published& p : published) {
         const HollowRow* found = nullptr;
         for (const HollowRow& r : kHollowRows)
@@ -368,12 +450,15 @@ TEST(GB6728, PublishedRows) {
         const std::string row = Dims({p.h, p.b, p.t});
         ASSERT_NE(found, nullptr) << row;
         EXPECT_EQ(found->source->basis, Basis::Published) << row;
+        if (p.area > 0) inSecondCopy.insert({p.h, p.b, p.t});  // only the second copy prints areas
         if (p.area > 0) {
             // The copy gives □200×200×6 and ×8 to three figures only (45.60, 59.20).
             EXPECT_NEAR(Round(found->area, p.weightDecimals == 1 ? 1 : 3), p.area, 1e-9) << row;
         }
         EXPECT_NEAR(Round(found->weight, p.weightDecimals), p.weight, 1e-9) << row;
     }
+    for (const HollowRow& r : kHollowRows)
+        EXPECT_EQ(NamesCopy(*r.source, kSecondCopy), inSecondCopy.contains({r.h, r.b, r.t})) << FromHollow(r).size;
 }
 
 TEST(GB6728, SurfaceFromTheOutline) {
@@ -454,6 +539,36 @@ TEST(GB702, PrintedFigures) {
     EXPECT_EQ(weightOf(kRoundBarRows, 250), 385);
 }
 
+// A bar's figure is either quoted from the 2026 tables (and then an older print shows it
+// too) or read from an older print, which its label names.
+TEST(GB702, LabelsNameThePrintTheFigureWasReadFrom) {
+    for (std::span<const BarRow> rows :
+         {std::span<const BarRow>(kRoundBarRows), std::span<const BarRow>(kSquareBarRows),
+          std::span<const BarRow>(kHexBarRows), std::span<const BarRow>(kOctBarRows)}) {
+        for (const BarRow& r : rows) {
+            if (r.source->basis != Basis::Published) continue;
+            const std::string_view label = r.source->standard;
+            if (label == "GB/T 702-2026") {
+                EXPECT_EQ(CopyCount(*r.source), 2u) << r.size;
+            } else {
+                EXPECT_TRUE(label.starts_with("GB/T 702-2026（数值取自")) << r.size << ": " << label;
+            }
+        }
+    }
+    const auto labelOf = [](std::span<const BarRow> rows, double size) {
+        for (const BarRow& r : rows)
+            if (r.size == size) return r.source->standard;
+        return std::string_view();
+    };
+    EXPECT_EQ(labelOf(kRoundBarRows, 10), "GB/T 702-2026");
+    EXPECT_EQ(labelOf(kSquareBarRows, 10), "GB/T 702-2026");
+    EXPECT_EQ(labelOf(kRoundBarRows, 20), "GB/T 702-2026（数值取自旧版 GB/T 702，单一来源）");
+    EXPECT_EQ(labelOf(kHexBarRows, 8), "GB/T 702-2026");
+    EXPECT_EQ(labelOf(kOctBarRows, 16), "GB/T 702-2026");
+    EXPECT_EQ(labelOf(kHexBarRows, 20), "GB/T 702-2026（数值取自 GB/T 705-1989，单一来源）");
+    EXPECT_EQ(labelOf(kRoundBarRows, 60), "按 GB/T 702-2026 公式");
+}
+
 // GB/T 1499.2: nominal area π/4·d² to four figures, mass area × 0.00785 to three.
 TEST(GB1499, RebarRows) {
     for (const RebarRow& r : kRebarRows) {
@@ -482,7 +597,7 @@ TEST(Catalogues, SettledFigures) {
         {139, 97, 3.2, 4.5, 13.43, 10.6, 0.646, "GB/T 11263-2024"},
         {100, 100, 6, 8, 21.58, 16.9, 0.574, "GB/T 11263-2024"},
         {650, 300, 13, 20, 202.1, 159, 2.44, "GB/T 11263-2024"},
-        {475, 151.5, 8.5, 15.5, 86.15, 67.6, 1.52, "GB/T 11263-2017"},
+        {475, 151.5, 8.5, 15.5, 86.15, 67.6, 1.52, "GB/T 11263-2017（单一来源）"},
     };
     for (const HCase& c : hCases) {
         const HBeamRow* r = h(c.h, c.b, c.t1, c.t2);
@@ -499,9 +614,22 @@ TEST(Catalogues, SettledFigures) {
     const EqualAngleRow& l280 = *std::find_if(kEqualAngleRows.begin(), kEqualAngleRows.end(),
                                               [](const EqualAngleRow& r) { return r.b == 280 && r.d == 20; });
     EXPECT_EQ(std::tie(l280.area, l280.weight, l280.surface), std::make_tuple(109.3, 85.8, 1.103));
-    EXPECT_EQ(l280.source->standard, "GB/T 706-2026");
+    EXPECT_EQ(l280.source->standard, "GB/T 706-2026（单一来源）");
+    // L150×90×15: printed 25.7, which its printed area 33.95 cm² does not weigh.
+    const UnequalAngleRow& l150 = *std::find_if(kUnequalAngleRows.begin(), kUnequalAngleRows.end(),
+                                                [](const auto& r) { return r.B == 150 && r.b == 90 && r.d == 15; });
+    EXPECT_EQ(std::tie(l150.area, l150.weight), std::make_tuple(33.95, 26.7));
+    EXPECT_EQ(l150.source->standard, "GB/T 706-2016（表印 25.7，按面积 26.7）");
+    // □160×80×4 carries its print, and its label the formula's figure.
+    const HollowRow& rhs = *std::find_if(kHollowRows.begin(), kHollowRows.end(),
+                                         [](const HollowRow& r) { return r.h == 160 && r.b == 80 && r.t == 4; });
+    EXPECT_EQ(rhs.weight, 14.216);
+    EXPECT_EQ(rhs.source->standard, "GB/T 6728-2017（公式得 14.246）");
+    EXPECT_NEAR(Round(HollowArea(160, 80, 4, 8) * 0.785, 3), 14.246, 1e-9);
     EXPECT_EQ(kParallelChannelRows.front().area, 10.35);  // PC8
     EXPECT_EQ(kSplitTeeRows.front().weight, 8.47);        // TW50×100
+    EXPECT_EQ(kSplitTeeRows.front().source->standard, "GB/T 11263-2024 附录C");
+    EXPECT_EQ(kHKRows.front().source->standard, "GB/T 11263-2024（单一来源）");
     EXPECT_EQ(kHKRows.front().area, 24.71);
 }
 
