@@ -436,7 +436,8 @@ private slots:
         Settle();
         const QAbstractItemModel* summary = summaryGrid->model();
         QCOMPARE(summary->rowCount(), 1);
-        const QStringList row = {"钢板", "6*1500", "碳钢", "30.000", "5", "2,119.500", "0.00"};
+        // Named as the plate's section is named today, whichever window it came from.
+        const QStringList row = {"钢板", "-6*1500", "碳钢", "30.000", "5", "2,119.500", "0.00"};
         for (int c = 0; c < row.size(); ++c) QCOMPARE(summary->data(summary->index(0, c)).toString(), row[c]);
         // A change while the tab is shown is summed again.
         QVERIFY(!List().Edit(1, kMaterial, "铝"));

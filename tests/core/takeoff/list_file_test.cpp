@@ -6,6 +6,7 @@
 
 #include "core/takeoff/coating.h"
 #include "core/takeoff/format.h"
+#include "core/takeoff/section_rows.h"
 
 #include <bit>
 #include <cstdint>
@@ -39,6 +40,13 @@ void ExpectSameList(const List& a, const List& b) {
         ExpectSameBits(a.items[i].pieces, b.items[i].pieces, "pieces");
         ExpectSameBits(a.items[i].price, b.items[i].price, "price");
     }
+}
+
+// The rows with the identities the program gives them as they come in: a row without
+// one is found again from its text when read.
+List Identified(List list) {
+    for (Item& row : list.items) row.section = IdentityOfText(row.kind, row.size, row.unit_weight);
+    return list;
 }
 
 List ReadOk(std::string_view bytes) {
@@ -118,6 +126,7 @@ TEST(ListFile, RoundTripKeepsEveryValueExactly) {
         {"x", "y", "z", 1e6, 5e-324, 4.9406564584124654e-300, "铝", 123456.789e-3, "😀"},
         {"整数", "9007199254740993", "", 123456.789, 9007199.254740993, 999999999.9999999, "紫铜", 0, ""},
     };
+    list = Identified(std::move(list));
     const std::string text = WriteList(list);
     const List back = ReadOk(text);
     ExpectSameList(list, back);
@@ -254,6 +263,7 @@ TEST(ListFile, CoatingsAndSurfacesRoundTrip) {
     list.items = {{"热轧H型钢", "HN400*200*8*13", "GB/T 11263-2024", 65.4, 6000, 2, "碳钢", 0, "", 1.56, 8337, 200, 1},
                   {"钢板", "-10*200", "按尺寸计算", 15.7, 1000, 1, "碳钢", 0, "", 0.42, 2000, 0, kNotPainted},
                   {"构件", "", "手工录入", 1, 1000, 1, "碳钢", 0, ""}};
+    list = Identified(std::move(list));
     const std::string text = WriteList(list);
     EXPECT_EQ(text, R"({
   "format": "tolvara-list",
@@ -309,7 +319,8 @@ TEST(ListFile, CoatingsAndSurfacesRoundTrip) {
       "surface_per_m": 1.56,
       "area_mm2": 8337,
       "top_face_mm": 200,
-      "coating": "防火"
+      "coating": "防火",
+      "section": {"family": "h_beam", "dims": [400, 200, 8, 13]}
     },
     {
       "kind": "钢板",
@@ -482,7 +493,7 @@ TEST(ListFile, TheDocumentedExampleReads) {
     EXPECT_EQ(FormatKg(ItemWeight(list, list.items[1])), "297.375");
     EXPECT_EQ(FormatYuan(ItemAmount(list, list.items[1])), "5,352.75");
     EXPECT_EQ(TotalsLine(ComputeTotals(list)),
-              "共 2 项，12.5 件，总重 480.915 kg（0.481 t），金额 ¥ 6,178.68，表面积 0.000 m²（2 项面积未知）");
+              "共 2 项，12.5 件，总重 480.915 kg（0.481 t），金额 ¥ 6,178.68，表面积 11.820 m²（1 项面积未知）");
 
     // The second example: surfaces and coating systems, its figures as the page works them out.
     const std::size_t second = page.find("```json\n", end);
@@ -514,6 +525,7 @@ TEST(ListFile, KeepsHowTheSectionsAreCut) {
     settings.trim_mm = 10;
     settings.groups.push_back({"等边角钢", "50*4", "碳钢", {{6000, 4, std::nullopt}}, {{2400, 3}}});
     list.cutting = settings;
+    list = Identified(std::move(list));
     const std::string text = WriteList(list);
     EXPECT_NE(text.find("\n  \"cutting\": {\n    \"groups\": ["), std::string::npos) << text;
     const List back = ReadOk(text);
