@@ -61,16 +61,15 @@ std::optional<Section> Build(const SectionId& id) {
             FromIBeam);
     case Family::Channel:
         return Row(
-            kChannelRows,
-            [&](const TaperedRow& r) { return r.h == d[0] && r.b == d[1] && r.d == d[2] && r.t == d[3]; },
+            kChannelRows, [&](const TaperedRow& r) { return r.h == d[0] && r.b == d[1] && r.d == d[2] && r.t == d[3]; },
             FromChannel);
     case Family::EqualAngle:
         return Row(
             kEqualAngleRows, [&](const EqualAngleRow& r) { return r.b == d[0] && r.d == d[1]; }, FromEqualAngle);
     case Family::UnequalAngle:
         return Row(
-            kUnequalAngleRows,
-            [&](const UnequalAngleRow& r) { return r.B == d[0] && r.b == d[1] && r.d == d[2]; }, FromUnequalAngle);
+            kUnequalAngleRows, [&](const UnequalAngleRow& r) { return r.B == d[0] && r.b == d[1] && r.d == d[2]; },
+            FromUnequalAngle);
     case Family::HBeam:
         return Row(
             kHBeamRows, [&](const HBeamRow& r) { return r.h == d[0] && r.b == d[1] && r.t1 == d[2] && r.t2 == d[3]; },

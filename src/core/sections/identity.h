@@ -37,7 +37,8 @@ struct SectionId {
     // Family, then the numbers, then the word. A strict weak ordering: no valid
     // identity holds a NaN.
     std::weak_ordering operator<=>(const SectionId& other) const {
-        if (family != other.family) return family < other.family ? std::weak_ordering::less : std::weak_ordering::greater;
+        if (family != other.family)
+            return family < other.family ? std::weak_ordering::less : std::weak_ordering::greater;
         for (std::size_t i = 0; i < dims.size(); ++i) {
             if (dims[i] < other.dims[i]) return std::weak_ordering::less;
             if (other.dims[i] < dims[i]) return std::weak_ordering::greater;
