@@ -142,7 +142,8 @@ struct RowGroup {
 RowGroup GroupOf(const Item& row);
 // Rows of one group are equivalent: by the texts shown (NaturalLess), then the known
 // sections before the unknown, then the identity. A strict weak ordering, so that
-// (group, material) can key a map; the unit weight takes no part.
+// (group, material) can key a map, the material compared after it; the unit weight
+// takes no part.
 bool GroupLess(const RowGroup& a, const RowGroup& b);
 
 struct SummaryRow {

@@ -1,9 +1,10 @@
-// What a row knows of its section beyond the weight: the surface per metre, the
-// cross-section and the face a slab covers. Rows of quick entry take them from the
-// section they were weighed as; rows of the calculator and of the H-beam worksheet
-// carry their size as those windows write it, and the section is found again from
-// that text where it tells the section whole. Where it does not (a light channel,
-// whose table gives no flange), the row's surface stays unknown: never a guess.
+// What a row knows of its section beyond the weight: which section it is (its
+// identity), the surface per metre, the cross-section and the face a slab covers.
+// Rows of quick entry take them from the section they were weighed as; rows of the
+// calculator and of the H-beam worksheet carry their size as those windows write it,
+// and the section is found again from that text where it tells the section whole.
+// Where it does not (a light channel, whose table gives no flange), the row has no
+// identity and its surface stays unknown: never a guess.
 #pragma once
 
 #include "core/sections/identity.h"

@@ -22,10 +22,10 @@ TEST(Identity, EverySectionOfTheTablesAndFormulasIsItsOwn) {
     std::vector<Section> sections;
     for (const FamilyInfo& family : kFamilies)
         for (Section& s : CatalogueSizes(family.family)) sections.push_back(std::move(s));
-    for (const auto& more : {WeighWeldedH(400, 200, 8, 13), WeighFlatBar(5, 50), WeighPlate(10, 1500),
-                             WeighPlate(1500, 10), WeighCheckeredPlate(4.5, 1500),
-                             WeighCheckeredPlate(3, 1250, "扁豆形"), WeighSeamlessPipe(114, 4),
-                             WeighWeldedPipe(114, 4), WeighCSection(160, 60, 20, 2.5), WeighRoundBar(21.5)})
+    for (const auto& more :
+         {WeighWeldedH(400, 200, 8, 13), WeighFlatBar(5, 50), WeighPlate(10, 1500), WeighPlate(1500, 10),
+          WeighCheckeredPlate(4.5, 1500), WeighCheckeredPlate(3, 1250, "扁豆形"), WeighSeamlessPipe(114, 4),
+          WeighWeldedPipe(114, 4), WeighCSection(160, 60, 20, 2.5), WeighRoundBar(21.5)})
         sections.push_back(*more);
     for (const RebarRow& row : kRebarRows) sections.push_back(FromRebar(row, "HRB400E"));
 
