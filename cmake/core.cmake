@@ -28,6 +28,7 @@ set(TOLVARA_CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/../src/core/text/utf8.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../src/core/sections/completion.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../src/core/sections/families.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../src/core/sections/identity.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../src/core/sections/lookup.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../src/core/sections/material_words.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../src/core/sections/quick_entry.cpp

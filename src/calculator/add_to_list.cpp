@@ -48,7 +48,7 @@ void FrmTools::CmdAddToList_Click() {
     item.length_mm = PieceLong;
     item.pieces = PieceNum;
     if (const auto section = takeoff::CalculatorSection(item.kind, item.size, item.unit_weight))
-        takeoff::TakeFaces(item, *section);
+        takeoff::TakeSection(item, *section);
     const std::string what = item.kind + " " + item.size + " × " + NumberToText(PieceNum);
     const auto added = TheList().Add({std::move(item)}, text::FromUtf8("加入 " + what));
     if (!added.refused.empty()) {

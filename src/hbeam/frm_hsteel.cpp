@@ -260,7 +260,7 @@ void FrmHsteel::CmdHAddToList_Click() {
     item.length_mm = analysed_->lengthMm;
     item.pieces = 1;
     if (const auto beam = takeoff::WorksheetSection(item.size, state.FBthick, state.YBthick))
-        takeoff::TakeFaces(item, *beam);
+        takeoff::TakeSection(item, *beam);
     const std::string what = item.kind + " " + item.size;
     const auto added = list_().Add({std::move(item)}, text::FromUtf8("加入 " + what));
     if (!added.refused.empty()) {

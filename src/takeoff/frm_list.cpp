@@ -15,6 +15,7 @@
 #include "takeoff/frm_cutting.h"
 #include "takeoff/frm_materials.h"
 #include "takeoff/frm_paste_preview.h"
+#include "takeoff/items_model.h"
 #include "takeoff/list_session.h"
 #include "takeoff/quick_entry_line.h"
 #include "takeoff/settings.h"
@@ -146,10 +147,22 @@ FrmList::FrmList(ListSession* session) : session_(session) {
     SummaryPage->setObjectName(QStringLiteral("SummaryPage"));
     SummaryPage->setChildrenCollapsible(false);
     summary_ = new SummaryModel(this);
-    GridSummary = Table(SummaryPage, "GridSummary");
+    auto* sectionPart = new QWidget(SummaryPage);
+    auto* sectionLayout = new QVBoxLayout(sectionPart);
+    sectionLayout->setContentsMargins(0, 0, 0, 0);
+    GridSummary = Table(sectionPart, "GridSummary");
     GridSummary->setModel(summary_);
     GridSummary->setAccessibleName(QStringLiteral("汇总"));
-    SummaryPage->addWidget(GridSummary);
+    sectionLayout->addWidget(GridSummary, 1);
+    // Rows whose section the program does not know are summed by their text: said under
+    // the table, only where there are any.
+    LblUnidentified = new QLabel(sectionPart);
+    LblUnidentified->setObjectName(QStringLiteral("LblUnidentified"));
+    LblUnidentified->setStyleSheet(QStringLiteral("color: %1").arg(UnknownSizeColour().name()));
+    LblUnidentified->setToolTip(UnknownSizeTip());
+    LblUnidentified->hide();
+    sectionLayout->addWidget(LblUnidentified);
+    SummaryPage->addWidget(sectionPart);
     auto* coatingPart = new QWidget(SummaryPage);
     auto* coatingLayout = new QVBoxLayout(coatingPart);
     coatingLayout->setContentsMargins(0, 0, 0, 0);
@@ -411,6 +424,9 @@ void FrmList::RefreshSummary() {
     summary_->Recompute(session_->list());
     coatings_->Recompute(session_->list());
     summaryStale_ = false;
+    const std::size_t unknown = UnidentifiedRows(session_->list());
+    LblUnidentified->setText(QStringLiteral("%1 项未识别规格，按文字汇总").arg(unknown));
+    LblUnidentified->setVisible(unknown > 0);
     GridCoatings->parentWidget()->setVisible(coatings_->rowCount() > 0);
 }
 

@@ -91,6 +91,7 @@ private:
     QTableView* GridList;
     QSplitter* SummaryPage;
     QTableView* GridSummary;
+    QLabel* LblUnidentified;  // how many rows 汇总 sums by their text
     QTableView* GridCoatings;
     QLabel* LblListTotal;
     QSortFilterProxyModel* proxy_;

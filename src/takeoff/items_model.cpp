@@ -14,11 +14,15 @@ using text::FromUtf8;
 namespace {
 constexpr int kColumnCount = static_cast<int>(kItemColumns.size());
 const int kNumberColumn = ItemColumnIndex("number");
+const int kSizeColumn = ItemColumnIndex("size");
 
 int Alignment(Figure figure) {
     return figure == Figure::kText ? int(Qt::AlignLeft | Qt::AlignVCenter) : int(Qt::AlignRight | Qt::AlignVCenter);
 }
 }  // namespace
+
+QColor UnknownSizeColour() { return QColor(0x9a, 0x67, 0x00); }
+QString UnknownSizeTip() { return QStringLiteral("未识别的规格：汇总时按类型与规格的文字归类"); }
 
 ItemsModel::ItemsModel(std::function<bool(int, int, const QString&)> editor, QObject* parent)
     : QAbstractTableModel(parent), editor_(std::move(editor)), list_(NewList()) {}
@@ -54,6 +58,11 @@ QVariant ItemsModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount() || index.column() >= kColumnCount) return {};
     const ItemColumn& column = kItemColumns[static_cast<std::size_t>(index.column())];
     if (role == Qt::TextAlignmentRole) return Alignment(column.figure);
+    // A size the program does not know is marked, quietly: 汇总 goes by its text.
+    if (index.column() == kSizeColumn && !list_.items[static_cast<std::size_t>(index.row())].section) {
+        if (role == Qt::ForegroundRole) return UnknownSizeColour();
+        if (role == Qt::ToolTipRole) return UnknownSizeTip();
+    }
     if (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::ToolTipRole && role != kSortRole &&
         role != Qt::FontRole)
         return {};

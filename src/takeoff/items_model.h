@@ -8,6 +8,8 @@
 #include "core/takeoff/list.h"
 
 #include <QAbstractTableModel>
+#include <QColor>
+#include <QString>
 
 #include <functional>
 #include <span>
@@ -15,6 +17,10 @@
 #include <vector>
 
 namespace tolvara::takeoff {
+
+// How a 规格 whose section the program does not know is marked, in 明细 and in 汇总.
+QColor UnknownSizeColour();
+QString UnknownSizeTip();
 
 class ItemsModel : public QAbstractTableModel {
     Q_OBJECT

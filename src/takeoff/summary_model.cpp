@@ -1,5 +1,6 @@
 #include "takeoff/summary_model.h"
 
+#include "takeoff/items_model.h"
 #include "text/qt_text.h"
 
 namespace tolvara::takeoff {
@@ -54,6 +55,20 @@ QVariant ColumnModel<Row, N>::data(const QModelIndex& index, int role) const {
 }
 
 template class ColumnModel<SummaryRow, kSummaryColumns.size()>;
+
+QVariant SummaryModel::data(const QModelIndex& index, int role) const {
+    static const int size = [] {
+        for (std::size_t c = 0; c < kSummaryColumns.size(); ++c)
+            if (kSummaryColumns[c].key == "size") return static_cast<int>(c);
+        return -1;
+    }();
+    if (index.isValid() && index.column() == size && index.row() < rowCount() &&
+        !rows()[static_cast<std::size_t>(index.row())].section) {
+        if (role == Qt::ForegroundRole) return UnknownSizeColour();
+        if (role == Qt::ToolTipRole) return UnknownSizeTip();
+    }
+    return ColumnModel::data(index, role);
+}
 template class ColumnModel<CoatingLine, kCoatingColumns.size()>;
 
 }  // namespace tolvara::takeoff

@@ -31,10 +31,12 @@ private:
     std::vector<Row> rows_;
 };
 
+// A line of rows whose section is not known has its 规格 marked as 明细 marks it.
 class SummaryModel : public ColumnModel<SummaryRow, kSummaryColumns.size()> {
 public:
     explicit SummaryModel(QObject* parent) : ColumnModel(kSummaryColumns, parent) {}
     void Recompute(const List& list) { SetRows(Summarize(list)); }
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 };
 
 class CoatingModel : public ColumnModel<CoatingLine, kCoatingColumns.size()> {

@@ -24,9 +24,13 @@ sed -n '/^```json$/,/^```$/{/^```/d;p}' "$source_dir/docs/list-format.md" | awk 
 [ -s "$work/example.tolvara" ] || fail "no example in docs/list-format.md"
 
 expect 0 "csv" "$tolvara" export "$work/example.tolvara" "$work/list.csv"
-# A file without surfaces: their columns stay empty.
-grep -q $'^1,等边角钢,50\\*4,GB 9787-88,碳钢,6000,10,3.059,183.540,4500.00,825.93,,,,,,屋面支撑\r$' "$work/list.csv" ||
+# A file without surfaces, of a version before rows named their section: the angle is
+# found again from its text and takes GB/T 706's surface; the plate's text names no
+# section and its columns stay empty.
+grep -q $'^1,等边角钢,50\\*4,GB 9787-88,碳钢,6000,10,3.059,183.540,4500.00,825.93,0.197,11.820,,506,,屋面支撑\r$' "$work/list.csv" ||
     fail "csv row 1: $(sed -n 2p "$work/list.csv")"
+grep -q $'^2,钢板,10,,不锈钢 304,1500,2.5,79.300,297.375,18000.00,5352.75,,,,,,\r$' "$work/list.csv" ||
+    fail "csv row 2: $(sed -n 3p "$work/list.csv")"
 grep -q $'^合计,.*,480.915,' "$work/list.csv" || fail "csv total: $(tail -1 "$work/list.csv")"
 
 expect 0 "xlsx" "$tolvara" export "$work/example.tolvara" "$work/list.xlsx"

@@ -23,6 +23,8 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 
@@ -436,12 +438,61 @@ private slots:
         Settle();
         const QAbstractItemModel* summary = summaryGrid->model();
         QCOMPARE(summary->rowCount(), 1);
-        const QStringList row = {"钢板", "6*1500", "碳钢", "30.000", "5", "2,119.500", "0.00"};
+        // Named as the plate's section is named today, whichever window it came from.
+        const QStringList row = {"钢板", "-6*1500", "碳钢", "30.000", "5", "2,119.500", "0.00"};
         for (int c = 0; c < row.size(); ++c) QCOMPARE(summary->data(summary->index(0, c)).toString(), row[c]);
         // A change while the tab is shown is summed again.
         QVERIFY(!List().Edit(1, kMaterial, "铝"));
         Settle();
         QCOMPARE(summary->rowCount(), 2);
+    }
+
+    // L50*4 from the calculator and typed in the list's line is one section: each row
+    // shows what it came in as, 汇总 one line named as today's table names it. A row by
+    // hand names no section: its 规格 is marked and 汇总 counts it.
+    void oneSectionFromTheCalculatorAndTheLineIsOneSummaryLine() {
+        ClickOn(calc->OptDJG);
+        PickByMouse(calc->ComboDJG, " 5#");
+        PickByMouse(calc->ComboDJGthick, "50*4");
+        EnterEach({"6000", "10"});
+        PressIn(Focused(), Qt::Key_F9);
+        takeoff::FrmList* window = ShowList();
+        QVERIFY(window);
+        QWidget* line = Named<QWidget>(window, "TxtQuickEntry");
+        QCOMPARE(Focused(), line);
+        QTest::keyClicks(line, "L50*4 3500 3");
+        PressIn(line, Qt::Key_Return);
+        QCOMPARE(Rows().size(), size_t(2));
+        const int kind = takeoff::ItemColumnIndex("kind"), size = takeoff::ItemColumnIndex("size");
+        QCOMPARE(QStringList({Cell(window, 0, kind), Cell(window, 0, size)}), QStringList({"等边角钢", "50*4"}));
+        QCOMPARE(QStringList({Cell(window, 1, kind), Cell(window, 1, size)}), QStringList({"热轧等边角钢", "L50*4"}));
+
+        auto* tabs = Named<QTabWidget>(window, "Tabs");
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
+        Settle();
+        const QAbstractItemModel* summary = Named<QTableView>(window, "GridSummary")->model();
+        QCOMPARE(summary->rowCount(), 1);
+        // 60 m at 3.059 and 10.5 m at 3.06 kg/m: each row at its own weight.
+        const QStringList expected = {"热轧等边角钢", "L50*4", "碳钢", "70.500", "13", "215.670"};
+        for (int c = 0; c < expected.size(); ++c) QCOMPARE(summary->data(summary->index(0, c)).toString(), expected[c]);
+        auto* unknown = Named<QLabel>(window, "LblUnidentified");
+        QVERIFY(!unknown->isVisible());
+
+        // 编辑 → 手工添加一行 from the keyboard, then Escape: a part by hand, 构件 of no size.
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(0).center());
+        ClickOn(Grid(window)->viewport());
+        PressIn(Grid(window), Qt::Key_E, Qt::AltModifier);
+        QVERIFY(QApplication::activePopupWidget());
+        PressIn(QApplication::activePopupWidget(), Qt::Key_I);
+        PressIn(QApplication::focusWidget(), Qt::Key_Escape);
+        QCOMPARE(Rows().size(), size_t(3));
+        QVERIFY(Grid(window)->model()->data(Grid(window)->model()->index(2, size), Qt::ToolTipRole).toString().contains("未识别"));
+        QVERIFY(Grid(window)->model()->data(Grid(window)->model()->index(1, size), Qt::ToolTipRole).toString() == "L50*4");
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
+        Settle();
+        QCOMPARE(summary->rowCount(), 2);
+        QVERIFY(unknown->isVisible());
+        QCOMPARE(unknown->text(), QString("1 项未识别规格，按文字汇总"));
     }
 
     void printPreviewShowsThePages() {

@@ -48,6 +48,8 @@ struct Weighing {
 
 struct FamilyInfo {
     Family family;
+    std::string_view key;                      // how a list file names it: "equal_angle"; never changed once written
+    std::uint8_t idNumbers;                    // how many numbers tell its sections apart (SectionId::dims)
     std::string_view kind;                     // 类型: "热轧工字钢"
     std::string_view mark;                     // how its sizes are written to begin: "I", "无缝Φ"
     std::array<std::u32string_view, 5> words;  // how a typed size of it may begin
@@ -66,6 +68,8 @@ struct FamilyInfo {
 extern const std::array<FamilyInfo, 20> kFamilies;
 
 const FamilyInfo& Info(Family family);
+// The family a list file names by its key, or nullptr for a key this version does not know.
+const FamilyInfo* FamilyByKey(std::string_view key);
 
 // A typed size weighed by the family: its formula, or a look-up in its table.
 Weighing Weigh(const FamilyInfo& family, const TypedSize& typed);

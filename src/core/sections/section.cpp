@@ -220,12 +220,14 @@ std::array<double, 10> CheckeredThicknessValues() {
 }
 
 // The plate beneath the pattern: its faces and edges, the ribs not counted.
-std::optional<Section> WeighCheckeredPlate(double thick, double wide) {
-    if (!Valid(thick) || !Valid(wide)) return std::nullopt;
+std::optional<Section> WeighCheckeredPlate(double thick, double wide, std::string_view pattern) {
+    if (!Valid(thick) || !Valid(wide) || !IsCheckeredPattern(pattern)) return std::nullopt;
+    const bool usual = pattern == kCheckeredPattern;
     for (const CheckeredRow& row : kCheckeredRows) {
         if (TextToNumber(row.thickness) != thick) continue;
-        const double perSquareMetre = CheckeredAreaWeight(kCheckeredPattern, row.thickness);
-        return Make(Family::CheckeredPlate, Cat({"花纹板", Dims({thick, wide})}), kCheckeredTable,
+        const double perSquareMetre = CheckeredAreaWeight(pattern, row.thickness);
+        return Make(Family::CheckeredPlate, Cat({usual ? "" : pattern, "花纹板", Dims({thick, wide})}),
+                    usual ? kCheckeredTable : Cat({"花纹板表（", pattern, "）"}),
                     CheckeredMetreWeight(perSquareMetre, wide), {thick, wide},
                     {surface::Flat(wide, thick), thick * wide});
     }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/sections/bars.h"
+#include "core/sections/family.h"
 #include "core/sections/gb11263.h"
 #include "core/sections/gb6728.h"
 #include "core/sections/gb706.h"
@@ -12,29 +13,6 @@
 #include <vector>
 
 namespace tolvara::sections {
-
-enum class Family {
-    IBeam,           // 热轧工字钢      I20a
-    Channel,         // 热轧槽钢        [20a
-    EqualAngle,      // 热轧等边角钢    L50*4
-    UnequalAngle,    // 热轧不等边角钢  L100*63*6
-    HBeam,           // 热轧H型钢       HN400*200*8*13
-    WeldedH,         // 焊接H型钢       BH400*210*8*13
-    SplitTee,        // 剖分T型钢       TN200*200*8*13
-    SquareTube,      // 冷弯方管        □100*4
-    RectTube,        // 冷弯矩形管      □200*100*6
-    FlatBar,         // 扁钢            扁50*5
-    Plate,           // 钢板            -10*1500
-    CheckeredPlate,  // 花纹板          花纹板4.5*1500
-    RoundBar,        // 圆钢            Φ20
-    SquareBar,       // 方钢            方钢20
-    HexBar,          // 六角钢          六角20
-    OctBar,          // 八角钢          八角20
-    SeamlessPipe,    // 无缝钢管        无缝Φ114*4
-    WeldedPipe,      // 焊管            Φ114*4
-    Rebar,           // 钢筋            钢筋Φ20, HRB400Φ20
-    CSection,        // C型钢           C160*60*20*2.5
-};
 
 struct Section {
     Family family = Family::Plate;
@@ -99,8 +77,10 @@ std::optional<Section> WeighWeldedPipe(double d, double t);
 std::optional<Section> WeighWeldedH(double h, double b, double tw, double tf);
 // The calculator's lipped C (CSectionUnitWeight).
 std::optional<Section> WeighCSection(double h, double b, double c, double t);
-// The calculator's checkered plate table, pattern 菱形, thickness one of its rows.
-std::optional<Section> WeighCheckeredPlate(double thick, double wide);
+// The calculator's checkered plate table, thickness one of its rows. Quick entry knows
+// the pattern 菱形 alone; a plate of another pattern (扁豆形, 圆豆形) writes it before
+// its size: "扁豆形花纹板3*1250".
+std::optional<Section> WeighCheckeredPlate(double thick, double wide, std::string_view pattern = kCheckeredPattern);
 
 // Thicknesses of the checkered plate table, mm, in its order.
 std::array<double, 10> CheckeredThicknessValues();

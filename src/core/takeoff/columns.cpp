@@ -2,6 +2,7 @@
 
 #include "core/sections/section.h"
 #include "core/takeoff/format.h"
+#include "core/takeoff/section_rows.h"
 
 #include <algorithm>
 #include <charconv>
@@ -50,14 +51,22 @@ std::optional<std::string> EditFigure(std::string_view typed, Check check, doubl
 
 }  // namespace
 
+// A row typed by hand is what its 类型, 规格 and unit weight now name, or nothing known;
+// its figures stay as typed.
+namespace {
+void IdentifyAgain(Item& row) { row.section = IdentityOfText(row.kind, row.size, row.unit_weight); }
+}  // namespace
+
 std::optional<std::string> EditKind(const List&, std::string_view typed, Item& row) {
     if (Trimmed(typed).empty()) return "类型不能为空";
     row.kind = Trimmed(typed);
+    IdentifyAgain(row);
     return std::nullopt;
 }
 
 std::optional<std::string> EditSize(const List&, std::string_view typed, Item& row) {
     row.size = Trimmed(typed);
+    IdentifyAgain(row);
     return std::nullopt;
 }
 
@@ -80,7 +89,9 @@ std::optional<std::string> EditPieces(const List&, std::string_view typed, Item&
 
 // What is typed is the row's own unit weight; the list keeps it for steel.
 std::optional<std::string> EditUnitWeight(const List& list, std::string_view typed, Item& row) {
-    return EditFigure(typed, CheckUnitWeight, row.unit_weight, kSteelDensity / DensityOf(list, row.material));
+    auto problem = EditFigure(typed, CheckUnitWeight, row.unit_weight, kSteelDensity / DensityOf(list, row.material));
+    if (!problem) IdentifyAgain(row);
+    return problem;
 }
 
 std::optional<std::string> EditPrice(const List&, std::string_view typed, Item& row) {

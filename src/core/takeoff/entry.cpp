@@ -76,7 +76,7 @@ LineRow RowFromEntry(const sections::QuickEntry& entry, const List& list) {
         item.price = material->price;
     }
     item.note = entry.note;
-    TakeFaces(item, entry.section);
+    TakeSection(item, entry.section);
     if (auto problem = CheckFigures(item)) {
         row.error = *problem;
         return row;

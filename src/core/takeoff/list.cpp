@@ -1,10 +1,12 @@
 #include "core/takeoff/list.h"
 
+#include "core/sections/section.h"
 #include "core/takeoff/coating.h"
 #include "core/takeoff/format.h"
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <string_view>
 #include <tuple>
@@ -122,19 +124,49 @@ Totals ComputeTotals(const List& list) {
     return totals;
 }
 
+RowGroup GroupOf(const Item& row) {
+    if (row.section)
+        if (auto today = sections::SectionFor(*row.section))
+            return {row.section, std::move(today->kind), std::move(today->size), today->unitWeight};
+    return {std::nullopt, row.kind, row.size, row.unit_weight};
+}
+
+bool GroupLess(const RowGroup& a, const RowGroup& b) {
+    if (a.kind != b.kind) return NaturalLess(a.kind, b.kind);
+    if (a.size != b.size) return NaturalLess(a.size, b.size);
+    if (a.section.has_value() != b.section.has_value()) return a.section.has_value();
+    return a.section && *a.section < *b.section;
+}
+
 std::vector<SummaryRow> Summarize(const List& list) {
-    using Key = std::tuple<std::string_view, std::string_view, std::string_view>;
-    struct KeyLess {
-        bool operator()(const Key& a, const Key& b) const {
-            if (std::get<0>(a) != std::get<0>(b)) return NaturalLess(std::get<0>(a), std::get<0>(b));
-            if (std::get<1>(a) != std::get<1>(b)) return NaturalLess(std::get<1>(a), std::get<1>(b));
-            return NaturalLess(std::get<2>(a), std::get<2>(b));
+    // Today's name of each section the rows hold, looked up once; nothing for an
+    // identity that names none, whose rows go by their text.
+    struct Name {
+        std::string kind, size;
+    };
+    std::map<sections::SectionId, std::optional<Name>> names;
+    // Rows of one section, or of one text where the section is not known, and one material.
+    struct Key {
+        const sections::SectionId* section;
+        std::string_view kind, size, material;
+        bool operator<(const Key& o) const {
+            if (section != o.section) return std::less<>()(section, o.section);
+            return std::tie(kind, size, material) < std::tie(o.kind, o.size, o.material);
         }
     };
     const DensityTable density(list);
-    std::map<Key, SummaryRow, KeyLess> groups;
+    std::map<Key, SummaryRow> groups;
     for (const Item& item : list.items) {
-        SummaryRow& row = groups[Key{item.kind, item.size, item.material}];
+        const sections::SectionId* section = nullptr;
+        if (item.section) {
+            auto [it, fresh] = names.try_emplace(*item.section);
+            if (fresh)
+                if (auto today = sections::SectionFor(*item.section))
+                    it->second = Name{std::move(today->kind), std::move(today->size)};
+            if (it->second) section = &it->first;
+        }
+        SummaryRow& row =
+            groups[section ? Key{section, {}, {}, item.material} : Key{nullptr, item.kind, item.size, item.material}];
         const double weight = ItemWeight(item, density(item.material));
         row.length_m += item.length_mm * item.pieces / 1000;
         row.surface += ItemSurface(item);
@@ -143,12 +175,31 @@ std::vector<SummaryRow> Summarize(const List& list) {
     std::vector<SummaryRow> rows;
     rows.reserve(groups.size());
     for (auto& [key, row] : groups) {
-        row.kind = std::get<0>(key);
-        row.size = std::get<1>(key);
-        row.material = std::get<2>(key);
+        if (key.section) {
+            const Name& name = *names.at(*key.section);
+            row.kind = name.kind;
+            row.size = name.size;
+            row.section = *key.section;
+        } else {
+            row.kind = key.kind;
+            row.size = key.size;
+        }
+        row.material = key.material;
         rows.push_back(std::move(row));
     }
+    std::sort(rows.begin(), rows.end(), [](const SummaryRow& a, const SummaryRow& b) {
+        if (a.kind != b.kind) return NaturalLess(a.kind, b.kind);
+        if (a.size != b.size) return NaturalLess(a.size, b.size);
+        if (a.material != b.material) return NaturalLess(a.material, b.material);
+        if (a.section.has_value() != b.section.has_value()) return a.section.has_value();
+        return a.section && *a.section < *b.section;
+    });
     return rows;
+}
+
+std::size_t UnidentifiedRows(const List& list) {
+    return static_cast<std::size_t>(
+        std::count_if(list.items.begin(), list.items.end(), [](const Item& item) { return !item.section; }));
 }
 
 bool NaturalLess(std::string_view a, std::string_view b) {

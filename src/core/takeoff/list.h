@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/limits.h"
+#include "core/sections/identity.h"
 #include "core/takeoff/cutting_settings.h"
 
 #include <cstddef>
@@ -47,6 +48,11 @@ struct Item {
     // Its coating system: the index of one of List::coatings, kFollowsDefault or
     // kNotPainted. The file names the system.
     int coating = kFollowsDefault;
+    // What the row's section is, whichever way it came in (section_rows.h): the list
+    // groups and compares rows by it. Nothing where the row's text names no section the
+    // program knows (a light channel, a part typed by hand); such a row is grouped by
+    // its 类型 and 规格. It never changes what the row shows.
+    std::optional<sections::SectionId> section{};
     bool operator==(const Item&) const = default;
 };
 
@@ -125,17 +131,36 @@ struct Totals {
 // Sums of the unrounded row figures.
 Totals ComputeTotals(const List& list);
 
+// What a row is grouped with, in 汇总 and in cutting: its section, named as today's
+// catalogue names it and at the unit weight it prints, or, for a row whose section is
+// not known, its own 类型, 规格 and unit weight.
+struct RowGroup {
+    std::optional<sections::SectionId> section;
+    std::string kind, size;  // to show: "热轧等边角钢", "L50*4"
+    double unit_weight = 0;  // kg/m for steel of 7.85
+};
+RowGroup GroupOf(const Item& row);
+// Rows of one group are equivalent: by the texts shown (NaturalLess), then the known
+// sections before the unknown, then the identity. A strict weak ordering, so that
+// (group, material) can key a map, the material compared after it; the unit weight
+// takes no part.
+bool GroupLess(const RowGroup& a, const RowGroup& b);
+
 struct SummaryRow {
     std::string kind, size, material;
     double length_m = 0;  // Σ length_mm × pieces / 1000
     double pieces = 0;
-    double weight = 0;   // kg
-    double amount = 0;   // 元
-    double surface = 0;  // m²
+    double weight = 0;                             // kg
+    double amount = 0;                             // 元
+    double surface = 0;                            // m²
+    std::optional<sections::SectionId> section{};  // nothing: rows grouped by their text
 };
-// One row per (kind, size, material), ordered by kind, size, material, each in
-// NaturalLess order.
+// One row per group (GroupOf) and material: L50*4 from the calculator and typed is one
+// line, named by today's catalogue. Ordered by kind, size, material, each in
+// NaturalLess order (then as GroupLess orders groups of equal texts).
 std::vector<SummaryRow> Summarize(const List& list);
+// The rows whose section is not known, which 汇总 groups by their text.
+std::size_t UnidentifiedRows(const List& list);
 
 // Texts with their numbers compared by value: "50*4" < "100*8", "8*10" < "8*12",
 // "4.25" < "4.5"; everything else byte by byte. Texts equal in value but not in

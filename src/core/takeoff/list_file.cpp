@@ -1,9 +1,13 @@
 #include "core/takeoff/list_file.h"
 
 #include "core/files.h"
+#include "core/sections/families.h"
+#include "core/sections/identity.h"
+#include "core/sections/section.h"
 #include "core/takeoff/coating.h"
 #include "core/takeoff/cutting_settings.h"
 #include "core/takeoff/format.h"
+#include "core/takeoff/section_rows.h"
 #include "core/text/utf8.h"
 
 #include <nlohmann/json.hpp>
@@ -13,6 +17,8 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <map>
+#include <tuple>
 #include <unordered_set>
 #include <vector>
 
@@ -35,12 +41,13 @@ enum ItemKey {
     kArea,
     kTopFace,
     kCoating,
+    kSectionKey,
     kItemKeys
 };
 constexpr std::size_t kItemRequired = kSurfacePerMetre;
 constexpr std::array<std::string_view, kItemKeys> kItemKeyNames = {
-    "kind",  "size", "standard",      "unit_weight", "length_mm",   "pieces", "material",
-    "price", "note", "surface_per_m", "area_mm2",    "top_face_mm", "coating"};
+    "kind",  "size", "standard",      "unit_weight", "length_mm",   "pieces",  "material",
+    "price", "note", "surface_per_m", "area_mm2",    "top_face_mm", "coating", "section"};
 enum MaterialKey { kName, kDensity, kMaterialPrice, kMaterialKeys };
 constexpr std::array<std::string_view, kMaterialKeys> kMaterialKeyNames = {"name", "density", "price"};
 enum CoatingKey { kCoatingName, kCoats, kCoatingKeys };
@@ -56,6 +63,12 @@ constexpr std::array<std::string_view, kRootKeys> kRootKeyNames = {"format", "ve
                                                                    "items",  "coatings", "default_coating"};
 // Optional: how the sections are cut (cutting_settings.h).
 constexpr std::string_view kCuttingKey = "cutting";
+// A row's section: its family's key and numbers, and its word under the key of the
+// family's own (sections::WordKey). Every key is read, so that a word of the wrong
+// family is not mistaken for an unknown key.
+enum SectionKey { kFamily, kDims, kGrade, kPattern, kSectionKeys };
+constexpr std::array<std::string_view, kSectionKeys> kSectionKeyNames = {"family", "dims", "grade", "pattern"};
+constexpr std::size_t kSectionRequired = kGrade;
 
 }  // namespace
 
@@ -103,6 +116,30 @@ public:
 private:
     std::string& out_;
 };
+
+// On one line: {"family": "equal_angle", "dims": [50, 4]}, and the word where there is one.
+void AppendSection(std::string& out, const sections::SectionId& id) {
+    const sections::FamilyInfo& family = sections::Info(id.family);
+    out += "{";
+    AppendString(out, kSectionKeyNames[kFamily]);
+    out += ": ";
+    AppendString(out, family.key);
+    out += ", ";
+    AppendString(out, kSectionKeyNames[kDims]);
+    out += ": [";
+    for (std::size_t i = 0; i < family.idNumbers; ++i) {
+        if (i > 0) out += ", ";
+        AppendNumber(out, id.dims[i]);
+    }
+    out += "]";
+    if (!id.word.empty()) {
+        out += ", ";
+        AppendString(out, sections::WordKey(id.family));
+        out += ": ";
+        AppendString(out, id.word);
+    }
+    out += "}";
+}
 
 void WriteCoatings(JsonWriter& w, std::string& out, const List& list) {
     w.Key(kRootKeyNames[kCoatings], 2);
@@ -178,14 +215,21 @@ std::string WriteList(const List& list) {
         // A row names its system; "" for none, nothing where it follows the default.
         const bool coating = item.coating == kNotPainted ||
                              (item.coating >= 0 && static_cast<std::size_t>(item.coating) < list.coatings.size());
-        w.Text(kItemKeyNames[kNote], item.note, 6, !(surface || area || top || coating));
-        if (surface) w.Number(kItemKeyNames[kSurfacePerMetre], item.surface_per_m, 6, !(area || top || coating));
-        if (area) w.Number(kItemKeyNames[kArea], item.area_mm2, 6, !(top || coating));
-        if (top) w.Number(kItemKeyNames[kTopFace], item.top_face_mm, 6, !coating);
+        const bool section = item.section.has_value();
+        w.Text(kItemKeyNames[kNote], item.note, 6, !(surface || area || top || coating || section));
+        if (surface)
+            w.Number(kItemKeyNames[kSurfacePerMetre], item.surface_per_m, 6, !(area || top || coating || section));
+        if (area) w.Number(kItemKeyNames[kArea], item.area_mm2, 6, !(top || coating || section));
+        if (top) w.Number(kItemKeyNames[kTopFace], item.top_face_mm, 6, !(coating || section));
         if (coating)
             w.Text(kItemKeyNames[kCoating],
                    item.coating < 0 ? std::string_view() : list.coatings[static_cast<std::size_t>(item.coating)].name,
-                   6, true);
+                   6, !section);
+        if (section) {
+            w.Key(kItemKeyNames[kSectionKey], 6);
+            AppendSection(out, *item.section);
+            w.End(true);
+        }
         out += i + 1 < list.items.size() ? "    },\n" : "    }\n  ]";
     }
     w.End(!list.cutting);
@@ -335,6 +379,8 @@ private:
         kCoating,
         kCoats,
         kCoat,
+        kSection,
+        kSectionDims,
         kCapture,
         kSkip
     };
@@ -359,10 +405,18 @@ private:
     std::string MaterialWhere() const { return "第 " + std::to_string(materialNumber_) + " 种材质"; }
     std::string CoatingWhere() const { return "第 " + std::to_string(coatingNumber_) + " 个涂装体系"; }
     std::string CoatWhere() const { return CoatingWhere() + "第 " + std::to_string(coatNumber_) + " 层"; }
+    // 第 12 项的 "section.dims"
+    std::string SectionWhere(std::string_view key) const {
+        return ItemWhere(itemNumber_) + "的 " +
+               Quoted(std::string(kItemKeyNames[kSectionKey]) + "." + std::string(key));
+    }
     // Where the value just met belongs, as the message names it.
     std::string FieldWhere() const {
         switch (frames_.back()) {
         case Frame::kItem: return ItemWhere(itemNumber_) + "的 " + Quoted(key_) + " ";
+        case Frame::kSection: return SectionWhere(key_) + " ";
+        case Frame::kSectionDims:
+            return SectionWhere(kSectionKeyNames[kDims]) + " 第 " + std::to_string(section_.count) + " 个数";
         case Frame::kMaterial: return MaterialWhere() + "的 " + Quoted(key_) + " ";
         case Frame::kCoating: return CoatingWhere() + "的 " + Quoted(key_) + " ";
         case Frame::kCoat: return CoatWhere() + "的 " + Quoted(key_) + " ";
@@ -417,6 +471,8 @@ private:
         case Frame::kRoot: return RootValue(v);
         case Frame::kMaterial: return MaterialValue(v);
         case Frame::kItem: return ItemValue(v);
+        case Frame::kSection: return SectionValue(v);
+        case Frame::kSectionDims: return DimValue(v);
         case Frame::kCoating: return CoatingValue(v);
         case Frame::kCoat: return CoatValue(v);
         case Frame::kCapture: return FailField("不是有效的数字");  // the one scalar that reaches here
@@ -479,8 +535,31 @@ private:
         case kSurfacePerMetre: return TakeNumber(v, Field::kSurfacePerMetre, item_.surface_per_m);
         case kArea: return TakeNumber(v, Field::kSectionArea, item_.area_mm2);
         case kTopFace: return TakeNumber(v, Field::kTopFace, item_.top_face_mm);
+        case kSectionKey: return FailField("不是 JSON 对象");
         default: return TakeText(v, itemCoating_.emplace());
         }
+    }
+
+    bool SectionValue(const Scalar& v) {
+        const int k = IndexOf(kSectionKeyNames, key_);
+        if (k < 0) return true;
+        if (!Seen(sectionSeen_, k)) return false;
+        switch (k) {
+        case kFamily: return TakeText(v, section_.family);
+        case kDims: return FailField("不是 JSON 数组");
+        default: return TakeText(v, section_.words[static_cast<std::size_t>(k - kGrade)]);
+        }
+    }
+
+    // Each number of "dims" as a dimension: finite, above 0, at most the largest a size
+    // may have. Those past the most any family has are counted, not kept.
+    bool DimValue(const Scalar& v) {
+        ++section_.count;
+        if (v.type != Type::kNumber || !v.valid) return FailField("不是有效的数字");
+        if (!(v.number > 0)) return FailField("必须大于 0");
+        if (v.number > kLargestDimension) return FailField("不能大于 " + FormatCount(kLargestDimension) + " mm");
+        if (section_.count <= section_.dims.size()) section_.dims[section_.count - 1] = v.number;
+        return true;
     }
 
     bool CoatingValue(const Scalar& v) {
@@ -604,8 +683,26 @@ private:
                     go = Fail(CoatWhere() + "不是 JSON 对象");
                 }
                 break;
-            case Frame::kMaterial:
             case Frame::kItem:
+                if (IndexOf(kItemKeyNames, key_) == kSectionKey && object) {
+                    go = Seen(seen_, kSectionKey);
+                    next = Frame::kSection;
+                    section_ = SectionRead{};
+                    sectionSeen_ = 0;
+                } else {
+                    go = OnScalar({type});
+                }
+                break;
+            case Frame::kSection:
+                if (IndexOf(kSectionKeyNames, key_) == kDims && !object) {
+                    go = Seen(sectionSeen_, kDims);
+                    next = Frame::kSectionDims;
+                } else {
+                    go = OnScalar({type});
+                }
+                break;
+            case Frame::kSectionDims: go = DimValue({type}); break;
+            case Frame::kMaterial:
             case Frame::kCoat: go = OnScalar({type}); break;  // no key of theirs holds a container
             case Frame::kCapture: {
                 json* child = Place();
@@ -626,6 +723,7 @@ private:
         frames_.pop_back();
         if (done == Frame::kMaterial) return FinishMaterial();
         if (done == Frame::kItem) return FinishItem();
+        if (done == Frame::kSection) return FinishSection();
         if (done == Frame::kCoat) return FinishCoat();
         if (done == Frame::kCoating) return FinishCoating();
         if (done == Frame::kCapture) {
@@ -661,9 +759,71 @@ private:
         return true;
     }
 
+    // A family this version knows, with the count of numbers it takes, and its word under
+    // its own key: the row's identity where today's tables or formulas have that section.
+    // A newer program's family, a word of another family's key, or a size no table here
+    // lists leave the row to be found again from its text.
+    bool FinishSection() {
+        if (const auto key = Missing(kSectionKeyNames, sectionSeen_, kSectionRequired))
+            return Fail(ItemWhere(itemNumber_) + "的 " + Quoted(kItemKeyNames[kSectionKey]) + " 缺少 " + Quoted(*key));
+        const sections::FamilyInfo* family = sections::FamilyByKey(section_.family);
+        if (!family) return true;
+        if (section_.count != family->idNumbers)
+            return Fail(SectionWhere(kSectionKeyNames[kDims]) + " 须有 " + std::to_string(family->idNumbers) +
+                        " 个数（" + Quoted(family->key) + "），而不是 " + Grouped(section_.count) + " 个");
+        const std::string_view wordKey = sections::WordKey(family->family);
+        sections::SectionId id{family->family, section_.dims, {}};
+        for (int k = kGrade; k < kSectionKeys; ++k) {
+            if (!(sectionSeen_ & (1u << k))) continue;
+            if (kSectionKeyNames[static_cast<std::size_t>(k)] != wordKey) return true;
+            id.word = std::move(section_.words[static_cast<std::size_t>(k - kGrade)]);
+        }
+        if (error_) return true;
+        if (const auto it = known_.find(id); it != known_.end()) {
+            if (it->second) item_.section = std::move(id);
+            return true;
+        }
+        const bool names = sections::SectionFor(id).has_value();
+        if (known_.size() < kRemembered) known_.emplace(id, names);
+        if (names) item_.section = std::move(id);
+        return true;
+    }
+
+    // A row that does not name its section (every file before rows did) finds it again
+    // from its text, and with it its faces where it lacks them.
+    using Text = std::tuple<std::string, std::string, double>;  // kind, size, unit weight
+    struct Recognised {
+        sections::SectionId id;
+        double surface, area, top;
+    };
+    void FindAgain() {
+        Text text{item_.kind, item_.size, item_.unit_weight};
+        if (const auto it = recognised_.find(text); it != recognised_.end()) {
+            if (it->second) Take(*it->second);
+            return;
+        }
+        std::optional<Recognised> found;
+        if (const auto section = SectionOfText(item_.kind, item_.size, item_.unit_weight))
+            if (auto id = sections::IdentityOf(*section))
+                found = Recognised{std::move(*id), section->surfacePerMetre, section->area, section->topFace};
+        if (found) Take(*found);
+        if (recognised_.size() < kRemembered) recognised_.emplace(std::move(text), std::move(found));
+    }
+    void Take(const Recognised& found) {
+        item_.section = found.id;
+        // Only what the row's file could take back: a size of a formula may exceed it.
+        const auto fill = [](double& into, Field field, double value) {
+            if (into == 0 && !RangeProblem(field, value)) into = value;
+        };
+        fill(item_.surface_per_m, Field::kSurfacePerMetre, found.surface);
+        fill(item_.area_mm2, Field::kSectionArea, found.area);
+        fill(item_.top_face_mm, Field::kTopFace, found.top);
+    }
+
     bool FinishItem() {
         if (const auto key = Missing(kItemKeyNames, seen_, kItemRequired))
             return Fail(ItemWhere(itemNumber_) + "缺少 " + Quoted(*key));
+        if (!error_ && !item_.section) FindAgain();
         if (!error_) {
             // Its system is found by name once the whole file is read.
             if (itemCoating_) rowCoatings_.emplace_back(list_.items.size(), std::move(*itemCoating_));
@@ -709,7 +869,21 @@ private:
     List list_;
     Material material_;
     Item item_;
-    std::optional<std::string> itemCoating_;                        // the current row's "coating"
+    std::optional<std::string> itemCoating_;  // the current row's "coating"
+    // The current row's "section" as written, before its family is known.
+    struct SectionRead {
+        std::string family;
+        std::array<double, 4> dims{};
+        std::size_t count = 0;             // numbers in "dims"
+        std::array<std::string, 2> words;  // "grade", "pattern"
+    } section_;
+    unsigned sectionSeen_ = 0;  // keys met in the current row's section
+    // Lists hold few sections in many rows: each identity written, and each text of a row
+    // without one, is looked up once, up to a bound that keeps a hostile file's memory
+    // within its own size.
+    static constexpr std::size_t kRemembered = 4096;
+    std::map<sections::SectionId, bool> known_;  // whether the identity names a section
+    std::map<Text, std::optional<Recognised>> recognised_;
     std::vector<std::pair<std::size_t, std::string>> rowCoatings_;  // rows that name a system
     CoatingSystem coating_;
     Coat coat_;

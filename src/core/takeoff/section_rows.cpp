@@ -5,7 +5,11 @@
 #include "core/number.h"
 #include "core/pipe.h"
 #include "core/round_bar.h"
+#include "core/sections/families.h"
+#include "core/sections/identity.h"
+#include "core/sections/quick_entry.h"
 #include "core/sections/surface.h"
+#include "core/text/utf8.h"
 #include "core/weight.h"
 
 #include <algorithm>
@@ -69,7 +73,9 @@ std::optional<Section> RoundBar(std::string_view size, double weight) {
     return sections::WeighRoundBar(TextToNumber(row->key));
 }
 
-// The panel writes the height, width and thickness; the lip is what the weight leaves.
+// The panel writes the height, width and thickness; the lip is what the weight leaves,
+// as the field held it: the fewest decimals that weigh the same, so that the section is
+// the one quick entry reads from "C160*60*20*2.5".
 std::optional<Section> LippedC(std::string_view size, double weight) {
     if (!StartsWith(size, "C")) return std::nullopt;
     const auto d = Numbers(size.substr(1), 3);
@@ -78,8 +84,15 @@ std::optional<Section> LippedC(std::string_view size, double weight) {
     if (!(t > 0)) return std::nullopt;
     const double area = weight * 1e9 / 7850 / 1000;
     const double lip = ((area + 4 * t * t) / t - h - 2 * b) / 2;
-    const auto again = CSectionUnitWeight(h, b, lip, t);
-    if (!again || std::fabs(*again - weight) > 1e-9 * weight) return std::nullopt;
+    const auto same = [&](double c) {
+        const auto again = CSectionUnitWeight(h, b, c, t);
+        return again && std::fabs(*again - weight) <= 1e-9 * weight;
+    };
+    if (!same(lip)) return std::nullopt;
+    for (double scale = 1; scale <= 1e6; scale *= 10) {
+        const double typed = std::round(lip * scale) / scale;
+        if (same(typed)) return sections::WeighCSection(h, b, typed, t);
+    }
     return sections::WeighCSection(h, b, lip, t);
 }
 
@@ -115,24 +128,32 @@ std::optional<Section> UnequalAngle(std::string_view size, double weight) {
 
 // The old H table is of an older edition, its root radii larger than today's (its
 // weights up to 4 percent above): its outline with the radius its own weight gives by
-// the standard's area, t1(h − 2t2) + 2b·t2 + 0.858r².
+// the standard's area, t1(h − 2t2) + 2b·t2 + 0.858r². The section is today's row of
+// the same plates, with those faces.
 std::optional<Section> HSection(std::string_view size, double weight) {
     const auto d = Numbers(size, 4);
     if (!d) return std::nullopt;
     const double h = (*d)[0], b = (*d)[1], t1 = (*d)[2], t2 = (*d)[3];
-    auto beam = sections::WeighWeldedH(h, b, t1, t2);
-    if (!beam) return std::nullopt;
+    const auto plates = sections::WeighWeldedH(h, b, t1, t2);
+    if (!plates) return std::nullopt;
     const double area = weight * 1e9 / 7850 / 1000;
-    const double squared = (area - beam->area) / (4 - std::numbers::pi);
+    const double squared = (area - plates->area) / (4 - std::numbers::pi);
     if (squared < 0 || squared > 9 * t2 * t2) return std::nullopt;
     const double r = std::sqrt(squared);
-    beam->surfacePerMetre = sections::surface::HSection(h, b, t1, r);
-    beam->area = area;
+    // Every size of the old table is in today's; one that were not keeps its faces and
+    // no identity (IdentityOf finds no row).
+    Section beam = *plates;
+    if (auto today = sections::SectionFor({sections::Family::HBeam, {h, b, t1, t2}, {}})) beam = std::move(*today);
+    beam.family = sections::Family::HBeam;
+    beam.surfacePerMetre = sections::surface::HSection(h, b, t1, r);
+    beam.area = area;
+    beam.topFace = b;
     return beam;
 }
 
-// " 3.0mm *1250mm": the thickness as its list writes it, then the width. The plate
-// under the pattern, as every checkered plate is weighed.
+// " 3.0mm *1250mm": the thickness as its list writes it, then the width; the pattern
+// before 花纹板 in the type. The plate under the pattern, as every checkered plate is
+// weighed.
 std::optional<Section> Checkered(std::string_view kind, std::string_view size, double weight) {
     constexpr std::string_view suffix = "花纹板";
     if (kind.size() < suffix.size() || kind.substr(kind.size() - suffix.size()) != suffix) return std::nullopt;
@@ -142,7 +163,47 @@ std::optional<Section> Checkered(std::string_view kind, std::string_view size, d
     const std::string_view thickness = size.substr(0, star);
     const double wide = TextToNumber(size.substr(star + 1));
     if (CheckeredMetreWeight(CheckeredAreaWeight(pattern, thickness), wide) != weight) return std::nullopt;
-    return sections::WeighPlate(TextToNumber(thickness), wide);
+    return sections::WeighCheckeredPlate(TextToNumber(thickness), wide, pattern);
+}
+
+// The worksheet's beam by its text alone: "H400*200*8*13", with " 焊脚8" where its four
+// fillet welds are counted in its weight.
+std::optional<Section> Worksheet(std::string_view kind, std::string_view size, double weight) {
+    if (kind != sections::KindName(sections::Family::WeldedH) || !StartsWith(size, "H")) return std::nullopt;
+    std::string_view plates = size.substr(1);
+    double welds = 0;
+    if (const std::size_t at = plates.find(" 焊脚"); at != std::string_view::npos) {
+        const double leg = TextToNumber(plates.substr(at + std::string_view(" 焊脚").size()));
+        welds = 4 * leg * leg / 2 * 7850 / 1e6;
+        plates = plates.substr(0, at);
+    }
+    const auto d = Numbers(plates, 4);
+    if (!d) return std::nullopt;
+    auto beam = WorksheetSection(size, (*d)[2], (*d)[3]);
+    if (!beam || !(weight == 0 || Close(weight, beam->unitWeight + welds))) return std::nullopt;
+    return beam;
+}
+
+// A word of the family's that names it as a type would ("角钢", "方管"), not a mark ("L").
+bool NamesFamily(std::string_view kind, const sections::FamilyInfo& family) {
+    if (kind == family.kind) return true;
+    for (std::u32string_view word : family.words) {
+        const std::string name = text::ToUtf8(word);
+        if (!word.empty() && word.front() > 0x7f && kind == name) return true;
+    }
+    return false;
+}
+
+// A size as quick entry writes it ("L50*4", "HN400*200*8*13"), the size alone, under the
+// type of its family or one of its names.
+std::optional<Section> Typed(std::string_view kind, std::string_view size, double weight) {
+    const sections::QuickEntryResult read = sections::ParseQuickEntry(size, {});
+    if (!read) return std::nullopt;
+    const sections::QuickEntry& entry = *read.entry;
+    if (entry.length || entry.pieces || entry.material || !entry.note.empty()) return std::nullopt;
+    if (!NamesFamily(kind, sections::Info(entry.section.family))) return std::nullopt;
+    if (weight != 0 && !Close(weight, entry.section.unitWeight)) return std::nullopt;
+    return entry.section;
 }
 
 }  // namespace
@@ -151,6 +212,22 @@ void TakeFaces(Item& row, const sections::Section& section) {
     row.surface_per_m = section.surfacePerMetre;
     row.area_mm2 = section.area;
     row.top_face_mm = section.topFace;
+}
+
+void TakeSection(Item& row, const sections::Section& section) {
+    TakeFaces(row, section);
+    row.section = sections::IdentityOf(section);
+}
+
+std::optional<sections::Section> SectionOfText(std::string_view kind, std::string_view size, double unitWeight) {
+    if (auto section = CalculatorSection(kind, size, unitWeight)) return section;
+    if (auto section = Worksheet(kind, size, unitWeight)) return section;
+    return Typed(kind, size, unitWeight);
+}
+
+std::optional<sections::SectionId> IdentityOfText(std::string_view kind, std::string_view size, double unitWeight) {
+    const auto section = SectionOfText(kind, size, unitWeight);
+    return section ? sections::IdentityOf(*section) : std::nullopt;
 }
 
 std::optional<sections::Section> CalculatorSection(std::string_view kind, std::string_view size, double unitWeight) {

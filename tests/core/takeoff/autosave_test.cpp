@@ -9,6 +9,7 @@ List Sample() {
     List list = NewList();
     list.project = "二号厂房";
     list.items.push_back({"等边角钢", "50*4", "GB 9787-88", 3.059, 6000, 10, "碳钢", 4500, "屋面 \"支撑\"\n第二行"});
+    list.items.back().section = tolvara::sections::SectionId{tolvara::sections::Family::EqualAngle, {50, 4}, {}};
     return list;
 }
 }  // namespace

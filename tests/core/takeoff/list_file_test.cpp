@@ -6,6 +6,7 @@
 
 #include "core/takeoff/coating.h"
 #include "core/takeoff/format.h"
+#include "core/takeoff/section_rows.h"
 
 #include <bit>
 #include <cstdint>
@@ -39,6 +40,13 @@ void ExpectSameList(const List& a, const List& b) {
         ExpectSameBits(a.items[i].pieces, b.items[i].pieces, "pieces");
         ExpectSameBits(a.items[i].price, b.items[i].price, "price");
     }
+}
+
+// The rows with the identities the program gives them as they come in: a row without
+// one is found again from its text when read.
+List Identified(List list) {
+    for (Item& row : list.items) row.section = IdentityOfText(row.kind, row.size, row.unit_weight);
+    return list;
 }
 
 List ReadOk(std::string_view bytes) {
@@ -118,6 +126,7 @@ TEST(ListFile, RoundTripKeepsEveryValueExactly) {
         {"x", "y", "z", 1e6, 5e-324, 4.9406564584124654e-300, "铝", 123456.789e-3, "😀"},
         {"整数", "9007199254740993", "", 123456.789, 9007199.254740993, 999999999.9999999, "紫铜", 0, ""},
     };
+    list = Identified(std::move(list));
     const std::string text = WriteList(list);
     const List back = ReadOk(text);
     ExpectSameList(list, back);
@@ -254,6 +263,7 @@ TEST(ListFile, CoatingsAndSurfacesRoundTrip) {
     list.items = {{"热轧H型钢", "HN400*200*8*13", "GB/T 11263-2024", 65.4, 6000, 2, "碳钢", 0, "", 1.56, 8337, 200, 1},
                   {"钢板", "-10*200", "按尺寸计算", 15.7, 1000, 1, "碳钢", 0, "", 0.42, 2000, 0, kNotPainted},
                   {"构件", "", "手工录入", 1, 1000, 1, "碳钢", 0, ""}};
+    list = Identified(std::move(list));
     const std::string text = WriteList(list);
     EXPECT_EQ(text, R"({
   "format": "tolvara-list",
@@ -309,7 +319,8 @@ TEST(ListFile, CoatingsAndSurfacesRoundTrip) {
       "surface_per_m": 1.56,
       "area_mm2": 8337,
       "top_face_mm": 200,
-      "coating": "防火"
+      "coating": "防火",
+      "section": {"family": "h_beam", "dims": [400, 200, 8, 13]}
     },
     {
       "kind": "钢板",
@@ -482,7 +493,7 @@ TEST(ListFile, TheDocumentedExampleReads) {
     EXPECT_EQ(FormatKg(ItemWeight(list, list.items[1])), "297.375");
     EXPECT_EQ(FormatYuan(ItemAmount(list, list.items[1])), "5,352.75");
     EXPECT_EQ(TotalsLine(ComputeTotals(list)),
-              "共 2 项，12.5 件，总重 480.915 kg（0.481 t），金额 ¥ 6,178.68，表面积 0.000 m²（2 项面积未知）");
+              "共 2 项，12.5 件，总重 480.915 kg（0.481 t），金额 ¥ 6,178.68，表面积 11.820 m²（1 项面积未知）");
 
     // The second example: surfaces and coating systems, its figures as the page works them out.
     const std::size_t second = page.find("```json\n", end);
@@ -514,6 +525,7 @@ TEST(ListFile, KeepsHowTheSectionsAreCut) {
     settings.trim_mm = 10;
     settings.groups.push_back({"等边角钢", "50*4", "碳钢", {{6000, 4, std::nullopt}}, {{2400, 3}}});
     list.cutting = settings;
+    list = Identified(std::move(list));
     const std::string text = WriteList(list);
     EXPECT_NE(text.find("\n  \"cutting\": {\n    \"groups\": ["), std::string::npos) << text;
     const List back = ReadOk(text);
@@ -544,4 +556,140 @@ TEST(ListFile, KeepsHowTheSectionsAreCut) {
     EXPECT_EQ(ReadOk(doc.dump()).cutting->kerf_mm, 2);
     const std::string twice = doc.dump();
     EXPECT_EQ(ReadError(twice.substr(0, twice.size() - 1) + ",\"cutting\":{}}"), f + "的 \"cutting\" 重复出现");
+}
+
+// A row's section is written with it and read back as it was, its word included.
+TEST(ListFile, RowsKeepTheirSection) {
+    List list = NewList();
+    list.items = {{"等边角钢", "50*4", "GB 9787-88", 3.059, 6000, 10, "碳钢", 0, ""},
+                  {"钢筋", "HRB400Φ20", "GB/T 1499.2-2018", 2.47, 9000, 100, "碳钢", 0, ""},
+                  {"扁豆形花纹板", " 3.0mm *1250mm", "", 30.5, 2000, 1, "碳钢", 0, ""},
+                  {"构件", "支架", "手工录入", 12, 1000, 1, "碳钢", 0, ""}};
+    list = Identified(std::move(list));
+    const std::string text = WriteList(list);
+    for (const char* line : {R"("section": {"family": "equal_angle", "dims": [50, 4]})",
+                             R"("section": {"family": "rebar", "dims": [20], "grade": "HRB400"})",
+                             R"("section": {"family": "checkered_plate", "dims": [3, 1250], "pattern": "扁豆形"})"})
+        EXPECT_NE(text.find(line), std::string::npos) << line;
+    EXPECT_EQ(text.find("\"section\"", text.find("支架")), std::string::npos);  // none known, none written
+    const List back = ReadOk(text);
+    ExpectSameList(list, back);
+    EXPECT_EQ(WriteList(back), text);
+}
+
+TEST(ListFile, RefusesABadSection) {
+    const std::string f = "文件 \"a.tolvara\" 第 12 项";
+    const json angle = {{"family", "equal_angle"}, {"dims", {50, 4}}};
+    const auto with = [&](const char* key, json value) {
+        json s = angle;
+        s[key] = std::move(value);
+        return s;
+    };
+    const struct {
+        json section;
+        std::string message;
+    } cases[] = {
+        {5, "的 \"section\" 不是 JSON 对象"},
+        {json::array({angle}), "的 \"section\" 不是 JSON 对象"},
+        {nullptr, "的 \"section\" 不是 JSON 对象"},
+        {json::object(), "的 \"section\" 缺少 \"family\""},
+        {{{"family", "equal_angle"}}, "的 \"section\" 缺少 \"dims\""},
+        {with("family", 5), "的 \"section.family\" 不是文本"},
+        {with("dims", "50*4"), "的 \"section.dims\" 不是 JSON 数组"},
+        {with("dims", {{"b", 50}}), "的 \"section.dims\" 不是 JSON 数组"},
+        {with("dims", {50, "4"}), "的 \"section.dims\" 第 2 个数不是有效的数字"},
+        {with("dims", {50, {4}}), "的 \"section.dims\" 第 2 个数不是有效的数字"},
+        {with("dims", {50, nullptr}), "的 \"section.dims\" 第 2 个数不是有效的数字"},
+        {with("dims", {50, -4}), "的 \"section.dims\" 第 2 个数必须大于 0"},
+        {with("dims", {0, 4}), "的 \"section.dims\" 第 1 个数必须大于 0"},
+        {with("dims", {1e6, 4}), "的 \"section.dims\" 第 1 个数不能大于 100,000 mm"},
+        {with("dims", {50, 4, 4}), "的 \"section.dims\" 须有 2 个数（\"equal_angle\"），而不是 3 个"},
+        {with("dims", json::array()), "的 \"section.dims\" 须有 2 个数（\"equal_angle\"），而不是 0 个"},
+        {with("grade", 400), "的 \"section.grade\" 不是文本"},
+        {with("pattern", json::array()), "的 \"section.pattern\" 不是文本"},
+        // Checked before its family is known: a newer program writes numbers too.
+        {{{"family", "z_section"}, {"dims", {-1}}}, "的 \"section.dims\" 第 1 个数必须大于 0"},
+    };
+    for (const auto& c : cases) {
+        json doc = ValidDocument();
+        doc["items"][11]["section"] = c.section;
+        EXPECT_EQ(ReadError(doc.dump()), f + c.message) << c.section.dump();
+    }
+    // A key met twice is refused, as everywhere in the file.
+    json doc = ValidDocument();
+    doc["items"][11]["section"] = angle;
+    std::string text = doc.dump();
+    text.replace(text.find("\"dims\":[50,4]"), 13, "\"dims\":[50,4],\"dims\":[50,4]");
+    EXPECT_EQ(ReadError(text), f + "的 \"section.dims\" 重复出现");
+}
+
+// A section this version does not name (a newer program's family, a size of a newer
+// table, a word of another family) is set aside, and the row found from its text;
+// keys inside it that this version does not read are skipped.
+TEST(ListFile, ASectionItDoesNotKnowIsFoundAgainFromTheText) {
+    const json sections[] = {
+        {{"family", "z_section"}, {"dims", {200, 70, 20, 2.5, 1}}},
+        {{"family", "equal_angle"}, {"dims", {51, 4}}},
+        {{"family", "plate"}, {"dims", {4, 50}}, {"grade", "HRB400"}},
+        {{"family", "equal_angle"}, {"dims", {50, 4}}, {"edition", 2030}, {"rows", {{{"a", 1}}}}},
+    };
+    for (const json& section : sections) {
+        json doc = ValidDocument();
+        doc["items"][11]["section"] = section;
+        const List list = ReadOk(doc.dump());
+        ASSERT_TRUE(list.items[11].section) << section.dump();
+        EXPECT_EQ(tolvara::sections::KeyText(*list.items[11].section), "equal_angle:50*4") << section.dump();
+    }
+}
+
+// Every file saved before rows named their section: each row finds it from its text
+// and takes its faces where it has none; 汇总 then has one line per section, named as
+// today's tables name it, and the rows it cannot place by their text.
+TEST(ListFile, AnOlderFileGainsItsSectionsAndTheirAreas) {
+    json doc = ValidDocument();
+    const auto row = [](const char* kind, const char* size, double weight, double pieces) {
+        return json{{"kind", kind},          {"size", size},      {"standard", ""},
+                    {"unit_weight", weight}, {"length_mm", 6000}, {"pieces", pieces},
+                    {"material", "碳钢"},    {"price", 0},        {"note", ""}};
+    };
+    doc["items"] = {row("热轧H型钢", "HN400*200*8*13", 66, 2),    // as quick entry wrote it, at the 2017 weight
+                    row("冷弯方管", "□100*4", 11.73, 8),          //
+                    row("等边角钢", "50*4", 3.059, 10),           // the calculator's
+                    row("热轧等边角钢", "L50*4", 3.06, 3),        // typed
+                    row("构件", "支架", 12, 1),                   // by hand
+                    row("轻型槽钢 20#", "200*76*5.2", 18.4, 1)};  // no table of today gives its flange
+    doc["items"][2]["surface_per_m"] = 0.2;                       // a figure of its own stays
+    const List list = ReadOk(doc.dump());
+
+    const auto tube = tolvara::sections::SectionFor({tolvara::sections::Family::SquareTube, {100, 4}, {}});
+    ASSERT_TRUE(tube);
+    const struct {
+        const char* key;
+        double surface, area, top;
+    } expected[] = {
+        {"h_beam:400*200*8*13", 1.56, 8337, 200},
+        {"square_tube:100*4", tube->surfacePerMetre, tube->area, 100},
+        {"equal_angle:50*4", 0.2, 389.7, 0},
+        {"equal_angle:50*4", 0.197, 389.7, 0},
+        {nullptr, 0, 0, 0},
+        {nullptr, 0, 0, 0},
+    };
+    ASSERT_EQ(list.items.size(), std::size(expected));
+    for (std::size_t i = 0; i < list.items.size(); ++i) {
+        SCOPED_TRACE(i);
+        const Item& item = list.items[i];
+        EXPECT_EQ(item.section ? tolvara::sections::KeyText(*item.section) : "",
+                  expected[i].key ? expected[i].key : "");
+        EXPECT_DOUBLE_EQ(item.surface_per_m, expected[i].surface);
+        EXPECT_DOUBLE_EQ(item.area_mm2, expected[i].area);
+        EXPECT_DOUBLE_EQ(item.top_face_mm, expected[i].top);
+    }
+
+    const std::vector<SummaryRow> summary = Summarize(list);
+    std::vector<std::string> lines;
+    for (const SummaryRow& s : summary)
+        lines.push_back(s.kind + " " + s.size + " " + FormatCount(s.pieces) + (s.section ? "" : " ?"));
+    EXPECT_EQ(lines, (std::vector<std::string>{"冷弯方管 □100*4 8", "构件 支架 1 ?", "热轧H型钢 HN400*200*8*13 2",
+                                               "热轧等边角钢 L50*4 13", "轻型槽钢 20# 200*76*5.2 1 ?"}));
+    EXPECT_EQ(UnidentifiedRows(list), 2u);
 }

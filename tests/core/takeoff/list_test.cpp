@@ -1,5 +1,7 @@
 #include "core/takeoff/list.h"
+#include "core/takeoff/entry.h"
 #include "core/takeoff/format.h"
+#include "core/takeoff/section_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -170,6 +172,42 @@ TEST(Summary, OneRowPerKindSizeAndMaterialInNaturalOrder) {
         EXPECT_EQ(FormatKg(rows[i].weight), expected[i].weight);
         EXPECT_EQ(FormatYuan(rows[i].amount), expected[i].amount);
     }
+}
+
+// L50*4 from the calculator and typed is one section: one line per material, named as
+// today's table names it; the cutting planner's group says the same, at the table's
+// unit weight, and a row whose section is not known goes by its own text and weight.
+TEST(Summary, OneLinePerSectionWhicheverWayItCameIn) {
+    Item calculator = Row("等边角钢", "50*4", 3.059, 6000, 10, "碳钢", 4000);
+    TakeSection(calculator, *CalculatorSection(calculator.kind, calculator.size, calculator.unit_weight));
+    List list = WithItems({calculator});
+    for (const char* line : {"L50*4 3500 3", "L50*4 6000 1 304"}) list.items.push_back(*RowFromLine(line, list).item);
+    list.items.push_back(Row("构件", "L50*4", 3.06, 1000, 2, "碳钢"));  // by hand: its text only
+
+    const std::vector<SummaryRow> rows = Summarize(list);
+    std::vector<std::string> lines;
+    for (const SummaryRow& r : rows)
+        lines.push_back(r.kind + " " + r.size + " " + r.material + " " + FormatCount(r.pieces) + " " +
+                        FormatKg(r.weight));
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "构件 L50*4 碳钢 2 6.120",
+                         "热轧等边角钢 L50*4 不锈钢 304 1 18.547",  // 3.06 × 7.93 / 7.85 × 6
+                         "热轧等边角钢 L50*4 碳钢 13 215.670",      // each row at its own weight: 183.54 + 32.13
+                     }));
+
+    const RowGroup group = GroupOf(list.items[0]);
+    EXPECT_EQ(group.kind, "热轧等边角钢");
+    EXPECT_EQ(group.size, "L50*4");
+    EXPECT_EQ(group.unit_weight, 3.06);
+    const RowGroup typed = GroupOf(list.items[1]), byHand = GroupOf(list.items[3]);
+    EXPECT_FALSE(GroupLess(group, typed) || GroupLess(typed, group));
+    EXPECT_FALSE(byHand.section);
+    EXPECT_EQ(byHand.unit_weight, 3.06);
+    EXPECT_TRUE(GroupLess(byHand, group));  // 构件 before 热轧…, by the texts shown
+    // Equal texts: the known section first, then the unknown.
+    RowGroup lookalike = byHand;
+    lookalike.kind = group.kind;
+    EXPECT_TRUE(GroupLess(group, lookalike) && !GroupLess(lookalike, group));
 }
 
 TEST(NaturalOrder, ComparesNumbersByValue) {
