@@ -40,8 +40,9 @@ namespace {
 constexpr std::string_view kUsageText =
     "用法：\n"
     "  tolvara                          启动计算器\n"
-    "  tolvara export 输入.tolvara 输出.csv|输出.xlsx|输出.pdf\n"
-    "                                   把材料清单导出为 CSV、Excel 工作簿或 PDF（按扩展名）\n"
+    "  tolvara export 输入.tolvara 输出.csv|输出.xlsx|输出.pdf [--page A4|A3] [--orientation portrait|landscape]\n"
+    "                                   把材料清单导出为 CSV、Excel 工作簿或 PDF（按扩展名）；PDF 默认 A4，\n"
+    "                                   表格放不下时自动横排\n"
     "  tolvara weigh 规格 [--length 毫米] [--pieces 件数] [--material 材质] [--json]\n"
     "                                   一个规格的单重与每米外表面积，给出长度时还有总重与表面积；\n"
     "                                   规格按快速录入的写法，\n"
@@ -53,17 +54,51 @@ constexpr std::string_view kUsageText =
     "\n"
     "退出码：0 成功；1 文件无法读取或写入，或规格无法识别、不在标准中；2 用法错误。\n";
 
+// "CSV 文件（.csv）、Excel 工作簿（.xlsx）、PDF 文件（.pdf）": what export writes.
+std::string FormatsText() {
+    std::string out;
+    for (const exports::FormatInfo& f : exports::kFormats)
+        out += (out.empty() ? "" : "、") + std::string(f.name) + "（." + std::string(f.extension) + "）";
+    return out;
+}
+
 int Export(const std::vector<std::string>& args) {
-    if (args.size() != 3) return Usage("export 需要一个输入文件和一个输出文件");
-    const std::string& in = args[1];
-    const std::string& out = args[2];
+    std::vector<std::string> files;
+    exports::PageOptions page;
+    bool pageGiven = false;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--json") return Usage("export 没有 JSON 格式；可导出为 " + FormatsText() + "，按输出文件的扩展名");
+        if (a == "--page" || a == "--orientation") {
+            if (i + 1 >= args.size()) return Usage(a + " 需要一个值");
+            const std::string& v = args[++i];
+            pageGiven = true;
+            if (a == "--page" && (v == "A4" || v == "a4"))
+                page.size = exports::PaperSize::kA4;
+            else if (a == "--page" && (v == "A3" || v == "a3"))
+                page.size = exports::PaperSize::kA3;
+            else if (a == "--orientation" && v == "portrait")
+                page.orientation = exports::Orientation::kPortrait;
+            else if (a == "--orientation" && v == "landscape")
+                page.orientation = exports::Orientation::kLandscape;
+            else
+                return Usage("无法识别 " + a + " 的值“" + v + "”（--page A4|A3，--orientation portrait|landscape）");
+            continue;
+        }
+        if (a.starts_with("--")) return Usage("未知的选项“" + a + "”");
+        files.push_back(a);
+    }
+    if (files.size() != 2) return Usage("export 需要一个输入文件和一个输出文件");
+    const std::string& in = files[0];
+    const std::string& out = files[1];
     const exports::FormatInfo* format = exports::ForPath(out);
-    if (!format) return Usage("输出文件的扩展名须为 .csv、.xlsx 或 .pdf");
+    if (!format) return Usage("输出文件的扩展名须为 .csv、.xlsx 或 .pdf：可导出为 " + FormatsText());
+    if (pageGiven && format->format != exports::Format::kPdf) return Usage("--page 和 --orientation 只用于 PDF");
     takeoff::ReadResult read = takeoff::OpenListFile(in);
     if (!read.list) return Failed(read.error);
     const std::string date = text::ToUtf8(QDate::currentDate().toString(Qt::ISODate));
     const std::unique_ptr<QGuiApplication> app = format->needsFonts ? PaintingApplication() : nullptr;
-    if (auto failed = exports::Export(*read.list, out, format->format, date)) return Failed(*failed);
+    if (auto failed = exports::Export(*read.list, out, format->format, date, {}, page)) return Failed(*failed);
     return kDone;
 }
 
@@ -111,6 +146,7 @@ nlohmann::ordered_json Number(double value) {
 
 std::string Json(const Weighed& w) {
     nlohmann::ordered_json out;
+    if (!w.entry.mark.empty()) out["mark"] = w.entry.mark;
     out["kind"] = w.entry.section.kind;
     out["size"] = w.entry.section.size;
     out["standard"] = w.entry.section.standard;
@@ -132,8 +168,9 @@ std::string Json(const Weighed& w) {
 
 std::string Text(const Weighed& w) {
     const sections::Section& s = w.entry.section;
-    std::string out = "类型：" + s.kind + "\n规格：" + s.size + "\n标准：" + s.standard + "\n单重：" +
-                      NumberToText(s.unitWeight) + " kg/m\n";
+    std::string out = (w.entry.mark.empty() ? std::string() : "编号：" + w.entry.mark + "\n") + "类型：" + s.kind +
+                      "\n规格：" + s.size + "\n标准：" + s.standard + "\n单重：" + NumberToText(s.unitWeight) +
+                      " kg/m\n";
     if (s.surfacePerMetre > 0) out += "每米面积：" + NumberToText(PerMetre(s.surfacePerMetre)) + " m²/m\n";
     if (w.entry.length) {
         out +=

@@ -21,6 +21,11 @@ std::optional<std::string> WritePlanCsv(const cutting::Plan& plan, const std::st
     return files::WriteAtomically(path, cutting::PlanCsv(plan));
 }
 
+std::optional<std::string> WriteListPdf(const takeoff::List& list, const std::string& path, const std::string& date,
+                                        const Progress& progress) {
+    return WritePdf(list, path, date, progress);
+}
+
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 }  // namespace
@@ -28,7 +33,7 @@ char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + '
 const std::array<FormatInfo, 3> kFormats{{
     {Format::kCsv, "csv", "CSV 文件", WriteCsv, false},
     {Format::kXlsx, "xlsx", "Excel 工作簿", modules::xlsx::WriteXlsx, false},
-    {Format::kPdf, "pdf", "PDF 文件", WritePdf, true},
+    {Format::kPdf, "pdf", "PDF 文件", WriteListPdf, true},
 }};
 
 const FormatInfo& Info(Format format) { return kFormats[static_cast<std::size_t>(format)]; }
@@ -45,8 +50,10 @@ const FormatInfo* ForPath(std::string_view path) {
 }
 
 std::optional<std::string> Export(const takeoff::List& list, const std::string& path, Format format,
-                                  const std::string& date, const Progress& progress) {
-    if (auto reason = Info(format).write(list, path, date, progress))
+                                  const std::string& date, const Progress& progress, const PageOptions& page) {
+    const auto reason =
+        format == Format::kPdf ? WritePdf(list, path, date, progress, page) : Info(format).write(list, path, date, progress);
+    if (reason)
         return *reason == kCancelled ? *reason : "无法导出“" + path + "”：" + *reason;
     return std::nullopt;
 }

@@ -6,6 +6,7 @@
 #include "core/cutting/plan.h"
 #include "core/progress.h"
 #include "core/takeoff/list.h"
+#include "exports/list_printer.h"
 
 #include <array>
 #include <optional>
@@ -36,7 +37,7 @@ const FormatInfo* ForPath(std::string_view path);
 // The list exported at path: nothing on success, else the message for the user,
 // naming the file once: "无法导出“…”：…", or kCancelled as it is.
 std::optional<std::string> Export(const takeoff::List& list, const std::string& path, Format format,
-                                  const std::string& date, const Progress& progress = {});
+                                  const std::string& date, const Progress& progress = {}, const PageOptions& page = {});
 
 // A cutting plan's formats: CSV, a workbook (下料单, 采购单) and a PDF with the bars drawn.
 struct PlanFormatInfo {

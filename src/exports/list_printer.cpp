@@ -27,6 +27,8 @@ using text::FromUtf8;
 
 namespace {
 
+constexpr qreal kBodyPoints = 7.5;
+
 // Texts as glyphs, laid out once: a list repeats its texts down the rows, and its
 // figures are ASCII, whose glyphs are looked up one character at a time. A page's
 // glyphs are drawn as one run: that skips the shaping drawText would do for every
@@ -108,7 +110,10 @@ struct Grid {
     std::vector<bool> yields;    // a long text that gives way first where the page is too narrow
     std::vector<bool> ifFilled;  // printed only where some row fills it
     std::vector<Cells> rows;
-    std::vector<QRect> columns;  // worked out for the page
+    std::vector<QRect> columns;   // worked out for the page
+    std::vector<double> natural;  // each column's widest cell, with its padding
+    std::vector<int> heights;     // each row's lines, its cells wrapped to the columns
+    int headerHeight = 1;
 
     template <typename Row, std::size_t N>
     explicit Grid(const std::array<Column<Row>, N>& table) {
@@ -159,14 +164,39 @@ struct Line {
     std::size_t row = 0;
     QString text{};
     bool bold = false;
+    // Lines of text it takes: a row whose cells wrap takes more than one.
+    int Height() const {
+        if (kind == kRow) return grid->heights[row];
+        if (kind == kHeader) return grid->headerHeight;
+        return 1;
+    }
 };
+
+// The widest cell of each column, with its padding: what the table needs across.
+template <typename Measure>
+void MeasureColumns(Grid& grid, int pad, const Measure& width) {
+    const std::size_t count = grid.header.size();
+    grid.natural.assign(count, 0);
+    const auto measure = [&](const Cells& cells) {
+        for (std::size_t c = 0; c < count; ++c) grid.natural[c] = std::max(grid.natural[c], double(width(cells[c]) + pad));
+    };
+    measure(grid.header);
+    for (const Cells& cells : grid.rows) measure(cells);
+}
+
+double NaturalWidth(const Grid& grid) {
+    double sum = 0;
+    for (const double w : grid.natural) sum += w;
+    return sum;
+}
 
 class Pages {
 public:
     Pages(QPainter& painter, const QRect& area) : p_(painter), area_(area) {
-        line_ = UseBodyFont(p_, 7.5);
-        titleHeight_ = line_ * 4;
-        footerHeight_ = line_ * 2;
+        line_ = UseBodyFont(p_, kBodyPoints);
+        titleHeight_ = line_ * 3;
+        headHeight_ = line_;
+        footerHeight_ = line_;
         glyphs_.emplace(p_.font(), p_.font().pointSizeF() * p_.device()->logicalDpiY() / 72.0);
         run_.setRawFont(glyphs_->font());
     }
@@ -175,36 +205,38 @@ public:
         if (glyphs_->usable()) return static_cast<int>(std::ceil(glyphs_->Of(text).width));
         return p_.fontMetrics().horizontalAdvance(text);
     }
+    int Pad() const { return line_ / 2; }
 
-    // Each column as wide as its widest cell; where that is wider than the page,
-    // the long texts share what the figures leave.
+    // Each column as wide as its widest cell; where the table is wider than the page,
+    // the long texts share what the figures leave, never narrower than their heading,
+    // and their cells wrap onto more lines. The rows' heights follow.
     void FitColumns(Grid& grid) {
-        const int pad = line_ / 2;
+        if (grid.natural.size() != grid.header.size()) MeasureColumns(grid, Pad(), [this](const QString& t) { return Width(t); });
         const std::size_t count = grid.header.size();
-        std::vector<double> natural(count);
-        const auto measure = [&](const Cells& cells) {
-            for (std::size_t c = 0; c < count; ++c) natural[c] = std::max(natural[c], double(Width(cells[c]) + pad));
-        };
-        measure(grid.header);
-        for (const Cells& cells : grid.rows) measure(cells);
+        std::vector<double> widths = grid.natural;
         double fixed = 0, yielding = 0;
-        for (std::size_t c = 0; c < count; ++c) (grid.yields[c] ? yielding : fixed) += natural[c];
+        for (std::size_t c = 0; c < count; ++c) (grid.yields[c] ? yielding : fixed) += widths[c];
         const double room = area_.width();
-        std::vector<double> widths = natural;
         if (fixed + yielding > room) {
             const double share = std::max(0.0, room - fixed) / std::max(yielding, 1.0);
             for (std::size_t c = 0; c < count; ++c)
-                if (grid.yields[c]) widths[c] *= share;
+                if (grid.yields[c])
+                    widths[c] = std::max(widths[c] * share, double(Width(grid.header[c]) + Pad()));
         }
         double sum = 0;
         for (double w : widths) sum += w;
+        // No wider than the page: a table of figures alone too wide for it shrinks whole.
+        const double scale = room / sum;
         double x = area_.left();
         grid.columns.clear();
         for (std::size_t c = 0; c < count; ++c) {
-            const double width = widths[c] * room / sum;  // the page's width, no more and no less
+            const double width = widths[c] * scale;  // the page's width, no more and no less
             grid.columns.push_back(QRectF(x, 0, width, line_).toRect());
             x += width;
         }
+        grid.headerHeight = Lines(grid, grid.header);
+        grid.heights.resize(grid.rows.size());
+        for (std::size_t r = 0; r < grid.rows.size(); ++r) grid.heights[r] = Lines(grid, grid.rows[r]);
     }
 
     // The lines page by page: a table cut by a page has its header again on the next,
@@ -214,22 +246,23 @@ public:
         int room = RowsOn(true);
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const Line& line = lines[i];
-            const int needs = line.kind == Line::kHeader ? 2 : 1;
+            const int needs = line.kind == Line::kHeader ? line.Height() + lines[std::min(i + 1, lines.size() - 1)].Height()
+                                                         : line.Height();
             if (room < needs && !pages.back().empty()) {
                 pages.emplace_back();
                 room = RowsOn(false);
                 if (line.kind == Line::kRow) {
                     pages.back().push_back({Line::kHeader, line.grid});
-                    --room;
+                    room -= line.grid->headerHeight;
                 }
             }
             pages.back().push_back(line);
-            --room;
+            room -= line.Height();
         }
         return pages;
     }
 
-    void Title(const List& list, const QString& date) {
+    void Title() {
         QFont title = p_.font();
         title.setPointSizeF(16);
         title.setBold(true);
@@ -238,69 +271,113 @@ public:
         p_.drawText(QRect(area_.left(), y_, area_.width(), line_ * 2), Qt::AlignHCenter | Qt::AlignVCenter,
                     QStringLiteral("材料清单"));
         p_.setFont(body);
-        const QString project = list.project.empty() ? QString() : QStringLiteral("项目：") + FromUtf8(list.project);
-        p_.drawText(QRect(area_.left(), y_ + line_ * 2, area_.width(), line_), Qt::AlignLeft | Qt::AlignVCenter,
-                    project);
-        p_.drawText(QRect(area_.left(), y_ + line_ * 2, area_.width(), line_), Qt::AlignRight | Qt::AlignVCenter,
-                    QStringLiteral("日期：") + date);
         y_ += titleHeight_;
+    }
+
+    // On every page: the project, the date and the page.
+    void Head(const List& list, const QString& date, int page, int pages) {
+        const QRect at(area_.left(), y_, area_.width(), line_);
+        const QString project = list.project.empty() ? QString() : QStringLiteral("项目：") + FromUtf8(list.project);
+        p_.drawText(at, Qt::AlignLeft | Qt::AlignVCenter, project);
+        p_.drawText(at, Qt::AlignHCenter | Qt::AlignVCenter, QStringLiteral("日期：") + date);
+        p_.drawText(at, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("第 %1 页 / 共 %2 页").arg(page).arg(pages));
+        y_ += headHeight_;
     }
 
     void Paint(const Line& line) {
         if (line.kind == Line::kText || line.grid != table_) EndTable();
         switch (line.kind) {
-        case Line::kHeader: Row(*line.grid, line.grid->header, true); break;
-        case Line::kRow: Row(*line.grid, line.grid->rows[line.row], false); break;
+        case Line::kHeader: Row(*line.grid, line.grid->header, true, line.grid->headerHeight); break;
+        case Line::kRow: Row(*line.grid, line.grid->rows[line.row], false, line.grid->heights[line.row]); break;
         case Line::kText: Text(line.text, line.bold); break;
         }
     }
 
-    void Footer(int page, int pages) {
-        EndTable();
-        p_.drawText(QRect(area_.left(), area_.bottom() - line_, area_.width(), line_), Qt::AlignCenter,
-                    QStringLiteral("第 %1 页 / 共 %2 页").arg(page).arg(pages));
-    }
+    void End() { EndTable(); }
 
     void Top() { y_ = area_.top(); }
 
 private:
     // Lines that fit on a page: the first carries the title too.
     int RowsOn(bool first) const {
-        const int room = area_.height() - footerHeight_ - (first ? titleHeight_ : 0);
-        return std::max(2, room / line_);
+        const int room = area_.height() - headHeight_ - footerHeight_ - (first ? titleHeight_ : 0);
+        return std::max(3, room / line_);
     }
 
-    // A row's texts; the glyphs and the grid are drawn once the table's rows on this
-    // page are in (EndTable). Each text is placed by its measured width rather than
-    // laid out in a box.
-    void Row(const Grid& grid, const Cells& cells, bool header) {
+    // The room a cell's text has in its column.
+    QRect TextBox(const Grid& grid, std::size_t c) const {
+        const int pad = line_ / 6;
+        return grid.columns[c].adjusted(pad, 0, -pad, 0);
+    }
+
+    // A text as the lines it takes in width: whole where it fits, else broken where
+    // the width ends (after a blank, an *, a comma or between Chinese characters).
+    std::vector<QString> Wrap(const QString& text, int width) {
+        if (Width(text) <= width || text.size() < 2) return {text};
+        std::vector<QString> lines;
+        QString rest = text;
+        while (!rest.isEmpty()) {
+            if (Width(rest) <= width) {
+                lines.push_back(rest);
+                break;
+            }
+            // The longest start that fits, at least one character.
+            qsizetype n = 1;
+            while (n < rest.size() && Width(rest.left(n + 1)) <= width) ++n;
+            // A break after a blank, an * or a comma, where one is near.
+            for (qsizetype k = n; k > n / 2; --k) {
+                const QChar c = rest[k - 1];
+                if (c == ' ' || c == '*' || c == ',' || c == QChar(0xFF0C) || c == QChar(0x3001)) {
+                    n = k;
+                    break;
+                }
+            }
+            lines.push_back(rest.left(n));
+            rest = rest.mid(n);
+        }
+        return lines;
+    }
+
+    int Lines(const Grid& grid, const Cells& cells) {
+        int most = 1;
+        for (std::size_t c = 0; c < cells.size(); ++c)
+            if (Width(cells[c]) > TextBox(grid, c).width())
+                most = std::max(most, static_cast<int>(Wrap(cells[c], TextBox(grid, c).width()).size()));
+        return most;
+    }
+
+    // A row's texts, each wrapped to its column; the glyphs and the grid are drawn once
+    // the table's rows on this page are in (EndTable). Each text is placed by its
+    // measured width rather than laid out in a box.
+    void Row(const Grid& grid, const Cells& cells, bool header, int height) {
         if (table_ != &grid) {
             table_ = &grid;
-            tableTop_ = y_;
+            rowTops_.clear();
         }
-        if (header) p_.fillRect(QRect(area_.left(), y_, area_.width(), line_), QColor(230, 230, 230));
-        const int pad = line_ / 6;
+        rowTops_.push_back(y_);
+        if (header) p_.fillRect(QRect(area_.left(), y_, area_.width(), line_ * height), QColor(230, 230, 230));
         const QFontMetrics metrics = p_.fontMetrics();
         const int baseline = y_ + (line_ - metrics.height()) / 2 + metrics.ascent();
         for (std::size_t c = 0; c < cells.size(); ++c) {
-            const QRect text = grid.columns[c].adjusted(pad, 0, -pad, 0);
-            int width = Width(cells[c]);
-            QString shown = cells[c];
-            if (width > text.width()) {
-                shown = metrics.elidedText(cells[c], Qt::ElideRight, text.width());
-                width = metrics.horizontalAdvance(shown);
-            }
-            const bool right = grid.figures[c] && !header;
-            const int x = right ? text.right() + 1 - width : text.left() + (text.width() - width) / 2;
-            if (glyphs_->usable() && shown.size() == cells[c].size() && glyphs_->Of(shown).complete) {
-                const Glyphs::Run& run = glyphs_->Of(shown);
-                indexes_ += run.indexes;
-                for (const QPointF& at : run.positions) positions_ << at + QPointF(x, baseline);
-            } else {
-                p_.drawText(QPoint(x, baseline), shown);
+            const QRect box = TextBox(grid, c);
+            const std::vector<QString> lines = Wrap(cells[c], box.width());
+            for (std::size_t k = 0; k < lines.size(); ++k) {
+                const QString& shown = lines[k];
+                const int width = Width(shown);
+                const bool right = grid.figures[c] && !header;
+                const int x = right ? box.right() + 1 - width
+                                    : (lines.size() > 1 ? box.left() : box.left() + (box.width() - width) / 2);
+                const int at = baseline + static_cast<int>(k) * line_;
+                if (glyphs_->usable() && glyphs_->Of(shown).complete) {
+                    const Glyphs::Run& run = glyphs_->Of(shown);
+                    indexes_ += run.indexes;
+                    for (const QPointF& point : run.positions) positions_ << point + QPointF(x, at);
+                } else {
+                    p_.drawText(QPoint(x, at), shown);
+                }
             }
         }
-        y_ += line_;
+        y_ += line_ * height;
     }
 
     // The table's rows on this page end here: their glyphs as one run, then the grid.
@@ -314,9 +391,11 @@ private:
             positions_.clear();
         }
         const std::vector<QRect>& columns = table_->columns;
-        for (int y = tableTop_; y <= y_; y += line_) p_.drawLine(area_.left(), y, columns.back().right(), y);
-        p_.drawLine(columns.front().left(), tableTop_, columns.front().left(), y_);
-        for (const QRect& column : columns) p_.drawLine(column.right(), tableTop_, column.right(), y_);
+        const int top = rowTops_.front();
+        for (const int y : rowTops_) p_.drawLine(area_.left(), y, columns.back().right(), y);
+        p_.drawLine(area_.left(), y_, columns.back().right(), y_);
+        p_.drawLine(columns.front().left(), top, columns.front().left(), y_);
+        for (const QRect& column : columns) p_.drawLine(column.right(), top, column.right(), y_);
         table_ = nullptr;
     }
 
@@ -332,18 +411,73 @@ private:
 
     QPainter& p_;
     QRect area_;
-    int line_ = 0, titleHeight_ = 0, footerHeight_ = 0;
-    int y_ = 0, tableTop_ = 0;
+    int line_ = 0, titleHeight_ = 0, headHeight_ = 0, footerHeight_ = 0;
+    int y_ = 0;
     const Grid* table_ = nullptr;  // the table whose rows this page is drawing
+    std::vector<int> rowTops_;     // where each of its rows on this page begins
     std::optional<Glyphs> glyphs_;
     QGlyphRun run_;
     QList<quint32> indexes_;  // the table's glyphs on this page, and where each stands
     QList<QPointF> positions_;
 };
 
+// The page's room across, in the device's pixels, for a layout.
+int Across(const QPageLayout& layout, int dpi) { return layout.paintRectPixels(dpi).width(); }
+
 }  // namespace
 
-PaintResult PaintList(QPagedPaintDevice& device, const List& list, const QString& date, const Progress& progress) {
+namespace {
+
+// A table's 合计 row: the label, then the summed columns.
+template <typename Row, std::size_t N>
+void AddTotal(Grid& grid, const std::array<Column<Row>, N>& table, const std::array<double, N>& sums) {
+    Cells cells;
+    for (std::size_t c = 0; c < N; ++c) {
+        if (table[c].printing == Printing::kNever) continue;
+        cells.push_back(table[c].summed ? FromUtf8(Shown(table[c].figure, sums[c])) : QString());
+    }
+    if (!cells.empty()) cells.front() = QStringLiteral("合计");
+    grid.rows.push_back(std::move(cells));
+}
+
+template <typename Row, std::size_t N>
+std::array<double, N> SumsOf(const std::array<Column<Row>, N>& table, const std::vector<Row>& rows) {
+    return Sums(table, rows.size(), [&](std::size_t r) { return rows[r]; });
+}
+
+}  // namespace
+
+PaintResult PaintList(QPagedPaintDevice& device, const List& list, const QString& date, const Progress& progress,
+                      bool fitOrientation) {
+    // The rows' cells made once, then drawn: the two passes are the work a progress bar shows.
+    const std::size_t count = list.items.size();
+    Throttled step(progress, 2 * count);
+    Grid items(kItemColumns);
+    items.rows.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        items.Add(kItemColumns, FiguresOf(list, i));
+        if (!step.Step(i)) return PaintResult::kCancelled;
+    }
+    items.DropEmpty();
+
+    // Portrait where the table fits across the page whole, else landscape: measured
+    // with the pages' own font at the device's resolution, before a page is begun.
+    if (fitOrientation) {
+        QFont body(QStringLiteral("宋体"));
+        body.setPointSizeF(kBodyPoints);
+        const int dpi = device.logicalDpiY();
+        Glyphs glyphs(body, kBodyPoints * dpi / 72.0);
+        const QFontMetrics metrics(body, &device);
+        const int pad = metrics.height() * 3 / 4;
+        MeasureColumns(items, pad, [&](const QString& t) {
+            return glyphs.usable() ? static_cast<int>(std::ceil(glyphs.Of(t).width)) : metrics.horizontalAdvance(t);
+        });
+        QPageLayout layout = device.pageLayout();
+        layout.setOrientation(QPageLayout::Portrait);
+        const bool fits = NaturalWidth(items) <= Across(layout, device.logicalDpiX());
+        device.setPageOrientation(fits ? QPageLayout::Portrait : QPageLayout::Landscape);
+    }
+
     QPainter painter;
     if (!painter.begin(&device)) return PaintResult::kFailed;
     painter.setPen(QPen(Qt::black, 0));
@@ -353,23 +487,34 @@ PaintResult PaintList(QPagedPaintDevice& device, const List& list, const QString
         painter.end();
         return PaintResult::kCancelled;
     };
-
-    // The rows' cells made once, then drawn: the two passes are the work a progress bar shows.
-    const std::size_t count = list.items.size();
-    Throttled step(progress, 2 * count);
-    Grid items(kItemColumns);
-    items.rows.reserve(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        items.Add(kItemColumns, FiguresOf(list, i));
-        if (!step.Step(i)) return cancelled();
-    }
-    items.DropEmpty();
+    items.natural.clear();  // measured again with the painter's own metrics
     pages.FitColumns(items);
     std::vector<Line> lines;
-    lines.reserve(count + 8);
+    lines.reserve(count + 64);
     lines.push_back({Line::kHeader, &items});
     for (std::size_t i = 0; i < items.rows.size(); ++i) lines.push_back({Line::kRow, &items, i});
     lines.push_back({Line::kText, nullptr, 0, FromUtf8(TotalsLine(ComputeTotals(list)))});
+
+    // 汇总 after the rows: the sections, then the grades with their subtotals.
+    const std::vector<SummaryRow> summary = Summarize(list);
+    Grid sections(kSummaryColumns), grades(kGradeColumns);
+    if (!summary.empty()) {
+        for (const SummaryRow& row : summary) sections.Add(kSummaryColumns, row);
+        AddTotal(sections, kSummaryColumns, SummarySums(summary));
+        const std::vector<GradeRow> byGrade = SummarizeGrades(list, summary);
+        for (const GradeRow& row : byGrade) grades.Add(kGradeColumns, row);
+        AddTotal(grades, kGradeColumns, SumsOf(kGradeColumns, byGrade));
+        pages.FitColumns(sections);
+        pages.FitColumns(grades);
+        lines.push_back({Line::kText});
+        lines.push_back({Line::kText, nullptr, 0, QStringLiteral("汇总"), true});
+        lines.push_back({Line::kHeader, &sections});
+        for (std::size_t i = 0; i < sections.rows.size(); ++i) lines.push_back({Line::kRow, &sections, i});
+        lines.push_back({Line::kText});
+        lines.push_back({Line::kText, nullptr, 0, QStringLiteral("按材质小计"), true});
+        lines.push_back({Line::kHeader, &grades});
+        for (std::size_t i = 0; i < grades.rows.size(); ++i) lines.push_back({Line::kRow, &grades, i});
+    }
 
     // The coating part of the summary, where rows are painted.
     const std::vector<CoatingLine> coating = SummarizeCoatings(list);
@@ -392,12 +537,13 @@ PaintResult PaintList(QPagedPaintDevice& device, const List& list, const QString
     for (int page = 1; page <= pageCount; ++page) {
         if (page > 1) device.newPage();
         pages.Top();
-        if (page == 1) pages.Title(list, date);
+        pages.Head(list, date, page, pageCount);
+        if (page == 1) pages.Title();
         for (const Line& line : paged[static_cast<std::size_t>(page - 1)]) {
             pages.Paint(line);
             if (line.kind == Line::kRow && line.grid == &items && !step.Step(count + drawn++)) return cancelled();
         }
-        pages.Footer(page, pageCount);
+        pages.End();
     }
     return painter.end() ? PaintResult::kPainted : PaintResult::kFailed;
 }
@@ -411,13 +557,19 @@ int UseBodyFont(QPainter& painter, qreal points) {
 
 std::optional<std::string> WriteA4Pdf(const std::string& path, const QString& title,
                                       const std::function<PaintResult(QPagedPaintDevice&)>& paint) {
+    return WritePdfPages(path, title, QPageSize::A4, QPageLayout::Portrait, paint);
+}
+
+std::optional<std::string> WritePdfPages(const std::string& path, const QString& title, QPageSize::PageSizeId size,
+                                         QPageLayout::Orientation orientation,
+                                         const std::function<PaintResult(QPagedPaintDevice&)>& paint) {
     if (auto problem = files::Unwritable(path)) return problem;
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter pdf(&buffer);
-        pdf.setPageSize(QPageSize(QPageSize::A4));
-        pdf.setPageOrientation(QPageLayout::Portrait);
+        pdf.setPageSize(QPageSize(size));
+        pdf.setPageOrientation(orientation);
         pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
         pdf.setResolution(300);
         pdf.setTitle(title);
@@ -433,9 +585,13 @@ std::optional<std::string> WriteA4Pdf(const std::string& path, const QString& ti
 }
 
 std::optional<std::string> WritePdf(const List& list, const std::string& path, const std::string& date,
-                                    const Progress& progress) {
-    return WriteA4Pdf(path, QStringLiteral("材料清单"),
-                      [&](QPagedPaintDevice& pdf) { return PaintList(pdf, list, FromUtf8(date), progress); });
+                                    const Progress& progress, const PageOptions& page) {
+    return WritePdfPages(
+        path, QStringLiteral("材料清单"), page.size == PaperSize::kA3 ? QPageSize::A3 : QPageSize::A4,
+        page.orientation == Orientation::kLandscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+        [&](QPagedPaintDevice& pdf) {
+            return PaintList(pdf, list, FromUtf8(date), progress, page.orientation == Orientation::kAuto);
+        });
 }
 
 }  // namespace tolvara::exports

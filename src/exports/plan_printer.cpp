@@ -1,5 +1,6 @@
 #include "exports/plan_printer.h"
 
+#include "core/cutting/plan_columns.h"
 #include "core/cutting/writers.h"
 #include "core/takeoff/format.h"
 #include "text/qt_text.h"
@@ -151,19 +152,127 @@ private:
         for (const cutting::NotCut& n : left) Text(FromUtf8(cutting::NotPlannedText(n)), false, line_);
         y_ += line_ / 2;
     }
+    // 采购单 as a table: a line per stock of a section or sheet size of a plate group,
+    // grade by grade with each grade's subtotal, then the 合计.
     void Purchases(const cutting::Plan& plan) {
-        Text(QStringLiteral("采购单"), true);
-        for (const cutting::PurchaseRow& r : cutting::PurchaseRows(plan)) {
-            QString line = FromUtf8(r.kind + " " + r.size + " " + r.material) +
-                           QStringLiteral("：%1 mm × %2 %3，%4 kg")
-                               .arg(r.Sheet() ? FromUtf8(cutting::SizeText(r.width, r.stock)) : Mm(r.stock))
-                               .arg(r.bars)
-                               .arg(r.Sheet() ? QStringLiteral("张") : QStringLiteral("根"))
-                               .arg(FromUtf8(FormatKg(r.kg)));
-            if (r.amount) line += QStringLiteral("，¥ ") + FromUtf8(FormatYuan(*r.amount));
-            Text(line, false, line_);
+        std::vector<cutting::PurchaseRow> rows = cutting::PurchaseRows(plan);
+        const std::vector<cutting::GradePurchase> grades = cutting::PurchaseGrades(rows);
+        std::stable_sort(rows.begin(), rows.end(), [&](const cutting::PurchaseRow& a, const cutting::PurchaseRow& b) {
+            const auto rank = [&](const std::string& m) {
+                return std::find_if(grades.begin(), grades.end(), [&](const auto& g) { return g.material == m; }) -
+                       grades.begin();
+            };
+            return rank(a.material) < rank(b.material);
+        });
+        TableRows table;
+        for (const auto& c : cutting::kPurchaseColumns) {
+            table.header << FromUtf8(Heading(c));
+            table.right.push_back(c.figure != Figure::kText);
         }
+        const auto cells = [&](const cutting::PurchaseRow& r) {
+            QStringList out;
+            for (const auto& c : cutting::kPurchaseColumns) {
+                const Cell cell = c.cell(r);
+                out << (c.figure == Figure::kText ? FromUtf8(cell.text)
+                                                  : cell.blank ? QString() : FromUtf8(Shown(c.figure, cell.number)));
+            }
+            return out;
+        };
+        const auto column = [](std::string_view key) {
+            for (std::size_t c = 0; c < cutting::kPurchaseColumns.size(); ++c)
+                if (cutting::kPurchaseColumns[c].key == key) return static_cast<int>(c);
+            return 0;
+        };
+        const int kg = column("kg"), amount = column("amount"), material = column("material");
+        const auto subtotal = [&](const QString& label, double weight, const std::optional<double>& money) {
+            QStringList out;
+            for (std::size_t c = 0; c < cutting::kPurchaseColumns.size(); ++c) out << QString();
+            out[0] = label;
+            out[kg] = FromUtf8(FormatKg(weight));
+            out[amount] = money ? FromUtf8(FormatYuan(*money)) : QString();
+            table.rows.push_back(out);
+            table.bold.push_back(true);
+        };
+        double weight = 0, money = 0;
+        bool priced = true;
+        for (const cutting::GradePurchase& g : grades) {
+            for (const cutting::PurchaseRow& r : rows)
+                if (r.material == g.material) {
+                    table.rows.push_back(cells(r));
+                    table.bold.push_back(false);
+                }
+            subtotal(QStringLiteral("小计"), g.kg, g.amount);
+            table.rows.back()[material] = FromUtf8(g.material);
+            weight += g.kg;
+            if (g.amount)
+                money += *g.amount;
+            else
+                priced = false;
+        }
+        subtotal(QStringLiteral("合计"), weight, priced ? std::optional<double>(money) : std::nullopt);
+        Need(line_ * 3);
+        Text(QStringLiteral("采购单"), true);
+        Table(table);
         Text(QStringLiteral("合计：") + FromUtf8(cutting::TotalsText(plan)), true);
+    }
+
+    struct TableRows {
+        QStringList header;
+        std::vector<bool> right;
+        std::vector<QStringList> rows;
+        std::vector<bool> bold;
+    };
+
+    // A small table across the page, each column as wide as its widest cell (the page's
+    // width shared out where they are narrower), its header again at the top of a page.
+    void Table(const TableRows& t) {
+        const QFontMetrics metrics = p_.fontMetrics();
+        const int pad = line_ / 3;
+        std::vector<double> widths(static_cast<std::size_t>(t.header.size()), 0);
+        const auto measure = [&](const QStringList& cells) {
+            for (qsizetype c = 0; c < cells.size(); ++c)
+                widths[c] = std::max(widths[c], double(metrics.horizontalAdvance(cells[c]) + 2 * pad));
+        };
+        measure(t.header);
+        for (const QStringList& r : t.rows) measure(r);
+        double sum = 0;
+        for (const double w : widths) sum += w;
+        std::vector<QRect> columns;
+        double x = area_.left();
+        for (const double w : widths) {
+            const double width = w * area_.width() / std::max(sum, 1.0);
+            columns.push_back(QRectF(x, 0, width, line_).toRect());
+            x += width;
+        }
+        const auto row = [&](const QStringList& cells, bool header, bool bold) {
+            if (draw_) {
+                QFont f = p_.font();
+                f.setBold(bold || header);
+                p_.save();
+                p_.setFont(f);
+                if (header) p_.fillRect(QRect(area_.left(), y_, area_.width(), line_), QColor(230, 230, 230));
+                for (qsizetype c = 0; c < cells.size(); ++c) {
+                    const QRect box = columns[c].translated(0, y_).adjusted(pad, 0, -pad, 0);
+                    const Qt::Alignment align = (t.right[c] && !header ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+                    p_.drawText(box, align, cells[c]);
+                }
+                p_.drawLine(area_.left(), y_ + line_, columns.back().right(), y_ + line_);
+                for (const QRect& col : columns) p_.drawLine(col.right(), y_, col.right(), y_ + line_);
+                p_.drawLine(columns.front().left(), y_, columns.front().left(), y_ + line_);
+                if (header) p_.drawLine(area_.left(), y_, columns.back().right(), y_);
+                p_.restore();
+            }
+            y_ += line_;
+        };
+        Need(line_ * 2);
+        row(t.header, true, false);
+        for (std::size_t r = 0; r < t.rows.size(); ++r) {
+            if (y_ + line_ > area_.bottom() - 2 * line_) {
+                Need(line_ * 2);
+                row(t.header, true, false);
+            }
+            row(t.rows[r], false, t.bold[r]);
+        }
     }
     void Footer() {
         if (draw_)
@@ -214,7 +323,8 @@ void PaintBar(QPainter& p, const QRectF& area, const cutting::GroupPlan& group, 
     p.setPen(QPen(Qt::black, 0));
     // A whole bar is the piece: no trim, no kerf, nothing left.
     if (bars.Whole()) {
-        Region(p, area, kPiece, QStringLiteral("整根 %1（%2）").arg(Mm(bars.cuts[0])).arg(bars.rows[0]));
+        Region(p, area, kPiece,
+               QStringLiteral("整根 %1（%2）").arg(Mm(bars.cuts[0]), FromUtf8(cutting::RowLabel(group.marks, bars.rows[0]))));
         p.restore();
         return;
     }
@@ -228,7 +338,8 @@ void PaintBar(QPainter& p, const QRectF& area, const cutting::GroupPlan& group, 
     };
     for (std::size_t k = 0; k < bars.cuts.size(); ++k) {
         if (k > 0) kerf();
-        Region(p, span(x, bars.cuts[k]), kPiece, QStringLiteral("%1（%2）").arg(Mm(bars.cuts[k])).arg(bars.rows[k]));
+        Region(p, span(x, bars.cuts[k]), kPiece,
+               QStringLiteral("%1（%2）").arg(Mm(bars.cuts[k]), FromUtf8(cutting::RowLabel(group.marks, bars.rows[k]))));
         x += bars.cuts[k];
     }
     const cutting::Length left = bars.offcut_kept > 0 ? bars.offcut_kept : bars.scrap;
@@ -302,12 +413,12 @@ void PaintSheet(QPainter& p, const QRectF& area, const cutting::PlateGroupPlan& 
         QString label =
             QStringLiteral("%1×%2（%3）")
                 .arg(FromUtf8(PlainCount(cutting::ToMm(size.width))), FromUtf8(PlainCount(cutting::ToMm(size.length))))
-                .arg(part.row);
+                .arg(FromUtf8(cutting::RowLabel(g.marks, part.row)));
         if (part.turned) label += QStringLiteral(" 转");
         const QFontMetricsF metrics(p.font());
         // A narrow part takes its 序号 alone.
         if (metrics.horizontalAdvance(label) + 2 > box.width())
-            label = QString::number(part.row) + (part.turned ? QStringLiteral("转") : QString());
+            label = FromUtf8(cutting::RowLabel(g.marks, part.row)) + (part.turned ? QStringLiteral("转") : QString());
         Region(p, box, kPiece, label);
     }
     p.restore();

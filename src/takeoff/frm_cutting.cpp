@@ -582,6 +582,13 @@ FrmCutting::SettingsRead FrmCutting::ShownSettings() const {
         if (value) into = *value;
         return value.has_value();
     };
+    // A figure below 0 is said so, in the words the field is labelled with.
+    const auto negative = [](QLineEdit* edit) {
+        const QString t = edit->text().trimmed();
+        return t.startsWith(QLatin1Char('-')) && (Length(t.mid(1)) || Number(t.mid(1)));
+    };
+    for (QLineEdit* edit : {TxtKerf, TxtTrim, TxtMinOffcut, TxtTimeLimit, TxtPlateKerf, TxtMargin})
+        if (negative(edit)) return {std::nullopt, edit, edit->accessibleName() + QStringLiteral("不能小于 0")};
     if (!field(TxtKerf, settings.kerf_mm, true)) return {std::nullopt, TxtKerf, QStringLiteral("锯缝不是长度")};
     if (!field(TxtTrim, settings.trim_mm, true)) return {std::nullopt, TxtTrim, QStringLiteral("切头不是长度")};
     if (!field(TxtMinOffcut, settings.min_offcut_mm, true))
@@ -734,10 +741,12 @@ bool FrmCutting::Export(exports::Format format, const QString& chosen) {
     }
     const exports::FormatInfo& info = exports::Info(format);
     const QString extension = FromUtf8(info.extension);
-    const QString path = chosen.isEmpty() ? ChooseFile(this, QStringLiteral("导出下料方案"),
-                                                       QStringLiteral("%1 (*.%2)").arg(FromUtf8(info.name), extension),
-                                                       extension, true, session_->path())
-                                          : chosen;
+    const QString path =
+        chosen.isEmpty()
+            ? ChooseFile(this, QStringLiteral("导出下料方案"), QStringLiteral("%1 (*.%2)").arg(FromUtf8(info.name), extension),
+                         extension, true, session_->path(),
+                         ExportName(session_->list().project, session_->path(), QStringLiteral("下料方案")))
+            : chosen;
     if (path.isEmpty()) return false;
     std::optional<std::string> failed;
     {

@@ -157,6 +157,13 @@ FrmList::FrmList(ListSession* session) : session_(session) {
     LblUnidentified->setToolTip(UnknownSizeTip());
     LblUnidentified->hide();
     sectionLayout->addWidget(LblUnidentified);
+    // Under the sections, their material grades with the grand total: what purchasing orders.
+    sectionLayout->addWidget(new QLabel(QStringLiteral("按材质小计"), sectionPart));
+    grades_ = new GradeModel(this);
+    GridGrades = Table(sectionPart, "GridGrades");
+    GridGrades->setModel(grades_);
+    GridGrades->setAccessibleName(QStringLiteral("按材质小计"));
+    sectionLayout->addWidget(GridGrades);
     SummaryPage->addWidget(sectionPart);
     auto* coatingPart = new QWidget(SummaryPage);
     auto* coatingLayout = new QVBoxLayout(coatingPart);
@@ -421,6 +428,11 @@ void FrmList::UpdateTitle() {
 void FrmList::RefreshSummary() {
     if (!summaryStale_ || Tabs->currentWidget() != SummaryPage) return;
     summary_->Recompute(session_->list());
+    grades_->Recompute(session_->list(), summary_->rows());
+    // As high as its lines, the grand total among them.
+    GridGrades->setFixedHeight(GridGrades->horizontalHeader()->height() +
+                               GridGrades->verticalHeader()->defaultSectionSize() * std::max(1, grades_->rowCount()) +
+                               2 * GridGrades->frameWidth());
     coatings_->Recompute(session_->list());
     summaryStale_ = false;
     const std::size_t unknown = UnidentifiedRows(session_->list());
@@ -535,9 +547,12 @@ bool FrmList::Export(exports::Format format, const QString& chosen) {
     const exports::FormatInfo& info = exports::Info(format);
     const QString extension = FromUtf8(info.extension);
     const QString path =
-        chosen.isEmpty() ? ChooseFile(QStringLiteral("导出 ") + FromUtf8(info.name),
-                                      QStringLiteral("%1 (*.%2)").arg(FromUtf8(info.name), extension), extension, true)
-                         : chosen;
+        chosen.isEmpty()
+            ? takeoff::ChooseFile(this, QStringLiteral("导出 ") + FromUtf8(info.name),
+                                  QStringLiteral("%1 (*.%2)").arg(FromUtf8(info.name), extension), extension, true,
+                                  session_->path(),
+                                  ExportName(session_->list().project, session_->path(), QStringLiteral("材料清单")))
+            : chosen;
     if (path.isEmpty()) return false;
     std::optional<ListSession::Failure> failure;
     {

@@ -24,6 +24,7 @@ class FrmCutting;
 class ListSession;
 class QuickEntryLine;
 class CoatingModel;
+class GradeModel;
 class SummaryModel;
 
 class FrmList : public QMainWindow {
@@ -91,11 +92,13 @@ private:
     QTableView* GridList;
     QSplitter* SummaryPage;
     QTableView* GridSummary;
+    QTableView* GridGrades;
     QLabel* LblUnidentified;  // how many rows 汇总 sums by their text
     QTableView* GridCoatings;
     QLabel* LblListTotal;
     QSortFilterProxyModel* proxy_;
     SummaryModel* summary_;
+    GradeModel* grades_;
     ColumnFitter *listColumns_, *summaryColumns_;
     bool placed_ = false;  // stands where the user put it, or was placed once
     CoatingModel* coatings_;

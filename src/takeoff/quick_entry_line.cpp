@@ -72,6 +72,18 @@ void QuickEntryLine::Recall(int step) {
     setText(recalled_ == 0 ? typing_ : history_[history_.size() - recalled_]);
 }
 
+bool QuickEntryLine::event(QEvent* e) {
+    if (e->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(e);
+        if ((key->matches(QKeySequence::Undo) && !isUndoAvailable()) ||
+            (key->matches(QKeySequence::Redo) && !isRedoAvailable())) {
+            e->ignore();  // the window's action takes it
+            return false;
+        }
+    }
+    return QLineEdit::event(e);
+}
+
 void QuickEntryLine::keyPressEvent(QKeyEvent* e) {
     if (e->matches(QKeySequence::Paste) && PastedSchedule) {
         const QString pasted = QGuiApplication::clipboard()->text();

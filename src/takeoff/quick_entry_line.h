@@ -31,6 +31,9 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    // Undo and redo where the line has nothing of its own to take back: the list's,
+    // so that Ctrl+Z right after a row was entered removes that row.
+    bool event(QEvent* e) override;
 
 private:
     void Offer();

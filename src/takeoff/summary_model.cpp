@@ -70,5 +70,19 @@ QVariant SummaryModel::data(const QModelIndex& index, int role) const {
     return ColumnModel::data(index, role);
 }
 template class ColumnModel<CoatingLine, kCoatingColumns.size()>;
+template class ColumnModel<GradeRow, kGradeColumns.size()>;
+
+void GradeModel::Recompute(const List& list, const std::vector<SummaryRow>& summary) {
+    std::vector<GradeRow> rows = SummarizeGrades(list, summary);
+    GradeRow total{"合计"};
+    for (const GradeRow& g : rows) {
+        total.length_m += g.length_m;
+        total.pieces += g.pieces;
+        total.weight += g.weight;
+        total.amount += g.amount;
+    }
+    if (!rows.empty()) rows.push_back(total);
+    SetRows(std::move(rows));
+}
 
 }  // namespace tolvara::takeoff

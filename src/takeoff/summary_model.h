@@ -39,6 +39,13 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 };
 
+// A line per material grade of the summary, and the grand total under them.
+class GradeModel : public ColumnModel<GradeRow, kGradeColumns.size()> {
+public:
+    explicit GradeModel(QObject* parent) : ColumnModel(kGradeColumns, parent) {}
+    void Recompute(const List& list, const std::vector<SummaryRow>& summary);
+};
+
 class CoatingModel : public ColumnModel<CoatingLine, kCoatingColumns.size()> {
 public:
     explicit CoatingModel(QObject* parent) : ColumnModel(kCoatingColumns, parent) {}

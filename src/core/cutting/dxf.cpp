@@ -142,9 +142,12 @@ std::optional<std::string> WriteSheetDxfs(const Plan& plan, const std::string& f
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) return "无法创建文件夹“" + text::ValidUtf8(folder) + "”：" + files::Reason(error.value());
-    const PartLabel label = [](std::size_t row) { return "第 " + std::to_string(row) + " 项"; };
     for (const PlateGroupPlan& g : plan.plate_groups) {
         if (!g.error.empty()) continue;
+        const PartLabel label = [&g](std::size_t row) {
+            const auto it = g.marks.find(row);
+            return it == g.marks.end() ? "第 " + std::to_string(row) + " 项" : it->second;
+        };
         for (std::size_t n = 0; n < g.sheets.size(); ++n) {
             const std::string name = SheetDxfName(g, g.sheets[n], n + 1);
             const std::string path = (std::filesystem::path(folder) / name).string();

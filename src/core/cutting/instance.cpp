@@ -303,7 +303,10 @@ std::vector<Bars> ToBars(const Group& group, const Instance& inst, const Solutio
             bar.offcut = !kind.bought;
             if (kind.bought)
                 for (const Stock& st : group.stock)
-                    if (st.length == kind.length) bar.price = st.price;
+                    if (st.length == kind.length) {
+                        bar.price = st.price;
+                        bar.price_given = st.price_given;
+                    }
             bar.count = alike;
             for (const auto& [i, c] : u.pattern.items) {
                 if (alike == 1) {

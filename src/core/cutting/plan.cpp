@@ -33,6 +33,7 @@ void Summarize(const Group& group, GroupPlan& plan) {
     plan.unit_weight = group.unit_weight;
     plan.rows = group.rows;
     plan.notes = group.notes;
+    plan.marks = group.marks;
     plan.kerf = group.kerf;
     plan.trim = group.trim;
     plan.objective = group.objective;
@@ -78,7 +79,8 @@ std::vector<PurchaseRow> PurchaseRows(const GroupPlan& g) {
         auto it = std::find_if(rows.begin(), rows.end(), [&](const PurchaseRow& r) { return r.stock == b.stock; });
         if (it == rows.end()) {
             rows.push_back(
-                {g.kind, g.size, g.material, b.stock, 0, 0, 0, b.price ? std::optional<double>(0) : std::nullopt, {}});
+                {g.kind, g.size, g.material, b.stock, 0, 0, 0, b.price ? std::optional<double>(0) : std::nullopt, {},
+                 b.price_given ? b.price : std::nullopt});
             it = rows.end() - 1;
         }
         it->bars += b.count;
@@ -129,6 +131,20 @@ std::vector<PurchaseRow> PurchaseRows(const PlateGroupPlan& g) {
         r.stock_text = MmText(r.width) + "×" + MmText(r.stock);
     }
     return rows;
+}
+
+std::vector<GradePurchase> PurchaseGrades(const std::vector<PurchaseRow>& rows) {
+    std::vector<GradePurchase> grades;
+    for (const PurchaseRow& r : rows) {
+        auto it = std::find_if(grades.begin(), grades.end(), [&](const GradePurchase& g) { return g.material == r.material; });
+        if (it == grades.end()) it = grades.insert(grades.end(), GradePurchase{r.material, 0, std::optional<double>(0)});
+        it->kg += r.kg;
+        if (it->amount && r.amount)
+            *it->amount += *r.amount;
+        else
+            it->amount = std::nullopt;
+    }
+    return grades;
 }
 
 std::vector<PurchaseRow> PurchaseRows(const Plan& plan) {

@@ -24,6 +24,7 @@ struct Bars {
     // kept as an offcut (余料) when at least the group's min_offcut, else scrap.
     Length offcut_kept = 0;
     Length scrap = 0;
+    bool price_given = false;  // the price per bar is the user's, not the rows' 元/t
     // One piece as long as the bar: bought as that stock and used whole (整根), with
     // no trim and no kerf.
     bool Whole() const { return cuts.size() == 1 && cuts[0] == stock; }
@@ -41,6 +42,7 @@ struct GroupPlan {
     std::vector<std::size_t> rows;
     std::string error;  // nothing planned: why
     std::vector<std::string> notes;
+    Marks marks;                // of its rows that have one
     Length kerf = 0, trim = 0;  // as cut (on the grid), for drawing the bars to scale
 
     Objective objective = Objective::kLength;
@@ -102,8 +104,19 @@ struct PurchaseRow {
     double kg = 0;
     std::optional<double> amount;  // 元, where the stock has a price
     std::string stock_text;        // "12000", "2000×8000": the stock as the order names it, in mm
+    // 元 per bar or sheet, where the user gave it (not where it follows the rows' 元/t).
+    std::optional<double> unit_price;
     bool Sheet() const { return width > 0; }
 };
+
+// The purchase order's subtotals by material grade, in the order the grades first
+// come in it.
+struct GradePurchase {
+    std::string material;
+    double kg = 0;
+    std::optional<double> amount;  // 元, where every line of the grade has one
+};
+std::vector<GradePurchase> PurchaseGrades(const std::vector<PurchaseRow>& rows);
 // Longest stock first (the largest sheet); the plan's bars group by group, then its
 // sheets.
 std::vector<PurchaseRow> PurchaseRows(const GroupPlan& group);

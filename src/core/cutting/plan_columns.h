@@ -17,7 +17,7 @@ struct CutRow {
     const GroupPlan& group;
     const Bars& bars;
     std::string cuts;  // "5800+5800"
-    std::string rows;  // "2 2"
+    std::string rows;  // "GL1 GL1 7": each cut's row by its mark, or its 序号
 };
 CutRow CutRowOf(const GroupPlan& group, const Bars& bars);
 
@@ -43,7 +43,7 @@ inline constexpr auto kCutColumns = std::to_array<takeoff::Column<CutRow>>({
     {"count", "根数", "", takeoff::Figure::kCount, true, false, 8,
      [](const CutRow& r) { return takeoff::columns::Number(static_cast<double>(r.bars.count)); }},
     {"cuts", "切法", "mm", takeoff::Figure::kText, false, true, 30, [](const CutRow& r) { return takeoff::columns::Text(r.cuts); }},
-    {"rows", "序号", "", takeoff::Figure::kText, false, true, 14, [](const CutRow& r) { return takeoff::columns::Text(r.rows); }},
+    {"rows", "编号/序号", "", takeoff::Figure::kText, false, true, 14, [](const CutRow& r) { return takeoff::columns::Text(r.rows); }},
     {"offcut", "余料", "mm", takeoff::Figure::kCount, false, false, 10,
      [](const CutRow& r) { return takeoff::columns::Number(ToMm(r.bars.offcut_kept)); }},
     {"scrap", "废料", "mm", takeoff::Figure::kCount, false, false, 10, [](const CutRow& r) { return takeoff::columns::Number(ToMm(r.bars.scrap)); }},
@@ -59,6 +59,9 @@ inline constexpr auto kPurchaseColumns = std::to_array<takeoff::Column<PurchaseR
     {"unit", "单位", "", takeoff::Figure::kText, false, false, 6,
      [](const PurchaseRow& r) { return takeoff::columns::Text(r.Sheet() ? "张" : "根"); }},
     {"kg", "采购重量", "kg", takeoff::Figure::kKg, true, false, 14, [](const PurchaseRow& r) { return takeoff::columns::Number(r.kg); }},
+    // Per bar or sheet (its 单位), only where the user priced it so.
+    {"unit_price", "单价", "元", takeoff::Figure::kYuan, false, false, 12,
+     [](const PurchaseRow& r) { return takeoff::columns::Optional(r.unit_price); }},
     // Without a price the amount is left empty, and counts as nothing in the 合计.
     {"amount", "金额", "元", takeoff::Figure::kYuan, true, false, 14,
      [](const PurchaseRow& r) { return takeoff::columns::Optional(r.amount); }},
@@ -77,6 +80,14 @@ inline constexpr auto kSheetColumns = std::to_array<takeoff::Column<SheetRow>>({
     {"parts", "零件", "mm", takeoff::Figure::kText, false, true, 40, [](const SheetRow& r) { return takeoff::columns::Text(r.parts); }},
     {"utilisation", "利用率", "%", takeoff::Figure::kYuan, false, false, 9, [](const SheetRow& r) { return takeoff::columns::Number(r.utilisation); }},
     {"remnant", "余料", "mm", takeoff::Figure::kText, false, false, 12, [](const SheetRow& r) { return takeoff::columns::Text(r.remnant); }},
+});
+
+// The purchase order's subtotals by grade.
+inline constexpr auto kPurchaseGradeColumns = std::to_array<takeoff::Column<GradePurchase>>({
+    {"material", "材质", "", takeoff::Figure::kText, false, false, 14, [](const GradePurchase& r) { return takeoff::columns::Text(r.material); }},
+    {"kg", "采购重量", "kg", takeoff::Figure::kKg, true, false, 14, [](const GradePurchase& r) { return takeoff::columns::Number(r.kg); }},
+    {"amount", "金额", "元", takeoff::Figure::kYuan, true, false, 14,
+     [](const GradePurchase& r) { return takeoff::columns::Optional(r.amount); }},
 });
 
 // The rows the plan leaves out (NotPlanned), and why.

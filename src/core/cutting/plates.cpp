@@ -120,6 +120,7 @@ void BuildStock(PlateGroup& g, const Key& key, const takeoff::PlateSettings& set
         sheet.on_hand = s.on_hand;
         if (s.price) {
             sheet.price = *s.price;
+            sheet.price_given = true;
             anyGiven = true;
         } else if (g.price_per_tonne > 0) {
             sheet.price =
@@ -174,6 +175,7 @@ PlateProblem PlatesFromList(const takeoff::List& list, const Settings& settings)
         std::vector<std::size_t> rows;
         double unitWeight = 0, pricePerTonne = 0, netKg = 0;
         std::vector<std::string> notes;
+        Marks marks;
     };
     std::map<Key, Collected> groups;
     for (std::size_t i = 0; i < list.items.size(); ++i) {
@@ -188,6 +190,7 @@ PlateProblem PlatesFromList(const takeoff::List& list, const Settings& settings)
         for (const Cut& c : std::get<std::vector<Cut>>(cuts)) {
             Collected& g = groups[Key{c.kind, c.thickness, item.material}];
             if (g.rows.empty() || g.rows.back() != row) g.rows.push_back(row);
+            if (!item.mark.empty()) g.marks[row] = item.mark;
             g.unitWeight = std::max(g.unitWeight, c.kgPerSquareMetre);
             g.pricePerTonne = std::max(g.pricePerTonne, item.price);
             g.netKg += ToMm(c.length) / 1000 * ToMm(c.width) / 1000 * c.kgPerSquareMetre * static_cast<double>(c.count);
@@ -211,6 +214,7 @@ PlateProblem PlatesFromList(const takeoff::List& list, const Settings& settings)
         g.rows = std::move(c.rows);
         std::sort(g.rows.begin(), g.rows.end());
         g.notes = std::move(c.notes);
+        g.marks = std::move(c.marks);
         for (auto& [size, part] : c.parts) g.parts.push_back(std::move(part));
         std::stable_sort(g.parts.begin(), g.parts.end(), [](const PlatePart& a, const PlatePart& b) {
             return a.length * a.width > b.length * b.width;

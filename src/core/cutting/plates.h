@@ -37,6 +37,7 @@ struct SheetStock {
     std::optional<std::int64_t> on_hand;
     std::optional<double> price;  // 元 per sheet: given, or from the rows' 元/t by weight
     bool offcut = false;          // on hand from earlier work: free
+    bool price_given = false;     // the price per sheet is the user's, not the rows' 元/t
     bool operator==(const SheetStock&) const = default;
 };
 
@@ -56,6 +57,7 @@ struct PlateGroup {
     Objective objective = Objective::kLength;  // kLength here: the least sheet area bought
     std::vector<std::string> notes;
     std::string error;  // when set, nothing is planned for the group
+    Marks marks;        // of its rows that have one
     bool operator==(const PlateGroup&) const = default;
 };
 

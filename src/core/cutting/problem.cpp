@@ -35,6 +35,11 @@ Length GridDown(double mm) {
     return n;
 }
 
+std::string RowLabel(const Marks& marks, std::size_t row) {
+    const auto it = marks.find(row);
+    return it == marks.end() ? std::to_string(row) : it->second;
+}
+
 std::string MmText(Length length) {
     std::string text = std::to_string(length / kUnitsPerMm);
     if (length < 0 && length > -kUnitsPerMm) text = "-0";
@@ -105,6 +110,7 @@ void BuildGroup(Group& g, const Key& key, const std::vector<std::size_t>& rows, 
     for (const std::size_t row : rows) {
         const takeoff::Item& item = list.items[row - 1];
         g.rows.push_back(row);
+        if (!item.mark.empty()) g.marks[row] = item.mark;
         if (std::find(weights.begin(), weights.end(), item.unit_weight) == weights.end())
             weights.push_back(item.unit_weight);
         g.unit_weight = std::max(g.unit_weight, takeoff::RealUnitWeight(item, density));
@@ -152,6 +158,7 @@ void BuildGroup(Group& g, const Key& key, const std::vector<std::size_t>& rows, 
         bar.on_hand = s.on_hand;
         if (s.price) {
             bar.price = *s.price;
+            bar.price_given = true;
             anyGiven = true;
         } else if (g.price_per_tonne > 0) {
             bar.price = g.unit_weight * ToMm(bar.length) / 1000 * g.price_per_tonne / 1000;

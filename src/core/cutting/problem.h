@@ -41,6 +41,7 @@ struct Stock {
     std::optional<std::int64_t> on_hand;  // at most this many
     std::optional<double> price;          // 元 per bar: given, or from the rows' 元/t
     bool offcut = false;                  // on hand from earlier work: free
+    bool price_given = false;             // the price per bar is the user's, not the rows' 元/t
     bool operator==(const Stock&) const = default;
 };
 
@@ -58,6 +59,7 @@ struct Group {
     Objective objective = Objective::kLength;
     std::vector<std::string> notes;  // lengths moved to the grid, prices missing
     std::string error;               // when set, nothing is planned for the group
+    Marks marks;                     // of its rows that have one
     bool operator==(const Group&) const = default;
 };
 

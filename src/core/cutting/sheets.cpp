@@ -108,6 +108,7 @@ void Summarize(const PlateGroup& group, PlateGroupPlan& plan) {
     plan.mode = group.mode;
     plan.objective = group.objective;
     plan.parts = group.parts;
+    plan.marks = group.marks;
     plan.area_bought = plan.offcut_area = 0;
     plan.sheets_bought = 0;
     double cost = 0;
@@ -277,7 +278,8 @@ std::optional<std::vector<SheetLayout>> ShelfLayouts(const PlateGroup& g) {
         };
         std::vector<Shelf> shelves;
         Length usedHeight = 0;
-        SheetLayout sheet{stock->length, stock->width, stock->offcut, stock->price, 1, {}, std::nullopt};
+        SheetLayout sheet{stock->length, stock->width, stock->offcut, stock->price, 1, {}, std::nullopt,
+                          stock->price_given};
         std::vector<std::int64_t> used(g.parts.size(), 0);
         for (const Oriented& t : types) {
             std::int64_t want = left[t.part];

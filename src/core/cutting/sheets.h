@@ -38,6 +38,7 @@ struct SheetLayout {
     std::vector<Placement> parts;
     // The largest empty rectangle of at least 500 × 500 mm, kept as 余料.
     std::optional<Rect> remnant;
+    bool price_given = false;  // the price per sheet is the user's, not the rows' 元/t
     bool operator==(const SheetLayout&) const = default;
 };
 
@@ -51,6 +52,7 @@ struct PlateGroupPlan {
     std::vector<std::size_t> rows;
     std::string error;
     std::vector<std::string> notes;
+    Marks marks;  // of its rows that have one
     Length kerf = 0, margin = 0;
     PlateMode mode = PlateMode::kCnc;
     Objective objective = Objective::kLength;

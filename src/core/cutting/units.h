@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -55,6 +56,11 @@ struct NotCut {
     std::string kind, size;  // the row's, as the list shows them
     bool operator==(const NotCut&) const = default;
 };
+
+// The rows' member marks (编号) by 序号, where they have one.
+using Marks = std::map<std::size_t, std::string>;
+// A row as the diagrams name its pieces: its mark, or its 序号 where it has none.
+std::string RowLabel(const Marks& marks, std::size_t row);
 
 // Whether a kind is cut by area: its name ends in 板.
 bool IsPlateKind(std::string_view kind);

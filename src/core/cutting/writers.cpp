@@ -286,7 +286,7 @@ std::string SheetPartsText(const PlateGroupPlan& g, const SheetLayout& s) {
         out += text::PlainCount(ToMm(g.parts[part].width)) + "×" + text::PlainCount(ToMm(g.parts[part].length));
         if (turned) out += " 转";
         if (counts[key] > 1) out += " ×" + std::to_string(counts[key]);
-        out += "（第 " + std::to_string(row) + " 项）";
+        out += "（" + PieceText(g.marks, row) + "）";
     }
     return out;
 }
@@ -297,8 +297,13 @@ std::string NotPlannedText(const NotCut& n) {
     return out + "（" + Safe(n.reason) + "）";
 }
 
-// "5800 ×2（第 2 项）+ 3000（第 7 项）": equal cuts for the same row written once.
-std::string CutsText(const Bars& b) {
+std::string PieceText(const Marks& marks, std::size_t row) {
+    const auto it = marks.find(row);
+    return it == marks.end() ? "第 " + std::to_string(row) + " 项" : Safe(it->second);
+}
+
+// "5800 ×2（GL1）+ 3000（第 7 项）": equal cuts for the same row written once.
+std::string CutsText(const GroupPlan& g, const Bars& b) {
     std::string out;
     for (std::size_t k = 0; k < b.cuts.size();) {
         std::size_t n = 1;
@@ -306,7 +311,7 @@ std::string CutsText(const Bars& b) {
         if (!out.empty()) out += " + ";
         out += text::FormatCount(ToMm(b.cuts[k]));
         if (n > 1) out += " ×" + std::to_string(n);
-        out += "（第 " + std::to_string(b.rows[k]) + " 项）";
+        out += "（" + PieceText(g.marks, b.rows[k]) + "）";
         k += n;
     }
     return out;
@@ -338,7 +343,7 @@ std::string PlanText(const Plan& plan) {
         }
         for (const Bars& b : g.bars) {
             out += "  " + std::string(b.offcut ? "余料 " : "") + Mm(b.stock) + " × " + std::to_string(b.count) +
-                   " 根：" + (b.Whole() ? "整根，不切（第 " + std::to_string(b.rows[0]) + " 项）" : CutsText(b));
+                   " 根：" + (b.Whole() ? "整根，不切（" + PieceText(g.marks, b.rows[0]) + "）" : CutsText(g, b));
             if (b.offcut_kept > 0) out += "，余料 " + Mm(b.offcut_kept);
             if (b.scrap > 0) out += "，废料 " + Mm(b.scrap);
             out += "\n";
@@ -407,6 +412,13 @@ std::string PlanCsv(const Plan& plan) {
     title("采购单");
     takeoff::AppendCsvTable(
         out, kPurchaseColumns, purchases.size(), [&](std::size_t r) { return purchases[r]; }, true);
+    const std::vector<GradePurchase> grades = PurchaseGrades(purchases);
+    if (!grades.empty()) {
+        out += "\r\n";
+        title("按材质小计");
+        takeoff::AppendCsvTable(
+            out, kPurchaseGradeColumns, grades.size(), [&](std::size_t r) { return grades[r]; }, true);
+    }
     if (const std::vector<NotCut> left = NotPlanned(plan); !left.empty()) {
         out += "\r\n";
         title("未下料");
@@ -435,7 +447,7 @@ CutRow CutRowOf(const GroupPlan& group, const Bars& bars) {
             row.rows += ' ';
         }
         row.cuts += text::PlainCount(ToMm(bars.cuts[k]));
-        row.rows += std::to_string(bars.rows[k]);
+        row.rows += RowLabel(group.marks, bars.rows[k]);
     }
     return row;
 }

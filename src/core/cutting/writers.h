@@ -29,8 +29,10 @@ std::string PlanCsv(const Plan& plan);
 std::string RowsText(const std::vector<std::size_t>& rows);
 // "热轧H型钢 HN400*200*8*13 Q235B（第 2、7 项）", a group's heading;
 std::string GroupHeading(const GroupPlan& group);
-// "5800 ×2（第 2 项）+ 3000（第 7 项）", the cuts of a bar;
-std::string CutsText(const Bars& bars);
+// "第 2 项", or the row's mark ("GL1") where it has one: a piece as the texts name it;
+std::string PieceText(const Marks& marks, std::size_t row);
+// "5800 ×2（GL1）+ 3000（第 7 项）", the cuts of a bar;
+std::string CutsText(const GroupPlan& group, const Bars& bars);
 // "最优（下界 36000 mm）" or "距最优至多 6000 mm（下界 …）".
 std::string GapText(const GroupPlan& group);
 // "净重 1,234.500 kg，采购 1,300.000 kg，损耗 5.03%，金额 ¥ 5,000.00", a group's weights;

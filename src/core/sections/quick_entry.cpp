@@ -447,12 +447,76 @@ private:
 
 }  // namespace
 
-QuickEntryResult ParseQuickEntry(std::string_view line, std::span<const std::string_view> materials) {
-    return Parser(line, materials).Run();
+bool IsMark(std::string_view w) {
+    const auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    std::size_t i = 0;
+    while (i < w.size() && letter(w[i])) ++i;
+    if (i == 0 || i > 6) return false;
+    if (i < w.size() && w[i] == '-') ++i;
+    const std::size_t digits = i;
+    while (i < w.size() && digit(w[i])) ++i;
+    if (i == digits) return false;
+    // Further parts: - or / and letters or digits.
+    while (i < w.size()) {
+        if (w[i] != '-' && w[i] != '/') {
+            if (!letter(w[i]) && !digit(w[i])) return false;
+            ++i;
+            continue;
+        }
+        if (i + 1 >= w.size() || !(letter(w[i + 1]) || digit(w[i + 1]))) return false;
+        ++i;
+    }
+    return w.size() <= 20;
 }
 
-FieldRead ReadLength(std::string_view word) { return Parser(word, {}).Only(true); }
-FieldRead ReadPieces(std::string_view word) { return Parser(word, {}).Only(false); }
+QuickEntryResult ParseQuickEntry(std::string_view line, std::span<const std::string_view> materials) {
+    // A leading word that is a mark: the rest of the line is the entry.
+    std::size_t start = 0;
+    while (start < line.size() && (line[start] == ' ' || line[start] == '\t')) ++start;
+    std::size_t end = start;
+    while (end < line.size() && line[end] != ' ' && line[end] != '\t') ++end;
+    const std::string_view first = line.substr(start, end - start);
+    QuickEntryResult whole = Parser(line, materials).Run();
+    if (!IsMark(first) || end >= line.size()) return whole;
+    QuickEntryResult marked = Parser(line.substr(end), materials).Run();
+    if (!marked) {
+        if (whole) return whole;
+        // The error where it stands in the whole line.
+        marked.error.offset += end;
+        marked.error.column += text::CodePoints(line.substr(0, end));
+        return marked;
+    }
+    if (whole) {
+        QuickEntryResult refused;
+        refused.error.message = "“" + std::string(first) +
+                                "”既可读作编号，也可读作规格：编号写在规格前，字母后接数字，如 “GL1 HN400*200*8*13 6000 2”；"
+                                "规格写在前时不加编号";
+        refused.error.offset = start;
+        refused.error.column = text::CodePoints(line.substr(0, start)) + 1;
+        return refused;
+    }
+    marked.entry->mark = std::string(first);
+    return marked;
+}
+
+namespace {
+
+// A negative figure is refused as zero is: "长度必须大于 0", not "无法识别".
+FieldRead ReadField(std::string_view word, bool length) {
+    FieldRead read = Parser(word, {}).Only(length);
+    if (read.value) return read;
+    std::string_view rest = word;
+    while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t')) rest.remove_prefix(1);
+    if (!rest.empty() && rest.front() == '-' && Parser(rest.substr(1), {}).Only(length).value)
+        return {std::nullopt, Parser("0", {}).Only(length).error};
+    return read;
+}
+
+}  // namespace
+
+FieldRead ReadLength(std::string_view word) { return ReadField(word, true); }
+FieldRead ReadPieces(std::string_view word) { return ReadField(word, false); }
 
 std::optional<double> ReadLengthOrZero(std::string_view word) {
     if (FieldRead read = ReadLength(word); read.value) return read.value;
@@ -465,7 +529,7 @@ std::optional<double> ReadLengthOrZero(std::string_view word) {
 }
 
 std::string CanonicalText(const QuickEntry& entry) {
-    std::string text = entry.section.size;
+    std::string text = entry.mark.empty() ? entry.section.size : entry.mark + " " + entry.section.size;
     const auto word = [&text](std::string_view w) { (text += ' ') += w; };
     if (entry.length) word(NumberToText(*entry.length));
     if (entry.pieces) word(NumberToText(*entry.pieces) + (entry.length ? "" : "件"));

@@ -16,6 +16,7 @@
 namespace tolvara::sections {
 
 struct QuickEntry {
+    std::string mark;  // 编号 before the section ("GL1"), or empty
     Section section;
     std::optional<double> length;         // mm; absent when the line gives none
     std::optional<double> pieces;         // absent when the line gives none
@@ -40,7 +41,10 @@ struct QuickEntryResult {
     explicit operator bool() const { return entry.has_value(); }
 };
 
-// A pure function of the text and the tables. Never throws for any input.
+// A pure function of the text and the tables. Never throws for any input. A line may
+// begin with a member mark (编号), letters then digits, with - or / between parts
+// ("GL1 HN400*200*8*13 6000 2", "ZC-2 L50*5 3000 4"); a first word that reads both as
+// a mark and as a section, with a section after it, is refused with the accepted forms.
 QuickEntryResult ParseQuickEntry(std::string_view line,
                                  std::span<const std::string_view> materials = kDefaultMaterialNames);
 
@@ -57,8 +61,12 @@ FieldRead ReadPieces(std::string_view word);
 // is no length of a piece.
 std::optional<double> ReadLengthOrZero(std::string_view word);
 
-// The line an entry writes back to: canonical size, length in mm, pieces, material
-// name, note, separated by single blanks. It parses to the same section.
+// A member mark as a line writes it: ASCII letters, then digits (a - between them
+// allowed), then more parts after - or / ("GL1", "GZ-1", "WT3/1", "KL1-2a").
+bool IsMark(std::string_view word);
+
+// The line an entry writes back to: its mark, canonical size, length in mm, pieces,
+// material name, note, separated by single blanks. It parses to the same section.
 std::string CanonicalText(const QuickEntry& entry);
 
 }  // namespace tolvara::sections

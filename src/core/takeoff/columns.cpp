@@ -98,6 +98,11 @@ std::optional<std::string> EditPrice(const List&, std::string_view typed, Item& 
     return EditFigure(typed, CheckPrice, row.price);
 }
 
+std::optional<std::string> EditMark(const List&, std::string_view typed, Item& row) {
+    row.mark = std::string(Trimmed(typed));
+    return std::nullopt;
+}
+
 std::optional<std::string> EditNote(const List&, std::string_view typed, Item& row) {
     row.note = std::string(typed);
     return std::nullopt;

@@ -97,6 +97,7 @@ std::optional<std::string> EditPieces(const List&, std::string_view typed, Item&
 std::optional<std::string> EditUnitWeight(const List&, std::string_view typed, Item& row);
 std::optional<std::string> EditPrice(const List&, std::string_view typed, Item& row);
 std::optional<std::string> EditNote(const List&, std::string_view typed, Item& row);
+std::optional<std::string> EditMark(const List&, std::string_view typed, Item& row);
 std::optional<std::string> EditSurfacePerMetre(const List&, std::string_view typed, Item& row);
 std::optional<std::string> EditCoating(const List&, std::string_view typed, Item& row);
 std::optional<double> FourSided(const Item& row);   // F/V, m⁻¹
@@ -108,6 +109,8 @@ std::optional<double> ThreeSided(const Item& row);  // F/V under a slab, m⁻¹
 inline constexpr auto kItemColumns = std::to_array<ItemColumn>({
     {"number", "序号", "", Figure::kOrdinal, false, false, 6,
      [](const RowFigures& r) { return columns::Number(static_cast<double>(r.number)); }},
+    {"mark", "编号", "", Figure::kText, false, false, 10, [](const RowFigures& r) { return columns::Text(r.item.mark); },
+     Editing::kAlways, columns::EditMark, Printing::kWhereFilled},
     {"kind", "类型", "", Figure::kText, false, true, 14, [](const RowFigures& r) { return columns::Text(r.item.kind); },
      Editing::kHandMade, columns::EditKind},
     {"size", "规格", "", Figure::kText, false, true, 14, [](const RowFigures& r) { return columns::Text(r.item.size); },
@@ -149,6 +152,15 @@ inline constexpr auto kSummaryColumns = std::to_array<SummaryColumn>({
     {"weight", "总重", "kg", Figure::kKg, true, false, 15, [](const SummaryRow& r) { return columns::Number(r.weight); }},
     {"amount", "金额", "元", Figure::kYuan, true, false, 15, [](const SummaryRow& r) { return columns::Number(r.amount); }},
     {"surface", "表面积", "m²", Figure::kKg, true, false, 13, [](const SummaryRow& r) { return columns::Number(r.surface); }},
+});
+
+// The grades' part of 汇总: a line per material grade, and the grand total.
+inline constexpr auto kGradeColumns = std::to_array<Column<GradeRow>>({
+    {"material", "材质", "", Figure::kText, false, false, 14, [](const GradeRow& r) { return columns::Text(r.material); }},
+    {"length", "总长", "m", Figure::kKg, true, false, 13, [](const GradeRow& r) { return columns::Number(r.length_m); }},
+    {"pieces", "数量", "", Figure::kCount, true, false, 10, [](const GradeRow& r) { return columns::Number(r.pieces); }},
+    {"weight", "总重", "kg", Figure::kKg, true, false, 15, [](const GradeRow& r) { return columns::Number(r.weight); }},
+    {"amount", "金额", "元", Figure::kYuan, true, false, 15, [](const GradeRow& r) { return columns::Number(r.amount); }},
 });
 
 // The coating part of 汇总: a line per coat of each system the rows take.

@@ -3,6 +3,8 @@
 #include "core/takeoff/section_rows.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace tolvara::takeoff {
 
@@ -76,6 +78,7 @@ LineRow RowFromEntry(const sections::QuickEntry& entry, const List& list) {
         item.price = material->price;
     }
     item.note = entry.note;
+    item.mark = entry.mark;
     TakeSection(item, entry.section);
     if (auto problem = CheckFigures(item)) {
         row.error = *problem;
@@ -92,31 +95,83 @@ LineRow RowFromLine(std::string_view line, const List& list) {
     return RowFromEntry(*read.entry, list);
 }
 
+namespace {
+
+std::vector<std::string> Cells(std::string_view raw) {
+    std::vector<std::string> cells;
+    std::size_t start = 0;
+    bool quoted = false;
+    for (std::size_t i = 0; i <= raw.size(); ++i) {
+        if (i < raw.size() && raw[i] == '"') quoted = !quoted;
+        if (i == raw.size() || (raw[i] == '\t' && !quoted)) {
+            cells.push_back(Unquoted(raw.substr(start, i - start)));
+            start = i + 1;
+        }
+    }
+    return cells;
+}
+
+// The columns of a schedule, in the order a line takes them.
+enum class Role { kMark, kSize, kLength, kPieces, kMaterial, kNote, kOther };
+
+// A header cell's column, by the words schedules head them with ("长度(mm)" too).
+Role RoleOf(std::string_view header) {
+    const std::string h(Trim(header));
+    const auto starts = [&](std::initializer_list<std::string_view> words) {
+        return std::any_of(words.begin(), words.end(), [&](std::string_view w) { return h.rfind(w, 0) == 0; });
+    };
+    if (starts({"编号", "构件号", "构件编号", "零件号", "零件编号"})) return Role::kMark;
+    if (starts({"规格", "截面", "型号"})) return Role::kSize;
+    if (starts({"长度", "长"})) return Role::kLength;
+    if (starts({"数量", "件数", "根数"})) return Role::kPieces;
+    if (starts({"材质", "材料"})) return Role::kMaterial;
+    if (starts({"备注"})) return Role::kNote;
+    return Role::kOther;
+}
+
+// The header row's roles, when the row is one: it names the size column.
+std::optional<std::vector<Role>> Header(const std::vector<std::string>& cells) {
+    std::vector<Role> roles;
+    for (const std::string& c : cells) roles.push_back(RoleOf(c));
+    if (std::find(roles.begin(), roles.end(), Role::kSize) == roles.end()) return std::nullopt;
+    return roles;
+}
+
+}  // namespace
+
 std::vector<std::string> PastedLines(std::string_view text) {
     std::vector<std::string> out;
+    std::optional<std::vector<Role>> header;
+    bool first = true;
     for (std::string_view raw : Lines(text)) {
         if (Trim(raw).empty()) continue;
         if (raw.find('\t') == std::string_view::npos) {
             out.emplace_back(Trim(raw));
+            first = false;
             continue;
         }
-        std::vector<std::string> cells;
-        std::size_t start = 0;
-        bool quoted = false;
-        for (std::size_t i = 0; i <= raw.size(); ++i) {
-            if (i < raw.size() && raw[i] == '"') quoted = !quoted;
-            if (i == raw.size() || (raw[i] == '\t' && !quoted)) {
-                cells.push_back(Unquoted(raw.substr(start, i - start)));
-                start = i + 1;
-            }
+        std::vector<std::string> cells = Cells(raw);
+        // A first row of headers maps the columns by their names, 编号 among them.
+        if (first) {
+            first = false;
+            if ((header = Header(cells))) continue;
         }
-        std::string line;
+        std::vector<std::pair<Role, std::string>> parts;
         for (std::size_t c = 0; c < cells.size(); ++c) {
+            const Role role = header ? (c < header->size() ? (*header)[c] : Role::kOther)
+                                     : (c < 5 ? static_cast<Role>(c + 1) : Role::kNote);
+            if (role == Role::kOther) continue;
             std::string cell = cells[c];
-            if (c == 0) std::erase(cell, ' ');  // "HN 400×200" is one size
+            if (role == Role::kSize || role == Role::kMark) std::erase(cell, ' ');  // "HN 400×200" is one size
             if (cell.empty()) continue;
             // A bare number says by its column what it is, even when a cell before it is empty.
-            if ((c == 1 || c == 2) && IsBareNumber(cell)) cell += c == 1 ? "mm" : "件";
+            if ((role == Role::kLength || role == Role::kPieces) && IsBareNumber(cell))
+                cell += role == Role::kLength ? "mm" : "件";
+            parts.push_back({role, std::move(cell)});
+        }
+        std::stable_sort(parts.begin(), parts.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::string line;
+        for (const auto& [role, cell] : parts) {
             if (!line.empty()) line += ' ';
             line += cell;
         }

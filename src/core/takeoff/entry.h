@@ -29,8 +29,10 @@ LineRow RowFromLine(std::string_view line, const List& list);
 std::vector<std::string_view> MaterialNames(const List& list);
 
 // The lines of pasted text as quick-entry lines. A line of cells (tab-separated,
-// as spreadsheets copy) is size, length, pieces, material, note: the cells are
-// joined with blanks, the blanks inside the size dropped. Blank lines are skipped.
+// as spreadsheets copy) is size, length, pieces, material, note; or, where the first
+// row heads the columns (编号/构件号, 规格, 长度, 数量, 材质, 备注, in any order; other
+// columns are skipped), what its headers say. The cells are joined with blanks, the
+// mark first, the blanks inside the size dropped. Blank lines are skipped.
 std::vector<std::string> PastedLines(std::string_view text);
 
 }  // namespace tolvara::takeoff

@@ -1,6 +1,7 @@
 #include "core/takeoff/export.h"
 
 #include "core/takeoff/columns.h"
+#include "core/takeoff/csv_table.h"
 #include "core/text/csv.h"
 #include "core/text/utf8.h"
 
@@ -79,6 +80,17 @@ std::string ToCsv(const List& list) {
     for (std::size_t c = 0; c < kItemColumns.size(); ++c)
         if (kItemColumns[c].summed) last[c] = Plain(kItemColumns[c].figure, sums[c]);
     AppendRow(out, last, ',', ",\"\r\n");
+    // 汇总 after the rows, as the workbook's second sheet: the sections, then the grades.
+    const std::vector<SummaryRow> summary = Summarize(list);
+    if (!summary.empty()) {
+        out += "\r\n";
+        AppendCsvLine(out, std::array{std::string("汇总")});
+        AppendCsvTable(out, kSummaryColumns, summary.size(), [&](std::size_t r) { return summary[r]; }, true);
+        const std::vector<GradeRow> grades = SummarizeGrades(list, summary);
+        out += "\r\n";
+        AppendCsvLine(out, std::array{std::string("按材质小计")});
+        AppendCsvTable(out, kGradeColumns, grades.size(), [&](std::size_t r) { return grades[r]; }, true);
+    }
     return out;
 }
 

@@ -14,8 +14,10 @@ namespace tolvara::takeoff {
 
 // UTF-8 with a byte order mark (so that Excel does not take it for the local code
 // page), CRLF after every row, RFC 4180 quoting. A header row (kItemColumns), one
-// row per item with 单重 the row's own (material-scaled) unit weight, and a last
-// row 合计 with the summed columns.
+// row per item with 单重 the row's own (material-scaled) unit weight, and a row
+// 合计 with the summed columns; then, after an empty line each, 汇总 (a line per
+// section and material, and its 合计) and 按材质小计 (a line per grade, and the
+// grand total).
 // Weights and areas have 3 decimals, money 2, section factors none, lengths and
 // counts up to 15 significant digits; no thousands separators. A figure the row
 // does not know (its surface, a section factor) is left empty.

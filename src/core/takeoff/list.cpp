@@ -138,6 +138,54 @@ bool GroupLess(const RowGroup& a, const RowGroup& b) {
     return a.section && *a.section < *b.section;
 }
 
+namespace {
+
+// Where a section comes in a take-off's list: H first, plates last, the unknown after.
+int FamilyRank(const SummaryRow& row) {
+    using sections::Family;
+    if (!row.section) return 100;
+    switch (row.section->family) {
+    case Family::HBeam: return 0;
+    case Family::WeldedH: return 1;
+    case Family::SplitTee: return 2;
+    case Family::IBeam: return 10;
+    case Family::Channel: return 20;
+    case Family::CSection: return 21;
+    case Family::EqualAngle: return 30;
+    case Family::UnequalAngle: return 31;
+    case Family::SquareTube: return 40;
+    case Family::RectTube: return 41;
+    case Family::SeamlessPipe: return 50;
+    case Family::WeldedPipe: return 51;
+    case Family::RoundBar: return 60;
+    case Family::SquareBar: return 61;
+    case Family::HexBar: return 62;
+    case Family::OctBar: return 63;
+    case Family::FlatBar: return 64;
+    case Family::Rebar: return 65;
+    case Family::Plate: return 70;
+    case Family::CheckeredPlate: return 71;
+    }
+    return 100;
+}
+
+}  // namespace
+
+std::vector<GradeRow> SummarizeGrades(const List& list, std::span<const SummaryRow> summary) {
+    std::vector<GradeRow> grades;
+    for (const Material& m : list.materials) grades.push_back({m.name});
+    for (const SummaryRow& row : summary) {
+        auto it = std::find_if(grades.begin(), grades.end(), [&](const GradeRow& g) { return g.material == row.material; });
+        if (it == grades.end()) it = grades.insert(grades.end(), GradeRow{row.material});
+        it->length_m += row.length_m;
+        it->pieces += row.pieces;
+        it->weight += row.weight;
+        it->amount += row.amount;
+    }
+    std::erase_if(grades, [](const GradeRow& g) { return g.pieces == 0 && g.weight == 0; });
+    return grades;
+}
+
 std::vector<SummaryRow> Summarize(const List& list) {
     // Today's name of each section the rows hold, looked up once; nothing for an
     // identity that names none, whose rows go by their text.
@@ -188,6 +236,7 @@ std::vector<SummaryRow> Summarize(const List& list) {
         rows.push_back(std::move(row));
     }
     std::sort(rows.begin(), rows.end(), [](const SummaryRow& a, const SummaryRow& b) {
+        if (FamilyRank(a) != FamilyRank(b)) return FamilyRank(a) < FamilyRank(b);
         if (a.kind != b.kind) return NaturalLess(a.kind, b.kind);
         if (a.size != b.size) return NaturalLess(a.size, b.size);
         if (a.material != b.material) return NaturalLess(a.material, b.material);

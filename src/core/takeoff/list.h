@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,6 +54,9 @@ struct Item {
     // program knows (a light channel, a part typed by hand); such a row is grouped by
     // its 类型 and 规格. It never changes what the row shows.
     std::optional<sections::SectionId> section{};
+    // 编号: the member's mark on the drawing ("GL1", "ZC-2"), by which the cutting
+    // diagrams name its pieces; empty where the drawing gives none.
+    std::string mark{};
     bool operator==(const Item&) const = default;
 };
 
@@ -156,9 +160,20 @@ struct SummaryRow {
     std::optional<sections::SectionId> section{};  // nothing: rows grouped by their text
 };
 // One row per group (GroupOf) and material: L50*4 from the calculator and typed is one
-// line, named by today's catalogue. Ordered by kind, size, material, each in
-// NaturalLess order (then as GroupLess orders groups of equal texts).
+// line, named by today's catalogue. In the order a take-off lists sections by family
+// (H and welded H, I-beams, channels, angles, hollow sections, pipes, bars, plates,
+// then the sections the program does not know), then by kind, size and material, each
+// in NaturalLess order (then as GroupLess orders groups of equal texts).
 std::vector<SummaryRow> Summarize(const List& list);
+
+// The totals of one material grade (材质), as purchasing orders them.
+struct GradeRow {
+    std::string material;
+    double length_m = 0, pieces = 0, weight = 0, amount = 0;  // m, pieces, kg, 元
+};
+// One row per material of the summary, in the order of the list's materials (then
+// any the list does not name, as they come).
+std::vector<GradeRow> SummarizeGrades(const List& list, std::span<const SummaryRow> summary);
 // The rows whose section is not known, which 汇总 groups by their text.
 std::size_t UnidentifiedRows(const List& list);
 

@@ -42,12 +42,13 @@ enum ItemKey {
     kTopFace,
     kCoating,
     kSectionKey,
+    kMark,
     kItemKeys
 };
 constexpr std::size_t kItemRequired = kSurfacePerMetre;
 constexpr std::array<std::string_view, kItemKeys> kItemKeyNames = {
     "kind",  "size", "standard",      "unit_weight", "length_mm",   "pieces",  "material",
-    "price", "note", "surface_per_m", "area_mm2",    "top_face_mm", "coating", "section"};
+    "price", "note", "surface_per_m", "area_mm2",    "top_face_mm", "coating", "section", "mark"};
 enum MaterialKey { kName, kDensity, kMaterialPrice, kMaterialKeys };
 constexpr std::array<std::string_view, kMaterialKeys> kMaterialKeyNames = {"name", "density", "price"};
 enum CoatingKey { kCoatingName, kCoats, kCoatingKeys };
@@ -202,6 +203,8 @@ std::string WriteList(const List& list) {
     for (std::size_t i = 0; i < list.items.size(); ++i) {
         const Item& item = list.items[i];
         out += "    {\n";
+        // A mark only where the row has one: a list without marks is written as before.
+        if (!item.mark.empty()) w.Text(kItemKeyNames[kMark], item.mark, 6);
         w.Text(kItemKeyNames[kKind], item.kind, 6);
         w.Text(kItemKeyNames[kSize], item.size, 6);
         w.Text(kItemKeyNames[kStandard], item.standard, 6);
@@ -536,6 +539,7 @@ private:
         case kArea: return TakeNumber(v, Field::kSectionArea, item_.area_mm2);
         case kTopFace: return TakeNumber(v, Field::kTopFace, item_.top_face_mm);
         case kSectionKey: return FailField("不是 JSON 对象");
+        case kMark: return TakeText(v, item_.mark);
         default: return TakeText(v, itemCoating_.emplace());
         }
     }

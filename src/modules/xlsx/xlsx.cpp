@@ -105,14 +105,19 @@ std::optional<std::string> WriteXlsx(const List& list, const std::string& path, 
     const Table sums(
         kSummaryColumns, summed, [&](std::size_t r) { return summary[r]; }, SummarySums(summary),
         [&](std::size_t r) { return step.Step(rows + r); });
+    const std::vector<GradeRow> grades = SummarizeGrades(list, summary);
+    const auto gradeRow = [&](std::size_t r) { return grades[r]; };
+    const Table byGrade(
+        kGradeColumns, grades.size(), gradeRow, Sums(kGradeColumns, grades.size(), gradeRow),
+        [](std::size_t) { return true; }, "按材质小计");
     const Table coats(
         kCoatingColumns, coating.size(), [&](std::size_t r) { return coating[r]; }, CoatingSums(coating),
         [&](std::size_t r) { return step.Step(rows + summed + r); }, "涂装");
-    const std::array<tolvara_workbook_table, 2> summaryTables = {sums.get(), coats.get()};
+    const std::array<tolvara_workbook_table, 3> summaryTables = {sums.get(), byGrade.get(), coats.get()};
     // The coating part only where rows are painted, as the window shows it.
     const std::array<tolvara_workbook_sheet, 2> sheets = {{
         {"明细", heading.data(), 2, &items.get(), 1},
-        {"汇总", heading.data(), 2, summaryTables.data(), coating.empty() ? 1u : 2u},
+        {"汇总", heading.data(), 2, summaryTables.data(), coating.empty() ? 2u : 3u},
     }};
     return WriteSheets(path, sheets);
 }
@@ -145,9 +150,15 @@ std::optional<std::string> WritePlanXlsx(const cutting::Plan& plan, const std::s
                        Sums(cutting::kNotCutColumns, left.size(), leftRow), [](std::size_t) { return true; });
     // 板材排版 where the list has plates, 未下料 where the plan leaves rows out, as the
     // pages show them.
+    const std::vector<cutting::GradePurchase> grades = cutting::PurchaseGrades(purchases);
+    const auto gradeRow = [&](std::size_t r) { return grades[r]; };
+    const Table byGrade(cutting::kPurchaseGradeColumns, grades.size(), gradeRow,
+                        Sums(cutting::kPurchaseGradeColumns, grades.size(), gradeRow), [](std::size_t) { return true; },
+                        "按材质小计");
+    const std::array<tolvara_workbook_table, 2> orderTables = {order.get(), byGrade.get()};
     std::vector<tolvara_workbook_sheet> sheets = {{"下料单", heading.data(), 2, &cuts.get(), 1}};
     if (!plan.plate_groups.empty()) sheets.push_back({"板材排版", heading.data(), 2, &nesting.get(), 1});
-    sheets.push_back({"采购单", heading.data(), 2, &order.get(), 1});
+    sheets.push_back({"采购单", heading.data(), 2, orderTables.data(), grades.empty() ? 1u : 2u});
     if (!left.empty()) sheets.push_back({"未下料", heading.data(), 2, &notCut.get(), 1});
     return WriteSheets(path, sheets);
 }
