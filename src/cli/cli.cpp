@@ -131,6 +131,7 @@ Weighed Weigh(sections::QuickEntry entry) {
         item.unit_weight = w.entry.section.unitWeight;
         item.length_mm = *w.entry.length;
         item.pieces = w.entry.pieces.value_or(1);
+        item.members = w.entry.members;
         item.surface_per_m = w.entry.section.surfacePerMetre;
         w.total = Grams(takeoff::ItemWeight(item, density));
         if (item.surface_per_m > 0) w.surface = Grams(takeoff::ItemSurface(item));
@@ -149,6 +150,7 @@ std::string Json(const Weighed& w) {
     if (!w.entry.mark.empty()) out["mark"] = w.entry.mark;
     out["kind"] = w.entry.section.kind;
     out["size"] = w.entry.section.size;
+    if (w.entry.members > 1) out["members"] = w.entry.members;  // 2L50*5: the size is one angle's
     out["standard"] = w.entry.section.standard;
     out["unit_weight"] = Number(w.entry.section.unitWeight);
     if (w.entry.section.surfacePerMetre > 0)
@@ -166,11 +168,19 @@ std::string Json(const Weighed& w) {
     return out.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
+// 规格 as the line wrote it: 2L50*5 for a pair.
+std::string PairedSize(const sections::QuickEntry& e) {
+    return e.members > 1 ? std::to_string(e.members) + e.section.size : e.section.size;
+}
+
 std::string Text(const Weighed& w) {
     const sections::Section& s = w.entry.section;
-    std::string out = (w.entry.mark.empty() ? std::string() : "编号：" + w.entry.mark + "\n") + "类型：" + s.kind +
-                      "\n规格：" + s.size + "\n标准：" + s.standard + "\n单重：" + NumberToText(s.unitWeight) +
-                      " kg/m\n";
+    std::string out =
+        (w.entry.mark.empty() ? std::string() : "编号：" + w.entry.mark + "\n") + "类型：" + s.kind + "\n规格：" +
+        PairedSize(w.entry) + "\n标准：" + s.standard + "\n单重：" +
+        (w.entry.members > 1 ? NumberToText(s.unitWeight * w.entry.members) + " kg/m（" +
+                                   std::to_string(w.entry.members) + " × " + NumberToText(s.unitWeight) + "）\n"
+                             : NumberToText(s.unitWeight) + " kg/m\n");
     if (s.surfacePerMetre > 0) out += "每米面积：" + NumberToText(PerMetre(s.surfacePerMetre)) + " m²/m\n";
     if (w.entry.length) {
         out +=
@@ -187,7 +197,7 @@ std::string Text(const Weighed& w) {
 std::string Row(std::string_view line, const Weighed& w) {
     const sections::Section& s = w.entry.section;
     std::string out(line);
-    for (const std::string& cell : {s.kind, s.size, s.standard, NumberToText(s.unitWeight),
+    for (const std::string& cell : {s.kind, PairedSize(w.entry), s.standard, NumberToText(s.unitWeight),
                                     w.entry.length ? NumberToText(*w.entry.length) : std::string(),
                                     w.entry.length ? NumberToText(w.entry.pieces.value_or(1)) : std::string(),
                                     w.total ? NumberToText(*w.total) : std::string(),

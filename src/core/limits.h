@@ -22,6 +22,8 @@ inline constexpr double kSmallestDimension = 0.01;
 inline constexpr double kMaxUnitWeight = 1e6;  // kg/m
 inline constexpr double kMaxLength = 1e7;      // mm
 inline constexpr double kMaxPieces = 1e9;
+// Members side by side in one piece: 2L50*5 … 9L50*5.
+inline constexpr int kMaxMembers = 9;
 inline constexpr double kMaxPrice = 1e9;    // 元/t
 inline constexpr double kMaxDensity = 100;  // g/cm3
 inline constexpr std::size_t kMaxItems = 1'000'000;

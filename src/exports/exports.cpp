@@ -51,10 +51,9 @@ const FormatInfo* ForPath(std::string_view path) {
 
 std::optional<std::string> Export(const takeoff::List& list, const std::string& path, Format format,
                                   const std::string& date, const Progress& progress, const PageOptions& page) {
-    const auto reason =
-        format == Format::kPdf ? WritePdf(list, path, date, progress, page) : Info(format).write(list, path, date, progress);
-    if (reason)
-        return *reason == kCancelled ? *reason : "无法导出“" + path + "”：" + *reason;
+    const auto reason = format == Format::kPdf ? WritePdf(list, path, date, progress, page)
+                                               : Info(format).write(list, path, date, progress);
+    if (reason) return *reason == kCancelled ? *reason : "无法导出“" + path + "”：" + *reason;
     return std::nullopt;
 }
 

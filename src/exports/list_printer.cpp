@@ -178,7 +178,8 @@ void MeasureColumns(Grid& grid, int pad, const Measure& width) {
     const std::size_t count = grid.header.size();
     grid.natural.assign(count, 0);
     const auto measure = [&](const Cells& cells) {
-        for (std::size_t c = 0; c < count; ++c) grid.natural[c] = std::max(grid.natural[c], double(width(cells[c]) + pad));
+        for (std::size_t c = 0; c < count; ++c)
+            grid.natural[c] = std::max(grid.natural[c], double(width(cells[c]) + pad));
     };
     measure(grid.header);
     for (const Cells& cells : grid.rows) measure(cells);
@@ -211,7 +212,8 @@ public:
     // the long texts share what the figures leave, never narrower than their heading,
     // and their cells wrap onto more lines. The rows' heights follow.
     void FitColumns(Grid& grid) {
-        if (grid.natural.size() != grid.header.size()) MeasureColumns(grid, Pad(), [this](const QString& t) { return Width(t); });
+        if (grid.natural.size() != grid.header.size())
+            MeasureColumns(grid, Pad(), [this](const QString& t) { return Width(t); });
         const std::size_t count = grid.header.size();
         std::vector<double> widths = grid.natural;
         double fixed = 0, yielding = 0;
@@ -220,8 +222,7 @@ public:
         if (fixed + yielding > room) {
             const double share = std::max(0.0, room - fixed) / std::max(yielding, 1.0);
             for (std::size_t c = 0; c < count; ++c)
-                if (grid.yields[c])
-                    widths[c] = std::max(widths[c] * share, double(Width(grid.header[c]) + Pad()));
+                if (grid.yields[c]) widths[c] = std::max(widths[c] * share, double(Width(grid.header[c]) + Pad()));
         }
         double sum = 0;
         for (double w : widths) sum += w;
@@ -246,8 +247,9 @@ public:
         int room = RowsOn(true);
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const Line& line = lines[i];
-            const int needs = line.kind == Line::kHeader ? line.Height() + lines[std::min(i + 1, lines.size() - 1)].Height()
-                                                         : line.Height();
+            const int needs = line.kind == Line::kHeader
+                                  ? line.Height() + lines[std::min(i + 1, lines.size() - 1)].Height()
+                                  : line.Height();
             if (room < needs && !pages.back().empty()) {
                 pages.emplace_back();
                 room = RowsOn(false);
@@ -586,12 +588,12 @@ std::optional<std::string> WritePdfPages(const std::string& path, const QString&
 
 std::optional<std::string> WritePdf(const List& list, const std::string& path, const std::string& date,
                                     const Progress& progress, const PageOptions& page) {
-    return WritePdfPages(
-        path, QStringLiteral("材料清单"), page.size == PaperSize::kA3 ? QPageSize::A3 : QPageSize::A4,
-        page.orientation == Orientation::kLandscape ? QPageLayout::Landscape : QPageLayout::Portrait,
-        [&](QPagedPaintDevice& pdf) {
-            return PaintList(pdf, list, FromUtf8(date), progress, page.orientation == Orientation::kAuto);
-        });
+    return WritePdfPages(path, QStringLiteral("材料清单"), page.size == PaperSize::kA3 ? QPageSize::A3 : QPageSize::A4,
+                         page.orientation == Orientation::kLandscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                         [&](QPagedPaintDevice& pdf) {
+                             return PaintList(pdf, list, FromUtf8(date), progress,
+                                              page.orientation == Orientation::kAuto);
+                         });
 }
 
 }  // namespace tolvara::exports

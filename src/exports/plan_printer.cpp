@@ -174,7 +174,8 @@ private:
             for (const auto& c : cutting::kPurchaseColumns) {
                 const Cell cell = c.cell(r);
                 out << (c.figure == Figure::kText ? FromUtf8(cell.text)
-                                                  : cell.blank ? QString() : FromUtf8(Shown(c.figure, cell.number)));
+                        : cell.blank              ? QString()
+                                                  : FromUtf8(Shown(c.figure, cell.number)));
             }
             return out;
         };
@@ -253,7 +254,8 @@ private:
                 if (header) p_.fillRect(QRect(area_.left(), y_, area_.width(), line_), QColor(230, 230, 230));
                 for (qsizetype c = 0; c < cells.size(); ++c) {
                     const QRect box = columns[c].translated(0, y_).adjusted(pad, 0, -pad, 0);
-                    const Qt::Alignment align = (t.right[c] && !header ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+                    const Qt::Alignment align =
+                        (t.right[c] && !header ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
                     p_.drawText(box, align, cells[c]);
                 }
                 p_.drawLine(area_.left(), y_ + line_, columns.back().right(), y_ + line_);
@@ -324,7 +326,8 @@ void PaintBar(QPainter& p, const QRectF& area, const cutting::GroupPlan& group, 
     // A whole bar is the piece: no trim, no kerf, nothing left.
     if (bars.Whole()) {
         Region(p, area, kPiece,
-               QStringLiteral("整根 %1（%2）").arg(Mm(bars.cuts[0]), FromUtf8(cutting::RowLabel(group.marks, bars.rows[0]))));
+               QStringLiteral("整根 %1（%2）")
+                   .arg(Mm(bars.cuts[0]), FromUtf8(cutting::RowLabel(group.marks, bars.rows[0]))));
         p.restore();
         return;
     }
@@ -338,8 +341,9 @@ void PaintBar(QPainter& p, const QRectF& area, const cutting::GroupPlan& group, 
     };
     for (std::size_t k = 0; k < bars.cuts.size(); ++k) {
         if (k > 0) kerf();
-        Region(p, span(x, bars.cuts[k]), kPiece,
-               QStringLiteral("%1（%2）").arg(Mm(bars.cuts[k]), FromUtf8(cutting::RowLabel(group.marks, bars.rows[k]))));
+        Region(
+            p, span(x, bars.cuts[k]), kPiece,
+            QStringLiteral("%1（%2）").arg(Mm(bars.cuts[k]), FromUtf8(cutting::RowLabel(group.marks, bars.rows[k]))));
         x += bars.cuts[k];
     }
     const cutting::Length left = bars.offcut_kept > 0 ? bars.offcut_kept : bars.scrap;

@@ -152,8 +152,10 @@ bool FrmAddSection::Add() {
     if (!length.value) return refuse(length.error);
     const sections::FieldRead pieces = sections::ReadPieces(ToUtf8(TxtPieces->text()));
     if (!pieces.value) return refuse(pieces.error);
-    sections::QuickEntry entry{
-        read.entry->section, length.value, pieces.value, ToUtf8(ComboMaterial->currentText()), {}, {}};
+    sections::QuickEntry entry = *read.entry;
+    entry.length = length.value;
+    entry.pieces = pieces.value;
+    entry.material = ToUtf8(ComboMaterial->currentText());
     const LineRow row = RowFromEntry(entry, session_->list());
     if (!row.item) return refuse(row.error);
     const QString what = FromUtf8(row.item->kind + " " + row.item->size);

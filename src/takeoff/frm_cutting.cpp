@@ -743,8 +743,9 @@ bool FrmCutting::Export(exports::Format format, const QString& chosen) {
     const QString extension = FromUtf8(info.extension);
     const QString path =
         chosen.isEmpty()
-            ? ChooseFile(this, QStringLiteral("导出下料方案"), QStringLiteral("%1 (*.%2)").arg(FromUtf8(info.name), extension),
-                         extension, true, session_->path(),
+            ? ChooseFile(this, QStringLiteral("导出下料方案"),
+                         QStringLiteral("%1 (*.%2)").arg(FromUtf8(info.name), extension), extension, true,
+                         session_->path(),
                          ExportName(session_->list().project, session_->path(), QStringLiteral("下料方案")))
             : chosen;
     if (path.isEmpty()) return false;

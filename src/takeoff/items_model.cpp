@@ -33,11 +33,12 @@ RowFigures ItemsModel::Figures(int row) const {
     const Cached& c = cached_[r];
     return {item,
             r + 1,
-            RealUnitWeight(item, DensityOf(list_, item.material)),
+            RealUnitWeight(item, DensityOf(list_, item.material)) * item.members,
             c.weight,
             c.amount,
             c.surface,
-            c.coating < 0 ? nullptr : &list_.coatings[static_cast<std::size_t>(c.coating)]};
+            c.coating < 0 ? nullptr : &list_.coatings[static_cast<std::size_t>(c.coating)],
+            item.members > 1 ? SizeText(item) : std::string()};
 }
 
 int ItemsModel::rowCount(const QModelIndex& parent) const {
@@ -66,7 +67,8 @@ QVariant ItemsModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::ToolTipRole && role != kSortRole &&
         role != Qt::FontRole)
         return {};
-    const Cell cell = column.cell(Figures(index.row()));
+    const RowFigures figures = Figures(index.row());  // the cell's text may point into it
+    const Cell cell = column.cell(figures);
     // The list's default where a row has no value of its own: set apart, and edited from nothing.
     if (role == Qt::FontRole) {
         if (!cell.implied) return {};

@@ -27,9 +27,9 @@ expect 0 "csv" "$tolvara" export "$work/example.tolvara" "$work/list.csv"
 # A file without surfaces, of a version before rows named their section: the angle is
 # found again from its text and takes GB/T 706's surface; the plate's text names no
 # section and its columns stay empty.
-grep -q $'^1,等边角钢,50\\*4,GB 9787-88,碳钢,6000,10,3.059,183.540,4500.00,825.93,0.197,11.820,,506,,屋面支撑\r$' "$work/list.csv" ||
+grep -q $'^1,,等边角钢,50\\*4,GB 9787-88,碳钢,6000,10,3.059,183.540,4500.00,825.93,0.197,11.820,,506,,屋面支撑\r$' "$work/list.csv" ||
     fail "csv row 1: $(sed -n 2p "$work/list.csv")"
-grep -q $'^2,钢板,10,,不锈钢 304,1500,2.5,79.300,297.375,18000.00,5352.75,,,,,,\r$' "$work/list.csv" ||
+grep -q $'^2,,钢板,10,,不锈钢 304,1500,2.5,79.300,297.375,18000.00,5352.75,,,,,,\r$' "$work/list.csv" ||
     fail "csv row 2: $(sed -n 3p "$work/list.csv")"
 grep -q $'^合计,.*,480.915,' "$work/list.csv" || fail "csv total: $(tail -1 "$work/list.csv")"
 
@@ -46,7 +46,7 @@ fi
 # The second example: surfaces, section factors and coating systems, in every format.
 sed -n '/^```json$/,/^```$/{/^```/d;p}' "$source_dir/docs/list-format.md" | awk 'BEGIN{n=0} /^\{$/{n++} n==2' >"$work/coated.tolvara"
 expect 0 "csv with coatings" "$tolvara" export "$work/coated.tolvara" "$work/coated.csv"
-grep -q $'^1,热轧H型钢,HN400\\*200\\*8\\*13,GB/T 11263-2024,碳钢,6000,2,65.400,784.800,4500.00,3531.60,1.560,18.720,钢梁防火,187,163,主梁\r$' "$work/coated.csv" ||
+grep -q $'^1,,热轧H型钢,HN400\\*200\\*8\\*13,GB/T 11263-2024,碳钢,6000,2,65.400,784.800,4500.00,3531.60,1.560,18.720,钢梁防火,187,163,主梁\r$' "$work/coated.csv" ||
     fail "csv coated row 1: $(sed -n 2p "$work/coated.csv")"
 grep -q $'^合计,.*,1236.800,,5565.60,,31.800,' "$work/coated.csv" || fail "csv coated total: $(tail -1 "$work/coated.csv")"
 expect 0 "xlsx with coatings" "$tolvara" export "$work/coated.tolvara" "$work/coated.xlsx"
@@ -96,6 +96,16 @@ expect 2 "weigh with an unknown material" "$tolvara" weigh "L50*4" --material �
 expect 2 "weigh with an unknown option" "$tolvara" weigh "L50*4" --colour red
 # A size that is not there is no usage error: one line, its reason and the nearest sizes.
 expect 1 "weigh of an unknown size" "$tolvara" weigh "I21"
+# A member mark before the size, and a pair of angles: three pieces of two angles each.
+expect 0 "weigh with a mark" "$tolvara" weigh "GL1 HN400*200*8*13 6000 2" --json
+grep -q '^{"mark":"GL1","kind":"热轧H型钢","size":"HN400\*200\*8\*13",.*"pieces":2,"total_kg":784.8,' "$work/out" ||
+    fail "weigh with a mark: $(cat "$work/out")"
+expect 0 "weigh a pair" "$tolvara" weigh "ZC2 2L50*5 6000 3"
+grep -q '^规格：2L50\*5$' "$work/out" && grep -q '^单重：7.54 kg/m（2 × 3.77）$' "$work/out" &&
+    grep -q '^总重：135.72 kg$' "$work/out" || fail "weigh a pair: $(cat "$work/out")"
+expect 2 "export --json" "$tolvara" export --json
+grep -q 'export 没有 JSON 格式；可导出为 CSV 文件（.csv）、Excel 工作簿（.xlsx）、PDF 文件（.pdf）' "$work/err" ||
+    fail "export --json: $(cat "$work/err")"
 [ "$(cat "$work/err")" = "tolvara: I21 不存在；相近：I20a, I20b, I22a" ] || fail "weigh I21: $(cat "$work/err")"
 # A usage error says what was wrong and where the usage is, not the whole page.
 expect 2 "weigh with a bad length" "$tolvara" weigh "L50*4" --length abc

@@ -136,10 +136,10 @@ private slots:
         QVERIFY(window->isWindowModified());
         QCOMPARE(Rows().size(), size_t(3));
         const QStringList expected[] = {
-            {"1", "钢板", "6*1500", "", "碳钢", "6,000", "2", "70.650", "847.800"},
-            {"2", "等边角钢", "50*4", "GB 9787-88", "碳钢", "6,000", "10", "3.059", "183.540"},
+            {"1", "", "钢板", "6*1500", "", "碳钢", "6,000", "2", "70.650", "847.800"},
+            {"2", "", "等边角钢", "50*4", "GB 9787-88", "碳钢", "6,000", "10", "3.059", "183.540"},
             // 40.82 + 23.4872 kg/m summed in single precision, then 1.0048 of welds.
-            {"3", "焊接H型钢", "H400*200*8*13 焊脚8", "", "碳钢", "6,000", "1", "65.312", "391.872"},
+            {"3", "", "焊接H型钢", "H400*200*8*13 焊脚8", "", "碳钢", "6,000", "1", "65.312", "391.872"},
         };
         for (int row = 0; row < 3; ++row) {
             for (int c = 0; c < expected[row].size(); ++c) QCOMPARE(Cell(window, row, c), expected[row][c]);
@@ -153,7 +153,7 @@ private slots:
         }
         QCOMPARE(Total(window),
                  QString("共 3 项，13 件，总重 1,423.212 kg（1.423 t），金额 ¥ 0.00，表面积 57.468 m²"));
-        const QStringList headers = {"序号",          "类型",          "规格",       "标准",         "材质",
+        const QStringList headers = {"序号",          "编号",          "类型",          "规格",       "标准",         "材质",
                                      "长度(mm)",      "数量",          "单重(kg/m)", "总重(kg)",     "单价(元/t)",
                                      "金额(元)",      "每米面积(m²/m)", "表面积(m²)", "涂装",         "F/V 四面(1/m)",
                                      "F/V 三面(1/m)", "备注"};
@@ -351,8 +351,8 @@ private slots:
         QVERIFY(data);
         const QStringList lines = data->text().split("\r\n");
         QCOMPARE(lines.size(), 3);  // the header, the row, and the end of the last line
-        QVERIFY(lines[0].startsWith("序号\t类型\t规格\t标准\t材质\t长度(mm)"));
-        QCOMPARE(lines[1].section('\t', 0, 2), QString("1\t钢板\t6*1500"));
+        QVERIFY(lines[0].startsWith("序号\t编号\t类型\t规格\t标准\t材质\t长度(mm)"));
+        QCOMPARE(lines[1].section('\t', 0, 3), QString("1\t\t钢板\t6*1500"));
         QVERIFY2(lines[1].endsWith("\t\"板\t\"\"甲\"\"\""), qPrintable(lines[1]));
         QVERIFY(data->html().contains("<td>钢板</td>"));
         PressIn(Grid(window), Qt::Key_V, Qt::ControlModifier);
@@ -385,9 +385,9 @@ private slots:
         QFile csv(folder + "/list.csv");
         QVERIFY(csv.open(QIODevice::ReadOnly));
         const QByteArray text = csv.readAll();
-        QVERIFY(text.startsWith("\xEF\xBB\xBF序号,类型,"));
+        QVERIFY(text.startsWith("\xEF\xBB\xBF序号,编号,类型,"));
         // 3.012 m²/m over 6 × 1500 mm²: F/V 335 m⁻¹; a plate lies under no slab as a beam.
-        QVERIFY(text.contains("1,钢板,6*1500,,碳钢,6000,2,70.650,847.800,0.00,0.00,3.012,36.144,,335,,\r\n"));
+        QVERIFY(text.contains("1,,钢板,6*1500,,碳钢,6000,2,70.650,847.800,0.00,0.00,3.012,36.144,,335,,\r\n"));
 
         AnswerFileDialog(folder + "/list.pdf");
         window->Export(exports::Format::kPdf);

@@ -136,38 +136,38 @@ TEST_F(XlsxTest, DetailSheetHoldsExactValuesFormulasAndLayout) {
 
     EXPECT_EQ(book.Cell(0, "B1").text, "二号厂房 &lt;东跨&gt; &amp; \"西\"");
     EXPECT_EQ(book.Cell(0, "B2").text, "2024-05-01");
-    const char* header[] = {"序号",       "类型",       "规格",          "标准",          "材质",     "长度(mm)",
-                            "数量",       "单重(kg/m)", "总重(kg)",      "单价(元/t)",    "金额(元)", "每米面积(m²/m)",
-                            "表面积(m²)", "涂装",       "F/V 四面(1/m)", "F/V 三面(1/m)", "备注"};
-    for (int c = 0; c < 17; ++c) {
+    const char* header[] = {"序号",           "编号",       "类型",       "规格",          "标准",          "材质",
+                            "长度(mm)",       "数量",       "单重(kg/m)", "总重(kg)",      "单价(元/t)",    "金额(元)",
+                            "每米面积(m²/m)", "表面积(m²)", "涂装",       "F/V 四面(1/m)", "F/V 三面(1/m)", "备注"};
+    for (int c = 0; c < 18; ++c) {
         const std::string ref = std::string(1, static_cast<char>('A' + c)) + "4";
         EXPECT_EQ(book.Cell(0, ref).text, header[c]);
         EXPECT_TRUE(book.Cell(0, ref).bold) << ref;
     }
     EXPECT_NE(book.sheet(0).find("<pane ySplit=\"4\" topLeftCell=\"A5\" activePane=\"bottomLeft\" state=\"frozen\"/>"),
               std::string::npos);
-    EXPECT_NE(book.sheet(0).find("<autoFilter ref=\"A4:Q7\"/>"), std::string::npos);
+    EXPECT_NE(book.sheet(0).find("<autoFilter ref=\"A4:R7\"/>"), std::string::npos);
 
     for (std::size_t i = 0; i < list.items.size(); ++i) {
         const Item& item = list.items[i];
         const std::string row = std::to_string(5 + i);
         const double density = DensityOf(list, item.material);
         ExpectNumber(book.Cell(0, "A" + row), static_cast<double>(i + 1), "A" + row);
-        EXPECT_EQ(book.Cell(0, "B" + row).text, item.kind);  // a text, never a formula
-        EXPECT_TRUE(book.Cell(0, "B" + row).formula.empty());
-        ExpectNumber(book.Cell(0, "F" + row), item.length_mm, "F" + row);
-        ExpectNumber(book.Cell(0, "G" + row), item.pieces, "G" + row);
-        ExpectNumber(book.Cell(0, "H" + row), RealUnitWeight(item, density), "H" + row);
-        ExpectNumber(book.Cell(0, "I" + row), ItemWeight(item, density), "I" + row);
-        ExpectNumber(book.Cell(0, "J" + row), item.price, "J" + row);
-        ExpectNumber(book.Cell(0, "K" + row), ItemAmount(item, density), "K" + row);
-        for (const char* kg : {"H", "I"}) EXPECT_EQ(book.Cell(0, kg + row).numberFormat, "#,##0.000");
-        for (const char* yuan : {"J", "K"}) EXPECT_EQ(book.Cell(0, yuan + row).numberFormat, "#,##0.00");
-        EXPECT_FALSE(book.Cell(0, "I" + row).bold);
+        EXPECT_EQ(book.Cell(0, "C" + row).text, item.kind);  // a text, never a formula
+        EXPECT_TRUE(book.Cell(0, "C" + row).formula.empty());
+        ExpectNumber(book.Cell(0, "G" + row), item.length_mm, "G" + row);
+        ExpectNumber(book.Cell(0, "H" + row), item.pieces, "H" + row);
+        ExpectNumber(book.Cell(0, "I" + row), RealUnitWeight(item, density), "I" + row);
+        ExpectNumber(book.Cell(0, "J" + row), ItemWeight(item, density), "J" + row);
+        ExpectNumber(book.Cell(0, "K" + row), item.price, "K" + row);
+        ExpectNumber(book.Cell(0, "L" + row), ItemAmount(item, density), "L" + row);
+        for (const char* kg : {"I", "J"}) EXPECT_EQ(book.Cell(0, kg + row).numberFormat, "#,##0.000");
+        for (const char* yuan : {"K", "L"}) EXPECT_EQ(book.Cell(0, yuan + row).numberFormat, "#,##0.00");
+        EXPECT_FALSE(book.Cell(0, "J" + row).bold);
     }
-    EXPECT_EQ(book.Cell(0, "Q5").text, "第一行\n第二行");
+    EXPECT_EQ(book.Cell(0, "R5").text, "第一行\n第二行");
     // 4.237956..., not the 4.238 kg/m shown.
-    EXPECT_EQ(book.Cell(0, "H6").value.substr(0, 8), "4.237956");
+    EXPECT_EQ(book.Cell(0, "I6").value.substr(0, 8), "4.237956");
 
     const Totals totals = ComputeTotals(list);
     EXPECT_EQ(book.Cell(0, "A8").text, "合计");
@@ -177,9 +177,9 @@ TEST_F(XlsxTest, DetailSheetHoldsExactValuesFormulasAndLayout) {
         double value;
         const char* format;
     } sums[] = {
-        {"G8", "SUM(G5:G7)", totals.pieces, "General"},
-        {"I8", "SUM(I5:I7)", totals.weight, "#,##0.000"},
-        {"K8", "SUM(K5:K7)", totals.amount, "#,##0.00"},
+        {"H8", "SUM(H5:H7)", totals.pieces, "General"},
+        {"J8", "SUM(J5:J7)", totals.weight, "#,##0.000"},
+        {"L8", "SUM(L5:L7)", totals.amount, "#,##0.00"},
     };
     for (const auto& s : sums) {
         const CellXml cell = book.Cell(0, s.ref);
@@ -188,7 +188,7 @@ TEST_F(XlsxTest, DetailSheetHoldsExactValuesFormulasAndLayout) {
         EXPECT_EQ(cell.numberFormat, s.format);
         EXPECT_TRUE(cell.bold);
     }
-    EXPECT_FALSE(book.Cell(0, "F8").found);  // a sum of lengths would mean nothing
+    EXPECT_FALSE(book.Cell(0, "G8").found);  // a sum of lengths would mean nothing
 }
 
 TEST_F(XlsxTest, SummarySheetGroupsAndSums) {
@@ -237,34 +237,42 @@ TEST_F(XlsxTest, SurfacesAndTheCoatingPart) {
     const fs::path path = dir_ / "coated.xlsx";
     ASSERT_EQ(WriteXlsx(list, path.string(), ""), std::nullopt);
     const Workbook book(path);
-    ExpectNumber(book.Cell(0, "L5"), 0.197, "L5");
-    ExpectNumber(book.Cell(0, "M5"), 0.197 * 6 * 10, "M5");
-    EXPECT_EQ(book.Cell(0, "M5").numberFormat, "#,##0.000");
-    EXPECT_EQ(book.Cell(0, "N5").text, "环氧体系");
-    ExpectNumber(book.Cell(0, "O5"), 0.197 / 389.7e-6, "O5");
-    EXPECT_EQ(book.Cell(0, "O5").numberFormat, "#,##0");
-    ExpectNumber(book.Cell(0, "P5"), 0.147 / 389.7e-6, "P5");
-    for (const char* unknown : {"L6", "M6", "O6", "P6"}) EXPECT_FALSE(book.Cell(0, unknown).found) << unknown;
-    EXPECT_EQ(book.Cell(0, "M8").formula, "SUM(M5:M7)");
+    ExpectNumber(book.Cell(0, "M5"), 0.197, "M5");
+    ExpectNumber(book.Cell(0, "N5"), 0.197 * 6 * 10, "N5");
+    EXPECT_EQ(book.Cell(0, "N5").numberFormat, "#,##0.000");
+    EXPECT_EQ(book.Cell(0, "O5").text, "环氧体系");
+    ExpectNumber(book.Cell(0, "P5"), 0.197 / 389.7e-6, "P5");
+    EXPECT_EQ(book.Cell(0, "P5").numberFormat, "#,##0");
+    ExpectNumber(book.Cell(0, "Q5"), 0.147 / 389.7e-6, "Q5");
+    for (const char* unknown : {"M6", "N6", "P6", "Q6"}) EXPECT_FALSE(book.Cell(0, unknown).found) << unknown;
+    EXPECT_EQ(book.Cell(0, "N8").formula, "SUM(N5:N7)");
 
-    // 汇总: two groups, 合计 on row 7, a blank line, the caption 涂装 on row 9.
+    // 汇总: two groups, 合计 on row 7, a blank line, the grades from row 9 (two and
+    // their 合计), a blank line, the caption 涂装 on row 15.
     EXPECT_EQ(book.Cell(1, "A7").text, "合计");
-    EXPECT_EQ(book.Cell(1, "A9").text, "涂装");
-    EXPECT_TRUE(book.Cell(1, "A9").bold);
+    EXPECT_EQ(book.Cell(1, "A9").text, "按材质小计");
+    EXPECT_EQ(book.Cell(1, "A11").text, "碳钢");
+    EXPECT_EQ(book.Cell(1, "A12").text, "铝");
+    EXPECT_EQ(book.Cell(1, "A13").text, "合计");
+    EXPECT_EQ(book.Cell(1, "D13").formula, "SUM(D11:D12)");
+    ExpectNumber(book.Cell(1, "D13"), ComputeTotals(list).weight, "D13");
+    EXPECT_EQ(book.Cell(1, "D11").numberFormat, "#,##0.000");
+    EXPECT_EQ(book.Cell(1, "A15").text, "涂装");
+    EXPECT_TRUE(book.Cell(1, "A15").bold);
     const char* header[] = {"涂装体系", "涂层", "面积(m²)", "涂布率(m²/L)", "用量(L)", "用量(kg)", "金额(元)"};
-    for (int c = 0; c < 7; ++c) EXPECT_EQ(book.Cell(1, std::string(1, char('A' + c)) + "10").text, header[c]);
+    for (int c = 0; c < 7; ++c) EXPECT_EQ(book.Cell(1, std::string(1, char('A' + c)) + "16").text, header[c]);
     const std::vector<CoatingLine> lines = SummarizeCoatings(list);
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(book.Cell(1, "B11").text, "环氧富锌底漆");
-    ExpectNumber(book.Cell(1, "C11"), 0.197 * 60, "C11");
-    ExpectNumber(book.Cell(1, "D11"), 8.75, "D11");
-    ExpectNumber(book.Cell(1, "E11"), lines[0].litres, "E11");
-    EXPECT_FALSE(book.Cell(1, "F11").found);
-    EXPECT_FALSE(book.Cell(1, "D12").found);
-    ExpectNumber(book.Cell(1, "F12"), lines[1].kg, "F12");
-    EXPECT_EQ(book.Cell(1, "A13").text, "合计");
-    EXPECT_EQ(book.Cell(1, "G13").formula, "SUM(G11:G12)");
-    ExpectNumber(book.Cell(1, "G13"), ComputeTotals(list).coating, "G13");
+    EXPECT_EQ(book.Cell(1, "B17").text, "环氧富锌底漆");
+    ExpectNumber(book.Cell(1, "C17"), 0.197 * 60, "C17");
+    ExpectNumber(book.Cell(1, "D17"), 8.75, "D17");
+    ExpectNumber(book.Cell(1, "E17"), lines[0].litres, "E17");
+    EXPECT_FALSE(book.Cell(1, "F17").found);
+    EXPECT_FALSE(book.Cell(1, "D18").found);
+    ExpectNumber(book.Cell(1, "F18"), lines[1].kg, "F18");
+    EXPECT_EQ(book.Cell(1, "A19").text, "合计");
+    EXPECT_EQ(book.Cell(1, "G19").formula, "SUM(G17:G18)");
+    ExpectNumber(book.Cell(1, "G19"), ComputeTotals(list).coating, "G19");
     EXPECT_EQ(book.sheet(1).find("<autoFilter", book.sheet(1).find("<autoFilter") + 1), std::string::npos);
 }
 
@@ -272,10 +280,10 @@ TEST_F(XlsxTest, AnEmptyListHasZeroTotals) {
     const fs::path path = dir_ / "empty.xlsx";
     ASSERT_EQ(WriteXlsx(NewList(), path.string(), ""), std::nullopt);
     const Workbook book(path);
-    EXPECT_NE(book.sheet(0).find("<autoFilter ref=\"A4:Q4\"/>"), std::string::npos);
+    EXPECT_NE(book.sheet(0).find("<autoFilter ref=\"A4:R4\"/>"), std::string::npos);
     EXPECT_EQ(book.Cell(0, "A5").text, "合计");
-    EXPECT_EQ(book.Cell(0, "I5").value, "0");
-    EXPECT_TRUE(book.Cell(0, "I5").formula.empty());
+    EXPECT_EQ(book.Cell(0, "J5").value, "0");
+    EXPECT_TRUE(book.Cell(0, "J5").formula.empty());
 }
 
 TEST_F(XlsxTest, CutsTextsAtExcelsCellLimit) {
@@ -285,14 +293,14 @@ TEST_F(XlsxTest, CutsTextsAtExcelsCellLimit) {
     list.items = {{"a", "b", "", 1, 1000, 1, "碳钢", 0, note}};
     const fs::path path = dir_ / "long.xlsx";
     ASSERT_EQ(WriteXlsx(list, path.string(), ""), std::nullopt);
-    EXPECT_EQ(tolvara::text::CodePoints(Workbook(path).Cell(0, "Q5").text), 32767u);
+    EXPECT_EQ(tolvara::text::CodePoints(Workbook(path).Cell(0, "R5").text), 32767u);
 }
 
 TEST_F(XlsxTest, ReplacesAnOldFileAndSaysWhyAWriteFailed) {
     const fs::path path = dir_ / "old.xlsx";
     std::ofstream(path) << "old";
     ASSERT_EQ(WriteXlsx(Sample(), path.string(), ""), std::nullopt);
-    EXPECT_EQ(Workbook(path).Cell(0, "B5").text, "等边角钢");
+    EXPECT_EQ(Workbook(path).Cell(0, "C5").text, "等边角钢");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);  // no temporary left
 
     const std::string missing = (dir_ / "没有" / "a.xlsx").string();
@@ -303,6 +311,6 @@ TEST_F(XlsxTest, ReplacesAnOldFileAndSaysWhyAWriteFailed) {
     fs::permissions(dir_, fs::perms::owner_all);
     if (readOnly) {  // root writes anywhere
         EXPECT_EQ(*readOnly, "无法创建文件（没有写入权限，或磁盘已满）");
-        EXPECT_EQ(Workbook(path).Cell(0, "B5").text, "等边角钢");  // the old file is whole
+        EXPECT_EQ(Workbook(path).Cell(0, "C5").text, "等边角钢");  // the old file is whole
     }
 }

@@ -78,9 +78,16 @@ std::vector<PurchaseRow> PurchaseRows(const GroupPlan& g) {
         if (b.offcut) continue;
         auto it = std::find_if(rows.begin(), rows.end(), [&](const PurchaseRow& r) { return r.stock == b.stock; });
         if (it == rows.end()) {
-            rows.push_back(
-                {g.kind, g.size, g.material, b.stock, 0, 0, 0, b.price ? std::optional<double>(0) : std::nullopt, {},
-                 b.price_given ? b.price : std::nullopt});
+            rows.push_back({g.kind,
+                            g.size,
+                            g.material,
+                            b.stock,
+                            0,
+                            0,
+                            0,
+                            b.price ? std::optional<double>(0) : std::nullopt,
+                            {},
+                            b.price_given ? b.price : std::nullopt});
             it = rows.end() - 1;
         }
         it->bars += b.count;
@@ -114,7 +121,8 @@ std::vector<PurchaseRow> PurchaseRows(const PlateGroupPlan& g) {
                             0,
                             0,
                             s.price ? std::optional<double>(0) : std::nullopt,
-                            {}});
+                            {},
+                            s.price_given ? s.price : std::nullopt});
             it = rows.end() - 1;
         }
         it->bars += s.count;
@@ -136,8 +144,10 @@ std::vector<PurchaseRow> PurchaseRows(const PlateGroupPlan& g) {
 std::vector<GradePurchase> PurchaseGrades(const std::vector<PurchaseRow>& rows) {
     std::vector<GradePurchase> grades;
     for (const PurchaseRow& r : rows) {
-        auto it = std::find_if(grades.begin(), grades.end(), [&](const GradePurchase& g) { return g.material == r.material; });
-        if (it == grades.end()) it = grades.insert(grades.end(), GradePurchase{r.material, 0, std::optional<double>(0)});
+        auto it = std::find_if(grades.begin(), grades.end(),
+                               [&](const GradePurchase& g) { return g.material == r.material; });
+        if (it == grades.end())
+            it = grades.insert(grades.end(), GradePurchase{r.material, 0, std::optional<double>(0)});
         it->kg += r.kg;
         if (it->amount && r.amount)
             *it->amount += *r.amount;

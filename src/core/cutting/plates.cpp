@@ -48,12 +48,12 @@ std::string Mm(double value) { return text::PlainCount(value) + " mm"; }
 // The plates a row is cut into, or why it cannot be nested.
 std::variant<std::vector<Cut>, std::string> CutsOf(const takeoff::Item& item, double density, bool rotate) {
     if (!std::isfinite(item.pieces) || item.pieces <= 0 || item.pieces != std::trunc(item.pieces) ||
-        item.pieces > kMaxPieces)
+        takeoff::MemberPieces(item) > kMaxPieces)
         return "件数 " + text::PlainCount(item.pieces) + " 不是整数";
     if (!std::isfinite(item.length_mm) || item.length_mm <= 0 || item.length_mm > kMaxLength)
         return "长度 " + text::PlainCount(item.length_mm) + " mm 无效";
     const bool turn = rotate && item.note.find(takeoff::kNoTurn) == std::string::npos;
-    const auto pieces = static_cast<std::int64_t>(item.pieces);
+    const auto pieces = static_cast<std::int64_t>(takeoff::MemberPieces(item));
     const double scale = density / kSteelDensity;
     // A row that does not know its section yet (one made in code, not read from a
     // file) is read by its text, as a file's rows are.

@@ -122,7 +122,7 @@ void BuildGroup(Group& g, const Key& key, const std::vector<std::size_t>& rows, 
                               " 不是 0.1 mm 的整数倍，按 " + MmText(length) + " mm 下料");
         Piece& piece = pieces[length];
         piece.length = length;
-        const auto count = static_cast<std::int64_t>(item.pieces);
+        const auto count = static_cast<std::int64_t>(takeoff::MemberPieces(item));  // 2L50*5: both angles
         piece.count += count;
         piece.rows.push_back({row, count});
     }
@@ -228,7 +228,7 @@ Groups FromList(const takeoff::List& list, const Settings& settings) {
         if (IsPlateRow(item) || IsWeldedHRow(item)) {
             continue;
         } else if (!std::isfinite(item.pieces) || item.pieces <= 0 || item.pieces != std::trunc(item.pieces) ||
-                   item.pieces > kMaxPieces) {
+                   takeoff::MemberPieces(item) > kMaxPieces) {
             out.not_cut.push_back({row, "件数 " + text::PlainCount(item.pieces) + " 不是整数", item.kind, item.size});
         } else if (!std::isfinite(item.length_mm) || item.length_mm <= 0 || item.length_mm > kMaxLength) {
             out.not_cut.push_back({row, "长度 " + text::PlainCount(item.length_mm) + " mm 无效", item.kind, item.size});

@@ -278,8 +278,8 @@ std::optional<std::vector<SheetLayout>> ShelfLayouts(const PlateGroup& g) {
         };
         std::vector<Shelf> shelves;
         Length usedHeight = 0;
-        SheetLayout sheet{stock->length, stock->width, stock->offcut, stock->price, 1, {}, std::nullopt,
-                          stock->price_given};
+        SheetLayout sheet{stock->length, stock->width,      stock->offcut, stock->price, 1, {},
+                          std::nullopt,  stock->price_given};
         std::vector<std::int64_t> used(g.parts.size(), 0);
         for (const Oriented& t : types) {
             std::int64_t want = left[t.part];

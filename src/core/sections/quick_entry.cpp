@@ -85,13 +85,26 @@ public:
         entry.length = spec.length;
         lengthInSize_ = spec.length.has_value();
         if (auto failure = Fields(entry)) return Fail(*failure);
-        // Members side by side count as pieces: 2L50*5 × 3 is six angles.
+        // 2L50*5 × 3 is three pieces of six angles, and the six must be countable too.
+        entry.members = spec.members;
         if (spec.members > 1) {
             const Step step = Checked(false, entry.pieces.value_or(1) * spec.members, 0);
             if (step.outcome == Step::kFailed) return Fail(step.failure);
-            entry.pieces = checked_;
         }
         return {std::move(entry), {}};
+    }
+
+    // Whether the text begins with a word a size begins with (after a count of members).
+    bool StartsSection() {
+        SkipBlanks();
+        const std::size_t at = i_;
+        bool yes = RebarGrade().has_value() || !MatchWord().families.empty();
+        if (!yes && Peek() >= U'2' && Peek() <= U'9') {
+            ++i_;
+            yes = !MatchWord().families.empty();
+        }
+        i_ = at;
+        return yes;
     }
 
     // One length or one count, and nothing else.
@@ -481,17 +494,21 @@ QuickEntryResult ParseQuickEntry(std::string_view line, std::span<const std::str
     if (!IsMark(first) || end >= line.size()) return whole;
     QuickEntryResult marked = Parser(line.substr(end), materials).Run();
     if (!marked) {
-        if (whole) return whole;
+        // What follows begins no section: the first word was the size ("I20 6000 2").
+        if (whole || !Parser(line.substr(end), materials).StartsSection()) return whole;
         // The error where it stands in the whole line.
         marked.error.offset += end;
         marked.error.column += text::CodePoints(line.substr(0, end));
         return marked;
     }
     if (whole) {
+        // A first word that begins a longer size ("HRB400 Φ25") is no mark.
+        if (!Parser(first, materials).Run()) return whole;
         QuickEntryResult refused;
-        refused.error.message = "“" + std::string(first) +
-                                "”既可读作编号，也可读作规格：编号写在规格前，字母后接数字，如 “GL1 HN400*200*8*13 6000 2”；"
-                                "规格写在前时不加编号";
+        refused.error.message =
+            "“" + std::string(first) +
+            "”既可读作编号，也可读作规格：编号写在规格前，字母后接数字，如 “GL1 HN400*200*8*13 6000 2”；"
+            "规格写在前时不加编号";
         refused.error.offset = start;
         refused.error.column = text::CodePoints(line.substr(0, start)) + 1;
         return refused;
@@ -529,7 +546,9 @@ std::optional<double> ReadLengthOrZero(std::string_view word) {
 }
 
 std::string CanonicalText(const QuickEntry& entry) {
-    std::string text = entry.mark.empty() ? entry.section.size : entry.mark + " " + entry.section.size;
+    const std::string size =
+        entry.members > 1 ? std::to_string(entry.members) + entry.section.size : entry.section.size;
+    std::string text = entry.mark.empty() ? size : entry.mark + " " + size;
     const auto word = [&text](std::string_view w) { (text += ' ') += w; };
     if (entry.length) word(NumberToText(*entry.length));
     if (entry.pieces) word(NumberToText(*entry.pieces) + (entry.length ? "" : "件"));

@@ -18,6 +18,7 @@ namespace tolvara::sections {
 struct QuickEntry {
     std::string mark;  // 编号 before the section ("GL1"), or empty
     Section section;
+    int members = 1;                      // 2 in 2L50*5: members side by side in one piece
     std::optional<double> length;         // mm; absent when the line gives none
     std::optional<double> pieces;         // absent when the line gives none
     std::optional<std::string> material;  // a name of the material table

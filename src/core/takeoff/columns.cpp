@@ -146,11 +146,12 @@ RowFigures FiguresOf(const List& list, std::size_t index) {
     const int system = SystemOf(list, item);
     return {item,
             index + 1,
-            RealUnitWeight(item, density),
+            RealUnitWeight(item, density) * item.members,
             ItemWeight(item, density),
             ItemAmount(item, density),
             ItemSurface(item),
-            system < 0 ? nullptr : &list.coatings[static_cast<std::size_t>(system)]};
+            system < 0 ? nullptr : &list.coatings[static_cast<std::size_t>(system)],
+            item.members > 1 ? SizeText(item) : std::string()};
 }
 
 ItemSumArray ItemSums(const List& list) {

@@ -31,11 +31,13 @@ enum class Figure {
 struct RowFigures {
     const Item& item;
     std::size_t number;                      // 1-based, as 序号 shows it
-    double unitWeight;                       // kg/m of the row's material
+    double unitWeight;                       // kg/m of the row's material, of a whole piece (both angles of 2L50*5)
     double weight;                           // kg
     double amount;                           // 元
     double surface;                          // m², 0 when unknown
     const CoatingSystem* coating = nullptr;  // the row's own or the list's default; nullptr: not painted
+    std::string pair_size{};                 // 规格 of members side by side ("2L50*5"), else empty
+    std::string_view Size() const { return item.members > 1 ? std::string_view(pair_size) : item.size; }
 };
 RowFigures FiguresOf(const List& list, std::size_t index);
 
@@ -113,7 +115,7 @@ inline constexpr auto kItemColumns = std::to_array<ItemColumn>({
      Editing::kAlways, columns::EditMark, Printing::kWhereFilled},
     {"kind", "类型", "", Figure::kText, false, true, 14, [](const RowFigures& r) { return columns::Text(r.item.kind); },
      Editing::kHandMade, columns::EditKind},
-    {"size", "规格", "", Figure::kText, false, true, 14, [](const RowFigures& r) { return columns::Text(r.item.size); },
+    {"size", "规格", "", Figure::kText, false, true, 14, [](const RowFigures& r) { return columns::Text(r.Size()); },
      Editing::kHandMade, columns::EditSize},
     {"standard", "标准", "", Figure::kText, false, true, 16, [](const RowFigures& r) { return columns::Text(r.item.standard); }},
     {"material", "材质", "", Figure::kText, false, false, 12, [](const RowFigures& r) { return columns::Text(r.item.material); },

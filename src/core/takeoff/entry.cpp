@@ -79,6 +79,7 @@ LineRow RowFromEntry(const sections::QuickEntry& entry, const List& list) {
     }
     item.note = entry.note;
     item.mark = entry.mark;
+    item.members = entry.members;
     TakeSection(item, entry.section);
     if (auto problem = CheckFigures(item)) {
         row.error = *problem;

@@ -85,11 +85,13 @@ std::string ToCsv(const List& list) {
     if (!summary.empty()) {
         out += "\r\n";
         AppendCsvLine(out, std::array{std::string("汇总")});
-        AppendCsvTable(out, kSummaryColumns, summary.size(), [&](std::size_t r) { return summary[r]; }, true);
+        AppendCsvTable(
+            out, kSummaryColumns, summary.size(), [&](std::size_t r) { return summary[r]; }, true);
         const std::vector<GradeRow> grades = SummarizeGrades(list, summary);
         out += "\r\n";
         AppendCsvLine(out, std::array{std::string("按材质小计")});
-        AppendCsvTable(out, kGradeColumns, grades.size(), [&](std::size_t r) { return grades[r]; }, true);
+        AppendCsvTable(
+            out, kGradeColumns, grades.size(), [&](std::size_t r) { return grades[r]; }, true);
     }
     return out;
 }

@@ -92,7 +92,7 @@ double DensityOf(const List& list, std::string_view material) {
 double RealUnitWeight(const Item& item, double density) { return item.unit_weight * (density / kSteelDensity); }
 
 double ItemWeight(const Item& item, double density) {
-    return RealUnitWeight(item, density) * item.length_mm / 1000 * item.pieces;
+    return RealUnitWeight(item, density) * item.length_mm / 1000 * MemberPieces(item);
 }
 
 double ItemAmount(const Item& item, double density) { return ItemWeight(item, density) / 1000 * item.price; }
@@ -101,7 +101,11 @@ double ItemWeight(const List& list, const Item& item) { return ItemWeight(item, 
 
 double ItemAmount(const List& list, const Item& item) { return ItemAmount(item, DensityOf(list, item.material)); }
 
-double ItemSurface(const Item& item) { return item.surface_per_m * item.length_mm / 1000 * item.pieces; }
+double ItemSurface(const Item& item) { return item.surface_per_m * item.length_mm / 1000 * MemberPieces(item); }
+
+std::string SizeText(const Item& item) {
+    return item.members > 1 ? std::to_string(item.members) + item.size : item.size;
+}
 
 Totals ComputeTotals(const List& list) {
     const DensityTable density(list);
@@ -175,7 +179,8 @@ std::vector<GradeRow> SummarizeGrades(const List& list, std::span<const SummaryR
     std::vector<GradeRow> grades;
     for (const Material& m : list.materials) grades.push_back({m.name});
     for (const SummaryRow& row : summary) {
-        auto it = std::find_if(grades.begin(), grades.end(), [&](const GradeRow& g) { return g.material == row.material; });
+        auto it =
+            std::find_if(grades.begin(), grades.end(), [&](const GradeRow& g) { return g.material == row.material; });
         if (it == grades.end()) it = grades.insert(grades.end(), GradeRow{row.material});
         it->length_m += row.length_m;
         it->pieces += row.pieces;
@@ -216,9 +221,9 @@ std::vector<SummaryRow> Summarize(const List& list) {
         SummaryRow& row =
             groups[section ? Key{section, {}, {}, item.material} : Key{nullptr, item.kind, item.size, item.material}];
         const double weight = ItemWeight(item, density(item.material));
-        row.length_m += item.length_mm * item.pieces / 1000;
+        row.length_m += item.length_mm * MemberPieces(item) / 1000;
         row.surface += ItemSurface(item);
-        Accumulate(row, item.pieces, weight, weight / 1000 * item.price);
+        Accumulate(row, MemberPieces(item), weight, weight / 1000 * item.price);
     }
     std::vector<SummaryRow> rows;
     rows.reserve(groups.size());
@@ -296,6 +301,10 @@ std::optional<std::string> RangeProblem(Field field, double value) {
         if (value <= 0) return "必须大于 0";
         if (value > kMaxPieces) return "不能大于 " + FormatCount(kMaxPieces);
         break;
+    case Field::kMembers:
+        if (value < 1 || value != std::trunc(value)) return "必须是 1 到 " + std::to_string(kMaxMembers) + " 的整数";
+        if (value > kMaxMembers) return "不能大于 " + std::to_string(kMaxMembers);
+        break;
     case Field::kPrice:
         if (value < 0) return "不能小于 0";
         if (value > kMaxPrice) return "不能大于 " + FormatCount(kMaxPrice) + " 元/t";
@@ -332,6 +341,7 @@ std::optional<std::string> CheckUnitWeight(double kgPerMetre) {
 }
 std::optional<std::string> CheckLength(double mm) { return Labelled("长度", Field::kLength, mm); }
 std::optional<std::string> CheckPieces(double pieces) { return Labelled("数量", Field::kPieces, pieces); }
+std::optional<std::string> CheckMembers(double members) { return Labelled("并列根数", Field::kMembers, members); }
 std::optional<std::string> CheckPrice(double yuanPerTonne) { return Labelled("单价", Field::kPrice, yuanPerTonne); }
 std::optional<std::string> CheckDensity(double gramsPerCm3) { return Labelled("密度", Field::kDensity, gramsPerCm3); }
 
@@ -348,6 +358,8 @@ std::optional<std::string> CheckFigures(const Item& item) {
     if (auto problem = CheckUnitWeight(item.unit_weight)) return problem;
     if (auto problem = CheckLength(item.length_mm)) return problem;
     if (auto problem = CheckPieces(item.pieces)) return problem;
+    if (auto problem = CheckMembers(item.members)) return problem;
+    if (auto problem = CheckPieces(MemberPieces(item))) return problem;  // the single sections, too
     if (auto problem = CheckPrice(item.price)) return problem;
     if (auto problem = CheckSurfacePerMetre(item.surface_per_m)) return problem;
     if (auto problem = Labelled("截面积", Field::kSectionArea, item.area_mm2)) return problem;

@@ -57,8 +57,17 @@ struct Item {
     // 编号: the member's mark on the drawing ("GL1", "ZC-2"), by which the cutting
     // diagrams name its pieces; empty where the drawing gives none.
     std::string mark{};
+    // Members side by side in one piece, as a schedule writes a pair of angles
+    // (2L50*5: members 2). 数量 counts the pieces as the drawing does; the weight,
+    // the surface, 汇总 and cutting count the single sections (MemberPieces).
+    int members = 1;
     bool operator==(const Item&) const = default;
 };
+
+// The single sections a row stands for: pieces × members.
+inline double MemberPieces(const Item& item) { return item.pieces * item.members; }
+// 规格 as the papers show it: "2L50*5" for a pair, else the size.
+std::string SizeText(const Item& item);
 
 // A coat of a coating system: paint by its dry film, or fire protection by its thickness.
 enum class CoatKind { kPaint, kFire };
@@ -188,6 +197,7 @@ bool NaturalLess(std::string_view a, std::string_view b);
 std::optional<std::string> CheckUnitWeight(double kgPerMetre);  // 0 … kMaxUnitWeight
 std::optional<std::string> CheckLength(double mm);              // (0 … kMaxLength]
 std::optional<std::string> CheckPieces(double pieces);          // (0 … kMaxPieces]
+std::optional<std::string> CheckMembers(double members);        // whole, 1 … kMaxMembers
 std::optional<std::string> CheckPrice(double yuanPerTonne);     // 0 … kMaxPrice
 std::optional<std::string> CheckDensity(double gramsPerCm3);    // (0 … kMaxDensity]
 std::optional<std::string> CheckSurfacePerMetre(double m2);     // 0 (unknown) … kMaxSurfacePerMetre
@@ -204,6 +214,7 @@ enum class Field {
     kUnitWeight,
     kLength,
     kPieces,
+    kMembers,
     kPrice,
     kDensity,
     kSurfacePerMetre,

@@ -43,12 +43,13 @@ enum ItemKey {
     kCoating,
     kSectionKey,
     kMark,
+    kMembers,
     kItemKeys
 };
 constexpr std::size_t kItemRequired = kSurfacePerMetre;
 constexpr std::array<std::string_view, kItemKeys> kItemKeyNames = {
-    "kind",  "size", "standard",      "unit_weight", "length_mm",   "pieces",  "material",
-    "price", "note", "surface_per_m", "area_mm2",    "top_face_mm", "coating", "section", "mark"};
+    "kind", "size",          "standard", "unit_weight", "length_mm", "pieces",  "material", "price",
+    "note", "surface_per_m", "area_mm2", "top_face_mm", "coating",   "section", "mark",     "members"};
 enum MaterialKey { kName, kDensity, kMaterialPrice, kMaterialKeys };
 constexpr std::array<std::string_view, kMaterialKeys> kMaterialKeyNames = {"name", "density", "price"};
 enum CoatingKey { kCoatingName, kCoats, kCoatingKeys };
@@ -211,6 +212,8 @@ std::string WriteList(const List& list) {
         w.Number(kItemKeyNames[kUnitWeight], item.unit_weight, 6);
         w.Number(kItemKeyNames[kLength], item.length_mm, 6);
         w.Number(kItemKeyNames[kPieces], item.pieces, 6);
+        // Members side by side only where there are more than one: 2L50*5.
+        if (item.members != 1) w.Number(kItemKeyNames[kMembers], item.members, 6);
         w.Text(kItemKeyNames[kMaterial], item.material, 6);
         w.Number(kItemKeyNames[kPrice], item.price, 6);
         // The optional keys only where the row has them: unknown figures are left out.
@@ -540,6 +543,12 @@ private:
         case kTopFace: return TakeNumber(v, Field::kTopFace, item_.top_face_mm);
         case kSectionKey: return FailField("不是 JSON 对象");
         case kMark: return TakeText(v, item_.mark);
+        case kMembers: {
+            double members = 1;
+            if (!TakeNumber(v, Field::kMembers, members)) return false;
+            item_.members = static_cast<int>(members);
+            return true;
+        }
         default: return TakeText(v, itemCoating_.emplace());
         }
     }
@@ -827,6 +836,8 @@ private:
     bool FinishItem() {
         if (const auto key = Missing(kItemKeyNames, seen_, kItemRequired))
             return Fail(ItemWhere(itemNumber_) + "缺少 " + Quoted(*key));
+        // The single sections must be countable too: 9 members of 1e9 pieces are not.
+        if (const auto problem = CheckPieces(MemberPieces(item_))) return Fail(ItemWhere(itemNumber_) + *problem);
         if (!error_ && !item_.section) FindAgain();
         if (!error_) {
             // Its system is found by name once the whole file is read.

@@ -200,7 +200,9 @@ std::optional<Section> Typed(std::string_view kind, std::string_view size, doubl
     const sections::QuickEntryResult read = sections::ParseQuickEntry(size, {});
     if (!read) return std::nullopt;
     const sections::QuickEntry& entry = *read.entry;
-    if (entry.length || entry.pieces || entry.material || !entry.note.empty()) return std::nullopt;
+    if (entry.length || entry.pieces || entry.material || !entry.note.empty() || entry.members != 1 ||
+        !entry.mark.empty())
+        return std::nullopt;
     if (!NamesFamily(kind, sections::Info(entry.section.family))) return std::nullopt;
     if (weight != 0 && !Close(weight, entry.section.unitWeight)) return std::nullopt;
     return entry.section;

@@ -325,8 +325,8 @@ cutting::PlateGroupPlan PlateSolver::Result() const {
         for (std::size_t j = 0; j < best_->layouts.size(); ++j) {
             if (best_->counts[j] <= 0 || best_->layouts[j].second.empty()) continue;
             const SheetStock& s = *kinds_[best_->layouts[j].first];
-            layouts.push_back({s.length, s.width, s.offcut, s.price, best_->counts[j], best_->layouts[j].second, {},
-                               s.price_given});
+            layouts.push_back(
+                {s.length, s.width, s.offcut, s.price, best_->counts[j], best_->layouts[j].second, {}, s.price_given});
         }
         plan.sheets = cutting::WithRows(group_, layouts);
         plan.lower_bound = bound_;

@@ -152,9 +152,9 @@ std::optional<std::string> WritePlanXlsx(const cutting::Plan& plan, const std::s
     // pages show them.
     const std::vector<cutting::GradePurchase> grades = cutting::PurchaseGrades(purchases);
     const auto gradeRow = [&](std::size_t r) { return grades[r]; };
-    const Table byGrade(cutting::kPurchaseGradeColumns, grades.size(), gradeRow,
-                        Sums(cutting::kPurchaseGradeColumns, grades.size(), gradeRow), [](std::size_t) { return true; },
-                        "按材质小计");
+    const Table byGrade(
+        cutting::kPurchaseGradeColumns, grades.size(), gradeRow,
+        Sums(cutting::kPurchaseGradeColumns, grades.size(), gradeRow), [](std::size_t) { return true; }, "按材质小计");
     const std::array<tolvara_workbook_table, 2> orderTables = {order.get(), byGrade.get()};
     std::vector<tolvara_workbook_sheet> sheets = {{"下料单", heading.data(), 2, &cuts.get(), 1}};
     if (!plan.plate_groups.empty()) sheets.push_back({"板材排版", heading.data(), 2, &nesting.get(), 1});

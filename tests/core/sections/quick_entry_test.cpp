@@ -98,11 +98,12 @@ const Accepted kForms[] = {
 
 // Fields after the size.
 const Accepted kFields[] = {
-    // As drawings' schedules write them: members side by side count as pieces, a
-    // plate's third number is its length, PL with its dash, a numbered section with #.
-    {"2L50*5 6000 3", "热轧等边角钢", "L50*5", "GB/T 706-2016", 3.77, 6000, 6, std::nullopt, ""},
-    {"2∠63*5 6000", "热轧等边角钢", "L63*5", "GB/T 706-2016", 4.82, 6000, 2, std::nullopt, ""},
-    {"2[20a 9000 2", "热轧槽钢", "[20a", "GB/T 706-2016", 22.6, 9000, 4, std::nullopt, ""},
+    // As drawings' schedules write them: members side by side (their count is kept
+    // apart, MarksAndMembers), a plate's third number is its length, PL with its dash,
+    // a numbered section with #.
+    {"2L50*5 6000 3", "热轧等边角钢", "L50*5", "GB/T 706-2016", 3.77, 6000, 3, std::nullopt, ""},
+    {"2∠63*5 6000", "热轧等边角钢", "L63*5", "GB/T 706-2016", 4.82, 6000, kNone, std::nullopt, ""},
+    {"2[20a 9000 2", "热轧槽钢", "[20a", "GB/T 706-2016", 22.6, 9000, 2, std::nullopt, ""},
     {"-10*1500*3000 2", "钢板", "-10*1500", "按尺寸计算", 117.75, 3000, 2, std::nullopt, ""},
     {"PL10*1500*3000", "钢板", "-10*1500", "按尺寸计算", 117.75, 3000, kNone, std::nullopt, ""},
     {"PL-10×1500 3000", "钢板", "-10*1500", "按尺寸计算", 117.75, 3000, kNone, std::nullopt, ""},
@@ -310,6 +311,52 @@ TEST(QuickEntry, CanonicalTextRoundTrips) {
     EXPECT_EQ(CanonicalText(*ParseQuickEntry("[20a 6m 4 Q235 立柱").entry), "[20a 6000 4 碳钢 立柱");
     EXPECT_EQ(CanonicalText(*ParseQuickEntry("l50x4 10件").entry), "L50*4 10件");
     EXPECT_EQ(CanonicalText(*ParseQuickEntry("□100*4 6000 8 304").entry), "□100*4 6000 8 不锈钢 304");
+}
+
+// A leading member mark, and members side by side: what each line gives, and the
+// lines that are refused or read without a mark.
+TEST(QuickEntry, MarksAndMembers) {
+    const struct {
+        std::string_view line;
+        std::string mark, size;
+        int members;
+        std::optional<double> pieces;
+        std::string canonical;
+    } read[] = {
+        {"GL1 HN400*200*8*13 6000 2", "GL1", "HN400*200*8*13", 1, 2, "GL1 HN400*200*8*13 6000 2"},
+        {"ZC-2 2L50*5 3000 4", "ZC-2", "L50*5", 2, 4, "ZC-2 2L50*5 3000 4"},
+        {"  WT3/1   -10*200*300 2", "WT3/1", "-10*200", 1, 2, "WT3/1 -10*200 300 2"},
+        {"SC1 [20a 6000", "SC1", "[20a", 1, std::nullopt, "SC1 [20a 6000"},
+        {"HN400*200*8*13 6000 2", "", "HN400*200*8*13", 1, 2, "HN400*200*8*13 6000 2"},
+        {"2L50*5 6000 3", "", "L50*5", 2, 3, "2L50*5 6000 3"},
+    };
+    for (const auto& c : read) {
+        const QuickEntryResult r = ParseQuickEntry(c.line);
+        ASSERT_TRUE(r) << c.line << ": " << r.error.message;
+        EXPECT_EQ(r.entry->mark, c.mark) << c.line;
+        EXPECT_EQ(r.entry->section.size, c.size) << c.line;
+        EXPECT_EQ(r.entry->members, c.members) << c.line;
+        EXPECT_EQ(r.entry->pieces, c.pieces) << c.line;
+        EXPECT_EQ(CanonicalText(*r.entry), c.canonical) << c.line;
+    }
+    // A first word that reads both ways is refused with the form; one that is a size
+    // the catalogue lacks keeps its own message.
+    const QuickEntryResult both = ParseQuickEntry("I20a L50*5 6000");
+    ASSERT_FALSE(both);
+    EXPECT_NE(both.error.message.find("GL1 HN400*200*8*13"), std::string::npos) << both.error.message;
+    EXPECT_EQ(ParseQuickEntry("L1 L50*5 6000").entry->mark, "L1") << "no angle is L1";
+    const QuickEntryResult missing = ParseQuickEntry("I20 6000 2");
+    ASSERT_FALSE(missing);
+    EXPECT_NE(missing.error.message.find("I20 不存在"), std::string::npos) << missing.error.message;
+    // A mark before something that is no section: the section's own message, where it stands.
+    const QuickEntryResult bad = ParseQuickEntry("GL1 HN401*200 6000");
+    ASSERT_FALSE(bad);
+    EXPECT_EQ(bad.error.column, 5u) << bad.error.message;
+    // 9 members of a billion pieces cannot be counted.
+    EXPECT_FALSE(ParseQuickEntry("9L50*5 6000 1000000000"));
+    EXPECT_FALSE(IsMark("GL")) << "letters alone";
+    EXPECT_FALSE(IsMark("12")) << "digits alone";
+    EXPECT_FALSE(IsMark("GL1-")) << "a dash with nothing after";
 }
 
 // Every catalogue designation is itself an accepted line naming its own row.

@@ -56,7 +56,11 @@ TEST(PastedLines, CellsOfASpreadsheetBecomeLines) {
         {"L50*4\t\t10", {"L50*4 10件"}},  // an empty length stays empty; 10 is still the pieces
         {"Φ20 9000 100\n\n  \n-10*200 1500 4", {"Φ20 9000 100", "-10*200 1500 4"}},
         {"\"L50*4\"\t6000\t2\t\"带\"\"引号\"\"\n的备注\"", {"L50*4 6000mm 2件 带\"引号\"\n的备注"}},
-        {"规格\t长度\t数量", {"规格 长度 数量"}},
+        // A schedule's header names its columns, in any order; the mark goes first.
+        {"规格\t长度\t数量", {}},
+        {"构件号\t数量\t规格\t长度(mm)\t材质\nGL1\t2\tHN400*200*8*13\t6000\tQ355B\nZC2\t4\t2L50*5\t3000\tQ235B\n",
+         {"GL1 HN400*200*8*13 6000mm 2件 Q355B", "ZC2 2L50*5 3000mm 4件 Q235B"}},
+        {"编号\t规格\t长度\t数量\n\tL50*4\t6000\t10", {"L50*4 6000mm 10件"}},
     };
     for (const auto& c : cases) EXPECT_EQ(PastedLines(c.text), c.lines) << c.text;
 }

@@ -690,7 +690,8 @@ TEST(ListFile, AnOlderFileGainsItsSectionsAndTheirAreas) {
     std::vector<std::string> lines;
     for (const SummaryRow& s : summary)
         lines.push_back(s.kind + " " + s.size + " " + FormatCount(s.pieces) + (s.section ? "" : " ?"));
-    EXPECT_EQ(lines, (std::vector<std::string>{"冷弯方管 □100*4 8", "构件 支架 1 ?", "热轧H型钢 HN400*200*8*13 2",
-                                               "热轧等边角钢 L50*4 13", "轻型槽钢 20# 200*76*5.2 1 ?"}));
+    // In the order a take-off lists sections: H, angles, hollow sections, then the unknown.
+    EXPECT_EQ(lines, (std::vector<std::string>{"热轧H型钢 HN400*200*8*13 2", "热轧等边角钢 L50*4 13",
+                                               "冷弯方管 □100*4 8", "构件 支架 1 ?", "轻型槽钢 20# 200*76*5.2 1 ?"}));
     EXPECT_EQ(UnidentifiedRows(list), 2u);
 }

@@ -181,7 +181,9 @@ TEST(Summary, OneLinePerSectionWhicheverWayItCameIn) {
     Item calculator = Row("等边角钢", "50*4", 3.059, 6000, 10, "碳钢", 4000);
     TakeSection(calculator, *CalculatorSection(calculator.kind, calculator.size, calculator.unit_weight));
     List list = WithItems({calculator});
-    for (const char* line : {"L50*4 3500 3", "L50*4 6000 1 304"}) list.items.push_back(*RowFromLine(line, list).item);
+    // A pair of angles is two angles a piece: 2 × 2 × 1 m at 3.06 kg/m.
+    for (const char* line : {"L50*4 3500 3", "L50*4 6000 1 304", "ZC1 2L50*4 1000 2"})
+        list.items.push_back(*RowFromLine(line, list).item);
     list.items.push_back(Row("构件", "L50*4", 3.06, 1000, 2, "碳钢"));  // by hand: its text only
 
     const std::vector<SummaryRow> rows = Summarize(list);
@@ -190,16 +192,23 @@ TEST(Summary, OneLinePerSectionWhicheverWayItCameIn) {
         lines.push_back(r.kind + " " + r.size + " " + r.material + " " + FormatCount(r.pieces) + " " +
                         FormatKg(r.weight));
     EXPECT_EQ(lines, (std::vector<std::string>{
-                         "构件 L50*4 碳钢 2 6.120",
                          "热轧等边角钢 L50*4 不锈钢 304 1 18.547",  // 3.06 × 7.93 / 7.85 × 6
-                         "热轧等边角钢 L50*4 碳钢 13 215.670",      // each row at its own weight: 183.54 + 32.13
+                         "热轧等边角钢 L50*4 碳钢 17 227.910",  // each row at its own weight: 183.54 + 32.13 + 12.24
+                         "构件 L50*4 碳钢 2 6.120",             // the sections the program does not know last
                      }));
+    // The pair keeps its 规格 and its count of pieces; its weight is both angles'.
+    const Item& pair = list.items[3];
+    EXPECT_EQ(SizeText(pair), "2L50*4");
+    EXPECT_EQ(pair.pieces, 2);
+    EXPECT_EQ(pair.mark, "ZC1");
+    EXPECT_NEAR(ItemWeight(list, pair), 12.24, 1e-9);
+    EXPECT_EQ(ComputeTotals(list).pieces, 10 + 3 + 1 + 2 + 2);  // the list counts its rows' 数量
 
     const RowGroup group = GroupOf(list.items[0]);
     EXPECT_EQ(group.kind, "热轧等边角钢");
     EXPECT_EQ(group.size, "L50*4");
     EXPECT_EQ(group.unit_weight, 3.06);
-    const RowGroup typed = GroupOf(list.items[1]), byHand = GroupOf(list.items[3]);
+    const RowGroup typed = GroupOf(list.items[1]), byHand = GroupOf(list.items[4]);
     EXPECT_FALSE(GroupLess(group, typed) || GroupLess(typed, group));
     EXPECT_FALSE(byHand.section);
     EXPECT_EQ(byHand.unit_weight, 3.06);
