@@ -96,6 +96,7 @@ expect 2 "weigh with an unknown material" "$tolvara" weigh "L50*4" --material �
 expect 2 "weigh with an unknown option" "$tolvara" weigh "L50*4" --colour red
 # A size that is not there is no usage error: one line, its reason and the nearest sizes.
 expect 1 "weigh of an unknown size" "$tolvara" weigh "I21"
+[ "$(cat "$work/err")" = "tolvara: I21 不存在；相近：I20a, I20b, I22a" ] || fail "weigh I21: $(cat "$work/err")"
 # A member mark before the size, and a pair of angles: three pieces of two angles each.
 expect 0 "weigh with a mark" "$tolvara" weigh "GL1 HN400*200*8*13 6000 2" --json
 grep -q '^{"mark":"GL1","kind":"热轧H型钢","size":"HN400\*200\*8\*13",.*"pieces":2,"total_kg":784.8,' "$work/out" ||
@@ -106,7 +107,6 @@ grep -q '^规格：2L50\*5$' "$work/out" && grep -q '^单重：7.54 kg/m（2 × 
 expect 2 "export --json" "$tolvara" export --json
 grep -q 'export 没有 JSON 格式；可导出为 CSV 文件（.csv）、Excel 工作簿（.xlsx）、PDF 文件（.pdf）' "$work/err" ||
     fail "export --json: $(cat "$work/err")"
-[ "$(cat "$work/err")" = "tolvara: I21 不存在；相近：I20a, I20b, I22a" ] || fail "weigh I21: $(cat "$work/err")"
 # A usage error says what was wrong and where the usage is, not the whole page.
 expect 2 "weigh with a bad length" "$tolvara" weigh "L50*4" --length abc
 [ "$(wc -l <"$work/err")" -eq 2 ] && grep -q '^tolvara: 无法识别的长度“abc”$' "$work/err" &&
