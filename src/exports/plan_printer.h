@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 
+class QFontMetricsF;
 class QPainter;
 class QPagedPaintDevice;
 
@@ -28,8 +29,14 @@ QString GroupHeading(const cutting::GroupPlan& group);
 QStringList GroupLines(const cutting::GroupPlan& group);
 QString BarsLabel(const cutting::Bars& bars);
 
-// One bar of a set, to scale across area (its height the bar's).
+// One bar of a set, to scale across area (its height the bar's): every piece labelled
+// with its length and mark (or 序号), inside where the label fits, else below the bar
+// with a leader, in the band BarLeaderHeight gives; equal pieces side by side that
+// are too narrow share one label ("300 ×6（GL1）"); a kept offcut with its length.
 void PaintBar(QPainter& painter, const QRectF& area, const cutting::GroupPlan& group, const cutting::Bars& bars);
+// The height below the bar its leaders take, in the font and device of metrics: 0 when every label fits.
+double BarLeaderHeight(const QFontMetricsF& metrics, const QRectF& area, const cutting::GroupPlan& group,
+                       const cutting::Bars& bars);
 
 // The same for a plate group: its heading, its lines, and one sheet of a set, to
 // scale within area (the sheet's length across it, centred): the margin, every part
@@ -39,8 +46,16 @@ QStringList PlateGroupLines(const cutting::PlateGroupPlan& group);
 QString SheetLabel(const cutting::SheetLayout& sheet);
 void PaintSheet(QPainter& painter, const QRectF& area, const cutting::PlateGroupPlan& group,
                 const cutting::SheetLayout& sheet);
+// The height below the sheet that the labels of parts too small for them take, with
+// their leaders (0 when every part holds its label).
+double SheetLeaderHeight(const QFontMetricsF& metrics, const QRectF& area, const cutting::PlateGroupPlan& group,
+                         const cutting::SheetLayout& sheet);
 // The height a sheet is drawn at across width.
 double SheetHeight(const cutting::SheetLayout& sheet, double width);
+
+// A line of 采购单 as the window and the pages show it: figures with their separators,
+// a subtotal's and the total's only in 类型, 材质, kg and 金额.
+QStringList PurchaseCells(const cutting::PurchaseLine& line);
 
 PaintResult PaintPlan(QPagedPaintDevice& device, const cutting::Plan& plan, const QString& project, const QString& date,
                       const Progress& progress = {});

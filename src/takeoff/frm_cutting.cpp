@@ -66,6 +66,11 @@ protected:
         QPainter p(this);
         Layout(&p);
     }
+    // Sheets and the labels below bars take their height from the width.
+    void resizeEvent(QResizeEvent* e) override {
+        QWidget::resizeEvent(e);
+        if (e->oldSize().width() != width()) setMinimumHeight(Layout(nullptr));
+    }
 
 private:
     // Draws when given a painter; the height either way.
@@ -73,6 +78,8 @@ private:
         if (!plan_) return 0;
         const int line = fontMetrics().height() + 6, bar = 26, margin = 12;
         int y = margin;
+        // The labels measured in the widget's own font and resolution, drawn or not.
+        const QFontMetricsF measure(font(), this);
         const auto text = [&](const QString& t, bool bold, int indent) {
             if (p) {
                 QFont f = font();
@@ -88,11 +95,13 @@ private:
             for (const QString& l : exports::GroupLines(g)) text(l, false, line);
             for (const cutting::Bars& b : g.bars) {
                 text(exports::BarsLabel(b), false, line);
+                const QRectF area(margin + line, y, width() - 2 * margin - line, bar);
+                const int below = static_cast<int>(std::ceil(exports::BarLeaderHeight(measure, area, g, b)));
                 if (p) {
                     p->setFont(font());
-                    exports::PaintBar(*p, QRectF(margin + line, y, width() - 2 * margin - line, bar), g, b);
+                    exports::PaintBar(*p, area, g, b);
                 }
-                y += bar + 6;
+                y += bar + below + 6;
             }
             y += line / 2;
         }
@@ -103,11 +112,13 @@ private:
                 text(exports::SheetLabel(s), false, line);
                 const double w = width() - 2 * margin - line;
                 const int h = static_cast<int>(std::min(exports::SheetHeight(s, w), 420.0));
+                const QRectF area(margin + line, y, w, h);
+                const int below = static_cast<int>(std::ceil(exports::SheetLeaderHeight(measure, area, g, s)));
                 if (p) {
                     p->setFont(font());
-                    exports::PaintSheet(*p, QRectF(margin + line, y, w, h), g, s);
+                    exports::PaintSheet(*p, area, g, s);
                 }
-                y += h + 8;
+                y += h + below + 8;
             }
             y += line / 2;
         }
@@ -701,15 +712,22 @@ void FrmCutting::Finished(modules::cut::Planned result) {
 
 void FrmCutting::ShowPlan() {
     ViewPlan->SetPlan(&*plan_);
-    const std::vector<cutting::PurchaseRow> rows = cutting::PurchaseRows(*plan_);
+    // Grade by grade with the grade's 小计, then the 合计; figures right-aligned.
     TablePurchase->setRowCount(0);
-    for (const cutting::PurchaseRow& r : rows) {
-        QStringList cells;
-        for (const auto& c : cutting::kPurchaseColumns) {
-            const Cell cell = c.cell(r);
-            cells << (c.figure == Figure::kText ? FromUtf8(cell.text) : FromUtf8(Shown(c.figure, cell.number)));
+    for (const cutting::PurchaseLine& line : cutting::PurchaseLines(*plan_)) {
+        AddRow(TablePurchase, exports::PurchaseCells(line));
+        const int row = TablePurchase->rowCount() - 1;
+        for (int c = 0; c < TablePurchase->columnCount(); ++c) {
+            QTableWidgetItem* item = TablePurchase->item(row, c);
+            if (!item) continue;
+            if (cutting::kPurchaseColumns[static_cast<std::size_t>(c)].figure != Figure::kText)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            if (line.kind != cutting::PurchaseLine::Kind::kItem) {
+                QFont bold = item->font();
+                bold.setBold(true);
+                item->setFont(bold);
+            }
         }
-        AddRow(TablePurchase, cells);
     }
     TablePurchase->resizeColumnsToContents();
     std::size_t optimal = 0;

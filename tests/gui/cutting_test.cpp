@@ -3,6 +3,7 @@
 // the same plan.
 #include "support/fixture.h"
 
+#include "core/cutting/plan_columns.h"
 #include "core/cutting/writers.h"
 #include "core/messages.h"
 #include "core/takeoff/list_file.h"
@@ -96,7 +97,17 @@ private slots:
         QCOMPARE(plan.plate_groups.size(), size_t(1));
         QVERIFY2(Named<QLabel>(window, "LblPlanTotal")->text().contains("买入 4 根、板材 1 张"),
                  qPrintable(Named<QLabel>(window, "LblPlanTotal")->text()));
-        QCOMPARE(Named<QTableWidget>(window, "TablePurchase")->rowCount(), 3);
+        // Three lines of one grade, its 小计 and the 合计, figures right-aligned, the sums bold.
+        auto* purchase = Named<QTableWidget>(window, "TablePurchase");
+        QCOMPARE(purchase->rowCount(), 5);
+        QCOMPARE(purchase->item(3, 0)->text(), QString("小计"));
+        QCOMPARE(purchase->item(4, 0)->text(), QString("合计"));
+        QVERIFY(purchase->item(4, 0)->font().bold() && !purchase->item(0, 0)->font().bold());
+        const int kg = static_cast<int>(std::find_if(cutting::kPurchaseColumns.begin(), cutting::kPurchaseColumns.end(),
+                                                     [](const auto& c) { return c.key == "kg"; }) -
+                                        cutting::kPurchaseColumns.begin());
+        QCOMPARE(purchase->item(4, kg)->text(), purchase->item(3, kg)->text());
+        QVERIFY(purchase->item(0, kg)->textAlignment() & Qt::AlignRight);
         // The settings are the list's now, one undo step.
         QVERIFY(calc->TheList().list().cutting);
         QCOMPARE(calc->TheList().list().cutting->stock.size(), size_t(1));

@@ -136,7 +136,7 @@ std::vector<PurchaseRow> PurchaseRows(const PlateGroupPlan& g) {
     for (PurchaseRow& r : rows) {
         r.kg = static_cast<double>(r.stock) * static_cast<double>(r.width) * static_cast<double>(r.bars) /
                kAreaPerSquareMetre * g.unit_weight;
-        r.stock_text = MmText(r.width) + "×" + MmText(r.stock);
+        r.stock_text = MmText(r.width) + " × " + MmText(r.stock);
     }
     return rows;
 }
@@ -155,6 +155,22 @@ std::vector<GradePurchase> PurchaseGrades(const std::vector<PurchaseRow>& rows) 
             it->amount = std::nullopt;
     }
     return grades;
+}
+
+std::vector<PurchaseLine> PurchaseLines(const Plan& plan) {
+    const std::vector<PurchaseRow> rows = PurchaseRows(plan);
+    std::vector<PurchaseLine> lines;
+    PurchaseRow total{"合计", {}, {}, 0, 0, 0, 0, std::optional<double>(0), {}, std::nullopt};
+    for (const GradePurchase& g : PurchaseGrades(rows)) {
+        for (const PurchaseRow& r : rows)
+            if (r.material == g.material) lines.push_back({PurchaseLine::Kind::kItem, r});
+        lines.push_back(
+            {PurchaseLine::Kind::kSubtotal, {"小计", {}, g.material, 0, 0, 0, g.kg, g.amount, {}, std::nullopt}});
+        total.kg += g.kg;
+        total.amount = total.amount && g.amount ? std::optional<double>(*total.amount + *g.amount) : std::nullopt;
+    }
+    if (!rows.empty()) lines.push_back({PurchaseLine::Kind::kTotal, total});
+    return lines;
 }
 
 std::vector<PurchaseRow> PurchaseRows(const Plan& plan) {

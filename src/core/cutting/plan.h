@@ -122,6 +122,13 @@ std::vector<GradePurchase> PurchaseGrades(const std::vector<PurchaseRow>& rows);
 std::vector<PurchaseRow> PurchaseRows(const GroupPlan& group);
 std::vector<PurchaseRow> PurchaseRows(const PlateGroupPlan& group);
 std::vector<PurchaseRow> PurchaseRows(const Plan& plan);
+// 采购单 as it is read: grade by grade (in the order the grades first come), each
+// grade's lines, then its 小计 (the grade in material, its kg and 元 only), then the 合计.
+struct PurchaseLine {
+    enum class Kind { kItem, kSubtotal, kTotal } kind = Kind::kItem;
+    PurchaseRow row;  // a subtotal's or the total's: kind "小计"/"合计", material, kg and amount
+};
+std::vector<PurchaseLine> PurchaseLines(const Plan& plan);
 // "-12": a plate group's thickness as its 规格.
 std::string ThicknessText(double thickness_mm);
 

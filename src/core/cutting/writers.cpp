@@ -271,7 +271,7 @@ std::string SheetLabel(const SheetLayout& s) {
            " 张";
 }
 
-// "400×300 ×4（第 4 项）+ 300×200 转（第 9 项）": equal parts of one row written once.
+// "400 × 300 ×4（第 4 项）+ 300 × 200 转（GL1）": equal parts of one row written once.
 std::string SheetPartsText(const PlateGroupPlan& g, const SheetLayout& s) {
     std::map<std::tuple<std::size_t, std::size_t, bool>, std::int64_t> counts;  // (row, part, turned)
     std::vector<std::tuple<std::size_t, std::size_t, bool>> order;
@@ -283,7 +283,7 @@ std::string SheetPartsText(const PlateGroupPlan& g, const SheetLayout& s) {
     for (const auto& key : order) {
         const auto& [row, part, turned] = key;
         if (!out.empty()) out += " + ";
-        out += text::PlainCount(ToMm(g.parts[part].width)) + "×" + text::PlainCount(ToMm(g.parts[part].length));
+        out += SizeText(g.parts[part].width, g.parts[part].length);
         if (turned) out += " 转";
         if (counts[key] > 1) out += " ×" + std::to_string(counts[key]);
         out += "（" + PieceText(g.marks, row) + "）";

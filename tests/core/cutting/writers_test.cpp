@@ -80,7 +80,7 @@ TEST(PlanText, SaysWhatToBuyHowToCutAndHowGoodItIs) {
     for (const char* part : {"热轧H型钢 HN400*200*8*13 碳钢（第 2、7 项）", "买入 12,000 mm × 3 根",
                              "12,000 mm × 2 根：5,800 ×2（第 2 项），废料 394 mm", "损耗 3.33%",
                              "最优（下界 36,000 mm）", "钢板 -10 碳钢（第 3 项），78.5 kg/m²",
-                             "1,800 × 8,000 mm × 1 张：1500×2000（第 3 项）", "合计：买入 5 根、板材 1 张"})
+                             "1,800 × 8,000 mm × 1 张：1,500 × 2,000（第 3 项）", "合计：买入 5 根、板材 1 张"})
         EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
     // Many rows are cut short once, with their number.
     std::vector<std::size_t> rows(12);
