@@ -442,12 +442,38 @@ void AddTotal(Grid& grid, const std::array<Column<Row>, N>& table, const std::ar
     grid.rows.push_back(std::move(cells));
 }
 
+// Portrait where the table fits across the page whole, else landscape: measured with
+// the pages' own font at the device's resolution, before a page is begun.
+QPageLayout::Orientation Fitting(QPagedPaintDevice& device, Grid& items) {
+    QFont body(QStringLiteral("宋体"));
+    body.setPointSizeF(kBodyPoints);
+    const int dpi = device.logicalDpiY();
+    Glyphs glyphs(body, kBodyPoints * dpi / 72.0);
+    const QFontMetrics metrics(body, &device);
+    const int pad = metrics.height() * 3 / 4;
+    MeasureColumns(items, pad, [&](const QString& t) {
+        return glyphs.usable() ? static_cast<int>(std::ceil(glyphs.Of(t).width)) : metrics.horizontalAdvance(t);
+    });
+    QPageLayout layout = device.pageLayout();
+    layout.setOrientation(QPageLayout::Portrait);
+    return NaturalWidth(items) <= Across(layout, device.logicalDpiX()) ? QPageLayout::Portrait
+                                                                       : QPageLayout::Landscape;
+}
+
 template <typename Row, std::size_t N>
 std::array<double, N> SumsOf(const std::array<Column<Row>, N>& table, const std::vector<Row>& rows) {
     return Sums(table, rows.size(), [&](std::size_t r) { return rows[r]; });
 }
 
 }  // namespace
+
+QPageLayout::Orientation FittingOrientation(QPagedPaintDevice& device, const List& list) {
+    Grid items(kItemColumns);
+    items.rows.reserve(list.items.size());
+    for (std::size_t i = 0; i < list.items.size(); ++i) items.Add(kItemColumns, FiguresOf(list, i));
+    items.DropEmpty();
+    return Fitting(device, items);
+}
 
 PaintResult PaintList(QPagedPaintDevice& device, const List& list, const QString& date, const Progress& progress,
                       bool fitOrientation) {
@@ -461,24 +487,7 @@ PaintResult PaintList(QPagedPaintDevice& device, const List& list, const QString
         if (!step.Step(i)) return PaintResult::kCancelled;
     }
     items.DropEmpty();
-
-    // Portrait where the table fits across the page whole, else landscape: measured
-    // with the pages' own font at the device's resolution, before a page is begun.
-    if (fitOrientation) {
-        QFont body(QStringLiteral("宋体"));
-        body.setPointSizeF(kBodyPoints);
-        const int dpi = device.logicalDpiY();
-        Glyphs glyphs(body, kBodyPoints * dpi / 72.0);
-        const QFontMetrics metrics(body, &device);
-        const int pad = metrics.height() * 3 / 4;
-        MeasureColumns(items, pad, [&](const QString& t) {
-            return glyphs.usable() ? static_cast<int>(std::ceil(glyphs.Of(t).width)) : metrics.horizontalAdvance(t);
-        });
-        QPageLayout layout = device.pageLayout();
-        layout.setOrientation(QPageLayout::Portrait);
-        const bool fits = NaturalWidth(items) <= Across(layout, device.logicalDpiX());
-        device.setPageOrientation(fits ? QPageLayout::Portrait : QPageLayout::Landscape);
-    }
+    if (fitOrientation) device.setPageOrientation(Fitting(device, items));
 
     QPainter painter;
     if (!painter.begin(&device)) return PaintResult::kFailed;

@@ -39,6 +39,9 @@ struct PageOptions {
 PaintResult PaintList(QPagedPaintDevice& device, const takeoff::List& list, const QString& date,
                       const Progress& progress = {}, bool fitOrientation = false);
 
+// The orientation the list's table fits on device's paper: upright where it can.
+QPageLayout::Orientation FittingOrientation(QPagedPaintDevice& device, const takeoff::List& list);
+
 // A PDF at path, whole or not at all; nothing on success, else the reason (kCancelled
 // when progress stopped it). Upright unless the table needs the page turned, or as
 // the options say.

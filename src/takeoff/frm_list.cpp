@@ -35,6 +35,7 @@
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPrintPreviewDialog>
@@ -134,6 +135,8 @@ FrmList::FrmList(ListSession* session) : session_(session) {
     GridList->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                               QAbstractItemView::AnyKeyPressed);
     GridList->setAccessibleName(QStringLiteral("明细"));
+    GridList->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(GridList, &QWidget::customContextMenuRequested, this, &FrmList::ShowRowMenu);
     Tabs->addTab(GridList, QStringLiteral("明细"));
 
     // 汇总: the sections by type, size and material, and below them the coating part
@@ -568,6 +571,8 @@ void FrmList::PrintPreview() {
     printer.setPageOrientation(QPageLayout::Portrait);
     printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
     printer.setDocName(QStringLiteral("材料清单"));
+    // Turned where the table needs it; the dialog's portrait and landscape then rule.
+    session_->FitOrientation(printer);
     QPrintPreviewDialog preview(&printer, this);
     preview.setObjectName(QStringLiteral("PrintPreview"));
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this, &preview](QPrinter* p) {
@@ -662,19 +667,49 @@ void FrmList::DeleteRows() {
     session_->Remove(std::move(rows), QStringLiteral("删除 %1 项").arg(count));
 }
 
-void FrmList::AddHandMadeRow() {
+void FrmList::AddHandMadeRow(bool insert) {
     Item item;
     item.kind = "构件";
     item.standard = std::string(kHandMade);
     item.length_mm = 1000;
     item.pieces = 1;
-    const auto added = session_->Add({std::move(item)}, QStringLiteral("手工添加一行"));
+    const QModelIndex current = proxy_->mapToSource(GridList->currentIndex());
+    const auto added = insert && current.isValid()
+                           ? session_->Insert(current.row(), {std::move(item)}, QStringLiteral("插入行"))
+                           : session_->Add({std::move(item)}, QStringLiteral("手工添加一行"));
     if (added.number == 0) return;
     Tabs->setCurrentWidget(GridList);
     const QModelIndex at = proxy_->mapFromSource(session_->table()->index(added.number - 1, ItemColumnIndex("kind")));
     GridList->setCurrentIndex(at);
     GridList->scrollTo(at);
     GridList->edit(at);
+}
+
+// The rows' own commands where the pointer is: the selection's, as the 编辑 menu has them.
+void FrmList::ShowRowMenu(const QPoint& at) {
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("RowMenu"));
+    const bool rows = !SelectedRows().empty();
+    const bool sorted = GridList->horizontalHeader()->sortIndicatorSection() >= 0;
+    const QModelIndex current = proxy_->mapToSource(GridList->currentIndex());
+    const auto add = [&](const QString& text, const QKeySequence& key, bool enabled, auto run) {
+        QAction* a = menu.addAction(text, this, run);
+        a->setShortcut(key);
+        a->setEnabled(enabled);
+    };
+    add(QStringLiteral("复制"), actCopy_->shortcut(), true, [this] { Copy(); });
+    const QMimeData* clip = QApplication::clipboard()->mimeData();
+    add(QStringLiteral("粘贴"), QKeySequence::Paste, ListSession::HoldsRows(clip) || (clip && clip->hasText()),
+        [this] { Paste(); });
+    menu.addSeparator();
+    add(QStringLiteral("插入行"), {}, true, [this] { AddHandMadeRow(true); });
+    add(QStringLiteral("删除行"), QKeySequence(Qt::Key_Delete), rows, [this] { DeleteRows(); });
+    menu.addSeparator();
+    add(QStringLiteral("上移"), QKeySequence(Qt::ALT | Qt::Key_Up), !sorted && current.isValid() && current.row() > 0,
+        [this] { MoveCurrent(-1); });
+    add(QStringLiteral("下移"), QKeySequence(Qt::ALT | Qt::Key_Down),
+        !sorted && current.isValid() && current.row() + 1 < proxy_->rowCount(), [this] { MoveCurrent(1); });
+    menu.exec(GridList->viewport()->mapToGlobal(at));
 }
 
 void FrmList::MoveCurrent(int by) {

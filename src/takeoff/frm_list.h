@@ -47,7 +47,8 @@ public:
     void Copy();
     void Paste();
     void DeleteRows();
-    void AddHandMadeRow();
+    // A row typed by hand, at the end or (insert) before the current row, its 类型 edited.
+    void AddHandMadeRow(bool insert = false);
     void MoveCurrent(int by);
     void ClearList();
     void EditMaterials();
@@ -84,6 +85,7 @@ private:
     bool Done(const Failure& failure, const QString& done);
     void ShowAutosaveProblem(const QString& error);
     void Refused(int row, int column, const QString& message);
+    void ShowRowMenu(const QPoint& at);
 
     ListSession* session_;
     QuickEntryLine* TxtQuickEntry;

@@ -11,6 +11,7 @@
 #include "text/qt_text.h"
 #include "toolkit/msgbox.h"
 
+#include <QPagedPaintDevice>
 #include <QAction>
 #include <QDate>
 #include <QDateTime>
@@ -132,6 +133,10 @@ QAbstractItemModel* ListSession::table() const { return model_; }
 // ---- changes
 
 ListSession::Added ListSession::Add(std::vector<Item> items, const QString& undoText) {
+    return Insert(model_->rowCount(), std::move(items), undoText);
+}
+
+ListSession::Added ListSession::Insert(int at, std::vector<Item> items, const QString& undoText) {
     const List& list = model_->list();
     if (items.empty()) return {0, 0, 0, "没有可加入的构件"};
     if (list.items.size() + items.size() > kMaxItems) return {0, 0, 0, "清单最多 " + std::to_string(kMaxItems) + " 项"};
@@ -143,11 +148,11 @@ ListSession::Added ListSession::Add(std::vector<Item> items, const QString& undo
         }
         if (item.coating >= static_cast<int>(list.coatings.size())) item.coating = kFollowsDefault;
     }
-    const int row = model_->rowCount();
+    const int row = std::clamp(at, 0, model_->rowCount()), count = static_cast<int>(items.size());
     undo_->push(new AddItems(model_, row, std::move(items), undoText));
     double weight = 0;
-    for (int r = row; r < model_->rowCount(); ++r) weight += model_->Figures(r).weight;
-    return {row + 1, model_->rowCount() - row, weight, {}};
+    for (int r = row; r < row + count; ++r) weight += model_->Figures(r).weight;
+    return {row + 1, count, weight, {}};
 }
 
 ListSession::Added ListSession::Paste(std::string_view copied) {
@@ -302,6 +307,10 @@ bool ListSession::HoldsRows(const QMimeData* data) { return data && data->hasFor
 std::string ListSession::CopiedRows(const QMimeData* data) {
     if (!HoldsRows(data)) return {};
     return data->data(QString::fromLatin1(kItemsMime)).toStdString();
+}
+
+void ListSession::FitOrientation(QPagedPaintDevice& device) const {
+    device.setPageOrientation(exports::FittingOrientation(device, model_->list()));
 }
 
 exports::PaintResult ListSession::Print(QPagedPaintDevice& device, const Progress& progress) const {

@@ -66,6 +66,8 @@ public:
     // material, at that material's price; one naming a coating system this list lacks
     // takes the list's default.
     Added Add(std::vector<Item> items, const QString& undoText);
+    // The same, before row at (0-based; the end where it is past the last).
+    Added Insert(int at, std::vector<Item> items, const QString& undoText);
     // The rows of a list copied from a list (a .tolvara file's bytes), appended as Add does.
     Added Paste(std::string_view copied);
     // The typed text for a cell; why the cell keeps its value, else nothing. An edit
@@ -113,6 +115,9 @@ public:
     static bool HoldsRows(const QMimeData* data);
     static std::string CopiedRows(const QMimeData* data);
     // The list on the device's pages, as the PDF export prints it.
+    // Turns the paper the way the list's table fits (upright where it can), before a
+    // print dialog offers the user's own choice.
+    void FitOrientation(QPagedPaintDevice& device) const;
     exports::PaintResult Print(QPagedPaintDevice& device, const Progress& progress = {}) const;
     QString AutosavePath() const;  // empty when no slot could be taken
     // Waits until the autosave holds the list as it is now.
