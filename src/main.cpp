@@ -6,6 +6,7 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    tolvara::QuietRuntimeDirNote();
     if (tolvara::cli::IsCommandLine(argc, argv)) return tolvara::cli::Run(argc, argv);
     QApplication app(argc, argv);
     tolvara::ConfigureApplication(app);

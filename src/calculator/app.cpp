@@ -11,7 +11,9 @@
 #include <QPixmap>
 #include <QTranslator>
 
+#include <cstdio>
 #include <memory>
+#include <string_view>
 
 namespace tolvara {
 
@@ -32,13 +34,48 @@ QIcon AppIcon() {
     p.end();
     return QIcon(pixmap);
 }
+// One word for undo and redo across the program: Qt's Chinese says 撤消 and 恢复 in
+// the fields' menus, where the program's menus say 撤销 and 重做. Asked before
+// Qt's own translation; anything else it leaves to that.
+class OwnWords : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char* disambiguation, int n) const override {
+        (void)disambiguation;
+        (void)n;
+        const std::string_view where(context ? context : ""), what(source ? source : "");
+        if (where != "QLineEdit" && where != "QWidgetTextControl") return {};
+        if (what == "&Undo") return QStringLiteral("撤销(&U)");
+        if (what == "&Redo") return QStringLiteral("重做(&R)");
+        return {};
+    }
+};
+
 }  // namespace
+
+namespace {
+QtMessageHandler g_before = nullptr;
+void DropRuntimeDirNote(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"))) return;
+    if (g_before)
+        g_before(type, context, message);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+}  // namespace
+
+void QuietRuntimeDirNote() {
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) g_before = qInstallMessageHandler(DropRuntimeDirNote);
+}
 
 bool InstallQtTranslation(QCoreApplication& app, const QString& folder) {
     // By name, not by the desktop's locale: the interface is Chinese on every desktop.
     auto translator = std::make_unique<QTranslator>(&app);
     if (!translator->load(QStringLiteral("qtbase_zh_CN"), folder)) return false;
     QCoreApplication::installTranslator(translator.release());
+    // Installed last, so asked first.
+    QCoreApplication::installTranslator(new OwnWords(&app));
     return true;
 }
 

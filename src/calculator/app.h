@@ -7,6 +7,11 @@ class QString;
 
 namespace tolvara {
 
+// Before any Qt object: Qt's note that XDG_RUNTIME_DIR is not set (as under su, cron
+// or a bare ssh session) is not printed, for Qt then uses a folder of its own and
+// nothing is wrong; every other message goes where it went.
+void QuietRuntimeDirNote();
+
 // Application-wide settings: Qt's own words in Chinese, style, the 宋体
 // substitution, the default font, the icon and the desktop file the windows
 // belong to.

@@ -644,7 +644,20 @@ void FrmList::PasteLines(const QString& text) {
 }
 
 FrmCutting* FrmList::ShowCutting() {
-    if (!cutting_) cutting_ = new FrmCutting(session_, this);
+    if (!cutting_) {
+        cutting_ = new FrmCutting(session_, this);
+        // The first time over this window, as large as it asks and the screen allows,
+        // whole on the screen; this window's frame stands for its own, not yet known.
+        const QScreen* on = screen() ? screen() : QGuiApplication::primaryScreen();
+        const QRect room = on ? on->availableGeometry() : QRect(0, 0, 1280, 1024);
+        const QSize frame = frameGeometry().size() - size();
+        const QSize inside = cutting_->size().boundedTo((room.size() - frame).expandedTo(QSize(320, 240)));
+        const QSize outer = inside + frame;
+        const QPoint centre = frameGeometry().center();
+        cutting_->resize(inside);
+        cutting_->move(std::clamp(centre.x() - outer.width() / 2, room.left(), std::max(room.left(), room.right() + 1 - outer.width())),
+                       std::clamp(centre.y() - outer.height() / 2, room.top(), std::max(room.top(), room.bottom() + 1 - outer.height())));
+    }
     cutting_->show();
     cutting_->raise();
     ui::Activate(cutting_);

@@ -36,7 +36,9 @@ grep -q $'^合计,.*,480.915,' "$work/list.csv" || fail "csv total: $(tail -1 "$
 expect 0 "xlsx" "$tolvara" export "$work/example.tolvara" "$work/list.xlsx"
 unzip -p "$work/list.xlsx" xl/worksheets/sheet1.xml | grep -q '183.54' || fail "xlsx holds no 183.54"
 
-expect 0 "pdf" "$tolvara" export "$work/example.tolvara" "$work/list.pdf"
+expect 0 "pdf" env -u XDG_RUNTIME_DIR "$tolvara" export "$work/example.tolvara" "$work/list.pdf"
+# Without XDG_RUNTIME_DIR (su, cron, a bare ssh session) Qt's note about it is not printed.
+[ ! -s "$work/err" ] || fail "pdf export said: $(cat "$work/err")"
 head -c 5 "$work/list.pdf" | grep -q '%PDF-' || fail "pdf is not a PDF"
 if command -v pdftotext >/dev/null; then
     pdftotext -layout "$work/list.pdf" - | grep -q '183.540' || fail "pdf text lacks 183.540"

@@ -180,6 +180,8 @@ private slots:
         QTest::mouseClick(window, Qt::RightButton, {}, field->mapTo(calc.get(), field->rect().center()));
         QVERIFY(QTest::qWaitFor([&items] { return !items.isEmpty() && !QApplication::activePopupWidget(); }));
         QVERIFY2(items.contains("复制") && items.contains("粘贴"), qPrintable(items.join(", ")));
+        // One word for undo, as the program's own menus write it.
+        QVERIFY2(items.contains("撤销") && items.contains("重做") && !items.contains("撤消"), qPrintable(items.join(", ")));
         for (const QString& item : items) QVERIFY2(!HasLatinLetters(item), qPrintable(items.join(", ")));
         // The menu was no focus move: the field keeps the focus and its text, no box.
         QVERIFY(QTest::qWaitFor([this] { return QApplication::activeWindow() == calc.get(); }));
@@ -268,12 +270,15 @@ private slots:
 
     // Last: it takes the translation away for its own time.
     void withoutTheTranslationQtSpeaksEnglishAndSaysNothing() {
-        auto* installed = qApp->findChild<QTranslator*>(QString(), Qt::FindDirectChildrenOnly);
-        QVERIFY(installed);
-        QVERIFY(QCoreApplication::removeTranslator(installed));
+        // Qt's words, and the program's own for undo and redo asked before them.
+        const QList<QTranslator*> installed = qApp->findChildren<QTranslator*>(QString(), Qt::FindDirectChildrenOnly);
+        QCOMPARE(installed.size(), qsizetype(2));
+        for (QTranslator* t : installed) QVERIFY(QCoreApplication::removeTranslator(t));
         struct PutBack {
-            QTranslator* translator;
-            ~PutBack() { QCoreApplication::installTranslator(translator); }
+            QList<QTranslator*> translators;
+            ~PutBack() {
+                for (QTranslator* t : translators) QCoreApplication::installTranslator(t);
+            }
         } putBack{installed};
 
         static QStringList said;
@@ -285,7 +290,7 @@ private slots:
         qInstallMessageHandler(before);
         QVERIFY(!found);
         QVERIFY2(said.isEmpty(), qPrintable(said.join('\n')));
-        QCOMPARE(qApp->findChildren<QTranslator*>(QString(), Qt::FindDirectChildrenOnly).size(), qsizetype(1));
+        QCOMPARE(qApp->findChildren<QTranslator*>(QString(), Qt::FindDirectChildrenOnly).size(), qsizetype(2));
 
         // The calculator starts as before and its box reads Qt's English.
         calc.reset();
