@@ -21,6 +21,11 @@ std::optional<std::string> WritePlanCsv(const cutting::Plan& plan, const std::st
     return files::WriteAtomically(path, cutting::PlanCsv(plan));
 }
 
+std::optional<std::string> WritePurchaseCsv(const cutting::Plan& plan, const std::string&, const std::string& path,
+                                            const std::string&, const Progress&) {
+    return files::WriteAtomically(path, cutting::PurchaseCsv(plan));
+}
+
 std::optional<std::string> WriteListPdf(const takeoff::List& list, const std::string& path, const std::string& date,
                                         const Progress& progress) {
     return WritePdf(list, path, date, progress);
@@ -63,11 +68,31 @@ const std::array<PlanFormatInfo, 3> kPlanFormats{{
     {Format::kPdf, WritePlanPdf},
 }};
 
-std::optional<std::string> ExportPlan(const cutting::Plan& plan, const std::string& project, const std::string& path,
-                                      Format format, const std::string& date, const Progress& progress) {
-    if (auto reason = kPlanFormats[static_cast<std::size_t>(format)].write(plan, project, path, date, progress))
+const std::array<PlanFormatInfo, 3> kPurchaseFormats{{
+    {Format::kCsv, WritePurchaseCsv},
+    {Format::kXlsx, modules::xlsx::WritePurchaseXlsx},
+    {Format::kPdf, WritePurchasePdf},
+}};
+
+namespace {
+std::optional<std::string> ExportWith(const std::array<PlanFormatInfo, 3>& formats, const cutting::Plan& plan,
+                                      const std::string& project, const std::string& path, Format format,
+                                      const std::string& date, const Progress& progress) {
+    if (auto reason = formats[static_cast<std::size_t>(format)].write(plan, project, path, date, progress))
         return *reason == kCancelled ? *reason : "无法导出“" + path + "”：" + *reason;
     return std::nullopt;
+}
+}  // namespace
+
+std::optional<std::string> ExportPlan(const cutting::Plan& plan, const std::string& project, const std::string& path,
+                                      Format format, const std::string& date, const Progress& progress) {
+    return ExportWith(kPlanFormats, plan, project, path, format, date, progress);
+}
+
+std::optional<std::string> ExportPurchase(const cutting::Plan& plan, const std::string& project,
+                                          const std::string& path, Format format, const std::string& date,
+                                          const Progress& progress) {
+    return ExportWith(kPurchaseFormats, plan, project, path, format, date, progress);
 }
 
 }  // namespace tolvara::exports

@@ -46,9 +46,14 @@ struct PlanFormatInfo {
                                         const std::string& date, const Progress& progress);
 };
 extern const std::array<PlanFormatInfo, 3> kPlanFormats;
+// 采购单 alone, for purchasing: CSV, a workbook of one sheet, a PDF.
+extern const std::array<PlanFormatInfo, 3> kPurchaseFormats;
 
 // The plan exported at path, reported as Export reports it.
 std::optional<std::string> ExportPlan(const cutting::Plan& plan, const std::string& project, const std::string& path,
                                       Format format, const std::string& date, const Progress& progress = {});
+std::optional<std::string> ExportPurchase(const cutting::Plan& plan, const std::string& project,
+                                          const std::string& path, Format format, const std::string& date,
+                                          const Progress& progress = {});
 
 }  // namespace tolvara::exports

@@ -456,8 +456,7 @@ QPageLayout::Orientation Fitting(QPagedPaintDevice& device, Grid& items) {
     });
     QPageLayout layout = device.pageLayout();
     layout.setOrientation(QPageLayout::Portrait);
-    return NaturalWidth(items) <= Across(layout, device.logicalDpiX()) ? QPageLayout::Portrait
-                                                                       : QPageLayout::Landscape;
+    return NaturalWidth(items) <= Across(layout, device.logicalDpiX()) ? QPageLayout::Portrait : QPageLayout::Landscape;
 }
 
 template <typename Row, std::size_t N>

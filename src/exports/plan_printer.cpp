@@ -51,13 +51,19 @@ public:
     PlanPages(QPainter& painter, const QRect& area) : p_(painter), area_(area) { line_ = UseBodyFont(p_, 8); }
 
     // Lays the plan out; draws it when pages is known. False when stopped.
-    bool Layout(const cutting::Plan& plan, const QString& project, const QString& date, int pages,
-                Throttled* progress) {
+    // purchase: 采购单 alone, under its own title.
+    bool Layout(const cutting::Plan& plan, const QString& project, const QString& date, int pages, Throttled* progress,
+                bool purchase = false) {
         draw_ = pages > 0;
         pages_ = pages;
         page_ = 1;
         y_ = area_.top();
-        Title(project, date, plan);
+        Title(project, date, plan, purchase);
+        if (purchase) {
+            Purchases(plan, false);
+            Footer();
+            return true;
+        }
         std::size_t done = 0;
         for (const cutting::GroupPlan& g : plan.groups) {
             Group(g);
@@ -97,7 +103,7 @@ private:
         }
         y_ += line_;
     }
-    void Title(const QString& project, const QString& date, const cutting::Plan& plan) {
+    void Title(const QString& project, const QString& date, const cutting::Plan& plan, bool purchase) {
         Need(line_ * 4);
         if (draw_) {
             QFont title = p_.font();
@@ -105,7 +111,8 @@ private:
             title.setBold(true);
             p_.save();
             p_.setFont(title);
-            p_.drawText(QRect(area_.left(), y_, area_.width(), line_ * 2), Qt::AlignCenter, QStringLiteral("下料方案"));
+            p_.drawText(QRect(area_.left(), y_, area_.width(), line_ * 2), Qt::AlignCenter,
+                        purchase ? QStringLiteral("采购单") : QStringLiteral("下料方案"));
             p_.restore();
             const QRect info(area_.left(), y_ + line_ * 2, area_.width(), line_);
             if (!project.isEmpty())
@@ -113,6 +120,7 @@ private:
             p_.drawText(info, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("日期：") + date);
         }
         y_ += line_ * 3;
+        if (purchase) return;
         const cutting::Settings& s = plan.settings;
         Text(QStringLiteral("锯缝 %1 mm，两端切头各 %2 mm，最短余料 %3 mm")
                  .arg(FromUtf8(FormatCount(s.kerf_mm)), FromUtf8(FormatCount(s.trim_mm)),
@@ -178,7 +186,7 @@ private:
     }
     // 采购单 as a table: a line per stock of a section or sheet size of a plate group,
     // grade by grade with each grade's subtotal, then the 合计.
-    void Purchases(const cutting::Plan& plan) {
+    void Purchases(const cutting::Plan& plan, bool titled = true) {
         TableRows table;
         for (const auto& c : cutting::kPurchaseColumns) {
             table.header << FromUtf8(Heading(c));
@@ -189,7 +197,7 @@ private:
             table.bold.push_back(line.kind != cutting::PurchaseLine::Kind::kItem);
         }
         Need(line_ * 3);
-        Text(QStringLiteral("采购单"), true);
+        if (titled) Text(QStringLiteral("采购单"), true);
         Table(table);
         Text(QStringLiteral("合计：") + FromUtf8(cutting::TotalsText(plan)), true);
     }
@@ -674,7 +682,7 @@ QStringList PurchaseCells(const cutting::PurchaseLine& line) {
 }
 
 PaintResult PaintPlan(QPagedPaintDevice& device, const cutting::Plan& plan, const QString& project, const QString& date,
-                      const Progress& progress) {
+                      const Progress& progress, bool purchase) {
     QPainter painter;
     if (!painter.begin(&device)) return PaintResult::kFailed;
     painter.setPen(QPen(Qt::black, 0));
@@ -682,9 +690,9 @@ PaintResult PaintPlan(QPagedPaintDevice& device, const cutting::Plan& plan, cons
     PlanPages pages(painter, area.translated(-area.topLeft()));
     pages.SetNewPage([&device] { device.newPage(); });
     // Counted, then drawn.
-    pages.Layout(plan, project, date, 0, nullptr);
+    pages.Layout(plan, project, date, 0, nullptr, purchase);
     Throttled step(progress, plan.groups.size() + plan.plate_groups.size(), 1);
-    if (!pages.Layout(plan, project, date, pages.pages(), &step)) {
+    if (!pages.Layout(plan, project, date, pages.pages(), &step, purchase)) {
         painter.end();
         return PaintResult::kCancelled;
     }
@@ -695,6 +703,14 @@ std::optional<std::string> WritePlanPdf(const cutting::Plan& plan, const std::st
                                         const std::string& date, const Progress& progress) {
     return WriteA4Pdf(path, QStringLiteral("下料方案"), [&](QPagedPaintDevice& pdf) {
         return PaintPlan(pdf, plan, FromUtf8(project), FromUtf8(date), progress);
+    });
+}
+
+std::optional<std::string> WritePurchasePdf(const cutting::Plan& plan, const std::string& project,
+                                            const std::string& path, const std::string& date,
+                                            const Progress& progress) {
+    return WriteA4Pdf(path, QStringLiteral("采购单"), [&](QPagedPaintDevice& pdf) {
+        return PaintPlan(pdf, plan, FromUtf8(project), FromUtf8(date), progress, true);
     });
 }
 

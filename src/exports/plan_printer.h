@@ -57,12 +57,16 @@ double SheetHeight(const cutting::SheetLayout& sheet, double width);
 // a subtotal's and the total's only in 类型, 材质, kg and 金额.
 QStringList PurchaseCells(const cutting::PurchaseLine& line);
 
+// The plan's pages, or (purchase) 采购单 alone under its own title.
 PaintResult PaintPlan(QPagedPaintDevice& device, const cutting::Plan& plan, const QString& project, const QString& date,
-                      const Progress& progress = {});
+                      const Progress& progress = {}, bool purchase = false);
 
 // An A4 portrait PDF at path, whole or not at all; nothing on success, else the
 // reason (kCancelled when progress stopped it).
 std::optional<std::string> WritePlanPdf(const cutting::Plan& plan, const std::string& project, const std::string& path,
                                         const std::string& date, const Progress& progress = {});
+std::optional<std::string> WritePurchasePdf(const cutting::Plan& plan, const std::string& project,
+                                            const std::string& path, const std::string& date,
+                                            const Progress& progress = {});
 
 }  // namespace tolvara::exports

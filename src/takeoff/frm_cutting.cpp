@@ -413,6 +413,11 @@ void FrmCutting::BuildActions() {
         plan->addAction(QStringLiteral("导出") + FromUtf8(format.name) + QStringLiteral("..."), this,
                         [this, f = format.format] { Export(f); });
     }
+    QMenu* order = plan->addMenu(QStringLiteral("导出采购单"));
+    for (const exports::FormatInfo& format : exports::kFormats) {
+        order->addAction(FromUtf8(format.name) + QStringLiteral("..."), this,
+                         [this, f = format.format] { ExportPurchase(f); });
+    }
     plan->addAction(QStringLiteral("导出 DXF（数控切割）..."), this, [this] { ExportDxf(); });
     QAction* print = plan->addAction(QStringLiteral("打印(&P)..."), this, [this] { PrintPreview(); });
     print->setShortcuts(QKeySequence::Print);
@@ -747,7 +752,13 @@ void FrmCutting::ShowPlan() {
     LblPlanTotal->setText(total);
 }
 
-bool FrmCutting::Export(exports::Format format, const QString& chosen) {
+bool FrmCutting::Export(exports::Format format, const QString& chosen) { return ExportPapers(format, chosen, false); }
+
+bool FrmCutting::ExportPurchase(exports::Format format, const QString& chosen) {
+    return ExportPapers(format, chosen, true);
+}
+
+bool FrmCutting::ExportPapers(exports::Format format, const QString& chosen, bool purchase) {
     if (!plan_) {
         statusBar()->showMessage(QStringLiteral("请先计算"), 5000);
         return false;
@@ -760,18 +771,20 @@ bool FrmCutting::Export(exports::Format format, const QString& chosen) {
     const exports::FormatInfo& info = exports::Info(format);
     const QString extension = FromUtf8(info.extension);
     const QString path =
-        chosen.isEmpty()
-            ? ChooseFile(this, QStringLiteral("导出下料方案"),
-                         QStringLiteral("%1 (*.%2)").arg(FromUtf8(info.name), extension), extension, true,
-                         session_->path(),
-                         ExportName(session_->list().project, session_->path(), QStringLiteral("下料方案")))
-            : chosen;
+        chosen.isEmpty() ? ChooseFile(this, purchase ? QStringLiteral("导出采购单") : QStringLiteral("导出下料方案"),
+                                      QStringLiteral("%1 (*.%2)").arg(FromUtf8(info.name), extension), extension, true,
+                                      session_->path(),
+                                      ExportName(session_->list().project, session_->path(),
+                                                 purchase ? QStringLiteral("采购单") : QStringLiteral("下料方案")))
+                         : chosen;
     if (path.isEmpty()) return false;
     std::optional<std::string> failed;
     {
         const WorkProgress work(this, QStringLiteral("正在导出 %1 …").arg(QFileInfo(path).fileName()));
-        failed = exports::ExportPlan(*plan_, session_->list().project, ToUtf8(path), format, ToUtf8(Today()),
-                                     work.progress());
+        failed = purchase ? exports::ExportPurchase(*plan_, session_->list().project, ToUtf8(path), format,
+                                                    ToUtf8(Today()), work.progress())
+                          : exports::ExportPlan(*plan_, session_->list().project, ToUtf8(path), format, ToUtf8(Today()),
+                                                work.progress());
     }
     if (failed && *failed == kCancelled) {
         statusBar()->showMessage(QStringLiteral("已取消"), 5000);

@@ -54,6 +54,8 @@ public:
     bool Stale() const;
 
     bool Export(exports::Format format, const QString& path = {});
+    // 采购单 alone, for purchasing (default name: 项目-采购单).
+    bool ExportPurchase(exports::Format format, const QString& path = {});
     // Every sheet layout as a DXF file in a folder (asked for when not given).
     bool ExportDxf(const QString& folder = {});
     void PrintPreview();
@@ -66,6 +68,7 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    bool ExportPapers(exports::Format format, const QString& path, bool purchase);
     void BuildSettings(QWidget* parent, QVBoxLayout* layout);
     void BuildPlateSettings(QTabWidget* tabs);
     void PlateScopeChosen();

@@ -655,8 +655,10 @@ FrmCutting* FrmList::ShowCutting() {
         const QSize outer = inside + frame;
         const QPoint centre = frameGeometry().center();
         cutting_->resize(inside);
-        cutting_->move(std::clamp(centre.x() - outer.width() / 2, room.left(), std::max(room.left(), room.right() + 1 - outer.width())),
-                       std::clamp(centre.y() - outer.height() / 2, room.top(), std::max(room.top(), room.bottom() + 1 - outer.height())));
+        cutting_->move(std::clamp(centre.x() - outer.width() / 2, room.left(),
+                                  std::max(room.left(), room.right() + 1 - outer.width())),
+                       std::clamp(centre.y() - outer.height() / 2, room.top(),
+                                  std::max(room.top(), room.bottom() + 1 - outer.height())));
     }
     cutting_->show();
     cutting_->raise();

@@ -11,7 +11,6 @@
 #include "text/qt_text.h"
 #include "toolkit/msgbox.h"
 
-#include <QPagedPaintDevice>
 #include <QAction>
 #include <QDate>
 #include <QDateTime>
@@ -20,6 +19,7 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QMimeData>
+#include <QPagedPaintDevice>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUndoStack>

@@ -389,6 +389,31 @@ std::string PlanText(const Plan& plan) {
 
 // ---- CSV -------------------------------------------------------------------------
 
+namespace {
+
+void AppendPurchase(std::string& out, const Plan& plan) {
+    const auto title = [&](std::string_view name) { takeoff::AppendCsvLine(out, std::array{std::string(name)}); };
+    const std::vector<PurchaseRow> purchases = PurchaseRows(plan);
+    title("采购单");
+    takeoff::AppendCsvTable(
+        out, kPurchaseColumns, purchases.size(), [&](std::size_t r) { return purchases[r]; }, true);
+    const std::vector<GradePurchase> grades = PurchaseGrades(purchases);
+    if (!grades.empty()) {
+        out += "\r\n";
+        title("按材质小计");
+        takeoff::AppendCsvTable(
+            out, kPurchaseGradeColumns, grades.size(), [&](std::size_t r) { return grades[r]; }, true);
+    }
+}
+
+}  // namespace
+
+std::string PurchaseCsv(const Plan& plan) {
+    std::string out = "\xEF\xBB\xBF";
+    AppendPurchase(out, plan);
+    return out;
+}
+
 std::string PlanCsv(const Plan& plan) {
     std::string out = "\xEF\xBB\xBF";
     const auto title = [&](std::string_view name) { takeoff::AppendCsvLine(out, std::array{std::string(name)}); };
@@ -407,18 +432,8 @@ std::string PlanCsv(const Plan& plan) {
         takeoff::AppendCsvTable(
             out, kSheetColumns, sheets.size(), [&](std::size_t r) { return sheets[r]; }, true);
     }
-    const std::vector<PurchaseRow> purchases = PurchaseRows(plan);
     out += "\r\n";
-    title("采购单");
-    takeoff::AppendCsvTable(
-        out, kPurchaseColumns, purchases.size(), [&](std::size_t r) { return purchases[r]; }, true);
-    const std::vector<GradePurchase> grades = PurchaseGrades(purchases);
-    if (!grades.empty()) {
-        out += "\r\n";
-        title("按材质小计");
-        takeoff::AppendCsvTable(
-            out, kPurchaseGradeColumns, grades.size(), [&](std::size_t r) { return grades[r]; }, true);
-    }
+    AppendPurchase(out, plan);
     if (const std::vector<NotCut> left = NotPlanned(plan); !left.empty()) {
         out += "\r\n";
         title("未下料");

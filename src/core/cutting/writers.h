@@ -23,6 +23,8 @@ std::string PlanText(const Plan& plan);
 // cut (未下料), each after an empty line.
 // The tables are those of the workbook (plan_columns.h).
 std::string PlanCsv(const Plan& plan);
+// 采购单 alone, for purchasing: its lines and the grades' subtotals, as in PlanCsv.
+std::string PurchaseCsv(const Plan& plan);
 
 // Pieces of the writers that windows and pages show too:
 // "第 2、7 项" (等 N 项 after eight of many), the rows of a group;

@@ -163,4 +163,26 @@ std::optional<std::string> WritePlanXlsx(const cutting::Plan& plan, const std::s
     return WriteSheets(path, sheets);
 }
 
+std::optional<std::string> WritePurchaseXlsx(const cutting::Plan& plan, const std::string& project,
+                                             const std::string& path, const std::string& date,
+                                             const Progress& progress) {
+    const std::string name = text::ValidUtf8(project), day = text::ValidUtf8(date);
+    const std::array<const char*, 4> heading = {"项目", name.c_str(), "日期", day.c_str()};
+    const std::vector<cutting::PurchaseRow> purchases = cutting::PurchaseRows(plan);
+    Throttled step(progress, purchases.size());
+    const auto purchaseRow = [&](std::size_t r) { return purchases[r]; };
+    const Table order(cutting::kPurchaseColumns, purchases.size(), purchaseRow,
+                      Sums(cutting::kPurchaseColumns, purchases.size(), purchaseRow),
+                      [&](std::size_t r) { return step.Step(r); });
+    const std::vector<cutting::GradePurchase> grades = cutting::PurchaseGrades(purchases);
+    const auto gradeRow = [&](std::size_t r) { return grades[r]; };
+    const Table byGrade(
+        cutting::kPurchaseGradeColumns, grades.size(), gradeRow,
+        Sums(cutting::kPurchaseGradeColumns, grades.size(), gradeRow), [](std::size_t) { return true; }, "按材质小计");
+    const std::array<tolvara_workbook_table, 2> orderTables = {order.get(), byGrade.get()};
+    const std::vector<tolvara_workbook_sheet> sheets = {
+        {"采购单", heading.data(), 2, orderTables.data(), grades.empty() ? 1u : 2u}};
+    return WriteSheets(path, sheets);
+}
+
 }  // namespace tolvara::modules::xlsx

@@ -27,5 +27,9 @@ std::optional<std::string> WriteXlsx(const takeoff::List& list, const std::strin
 // (the purchase order), each with the project and the date and a 合计 row.
 std::optional<std::string> WritePlanXlsx(const cutting::Plan& plan, const std::string& project, const std::string& path,
                                          const std::string& date, const Progress& progress = {});
+// 采购单 alone: its sheet, the lines and the grades' subtotals.
+std::optional<std::string> WritePurchaseXlsx(const cutting::Plan& plan, const std::string& project,
+                                             const std::string& path, const std::string& date,
+                                             const Progress& progress = {});
 
 }  // namespace tolvara::modules::xlsx
