@@ -70,6 +70,7 @@ std::string CutUsage() {
            "  --json                   输出 JSON（格式见 docs/cutting.md）\n"
            "  -o 输出.xlsx|输出.pdf|输出.csv   写入文件：Excel（下料单、板材排版、采购单、未下料）、带下料图和排版图的 "
            "PDF、CSV\n"
+           "  --purchase               与 -o 一起：只写采购单（按材质小计、合计），供采购\n"
            "\n"
            "退出码：0 已下料（未下料的行见标准错误）；1 文件无法读取或写入，某一截面的库存不够，\n"
            "或有板件大于所有板材；2 用法错误。\n";
@@ -197,15 +198,15 @@ int CutCommand(const std::vector<std::string>& args) {
     std::optional<std::vector<takeoff::PlateOffcut>> plateOffcuts;
     std::optional<takeoff::PlateMode> mode;
     std::optional<std::string> dxf;
-    bool json = false, noRotate = false;
+    bool json = false, noRotate = false, purchase = false;
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--help" || a == "-h") {
             std::cout << CutUsage();
             return kDone;
         }
-        if (a == "--json" || a == "--no-rotate") {
-            (a == "--json" ? json : noRotate) = true;
+        if (a == "--json" || a == "--no-rotate" || a == "--purchase") {
+            (a == "--json" ? json : a == "--purchase" ? purchase : noRotate) = true;
             continue;
         }
         const bool takesValue = a == "--stock" || a == "--offcuts" || a == "--kerf" || a == "--trim" ||
@@ -245,6 +246,7 @@ int CutCommand(const std::vector<std::string>& args) {
     if (!list) return Usage("cut 需要一个清单文件，如 tolvara cut 清单.tolvara");
     const exports::FormatInfo* format = out ? exports::ForPath(*out) : nullptr;
     if (out && !format) return Usage("输出文件的扩展名须为 .csv、.xlsx 或 .pdf");
+    if (purchase && !out) return Usage("--purchase 需与 -o 输出文件一起使用");
 
     takeoff::ReadResult read = takeoff::OpenListFile(*list);
     if (!read.list) return Failed(read.error);
@@ -293,7 +295,9 @@ int CutCommand(const std::vector<std::string>& args) {
     if (out) {
         const std::unique_ptr<QGuiApplication> app = format->needsFonts ? PaintingApplication() : nullptr;
         const std::string date = text::ToUtf8(QDate::currentDate().toString(Qt::ISODate));
-        if (auto failed = exports::ExportPlan(plan, read.list->project, *out, format->format, date))
+        const std::string& project = read.list->project;
+        if (auto failed = purchase ? exports::ExportPurchase(plan, project, *out, format->format, date)
+                                   : exports::ExportPlan(plan, project, *out, format->format, date))
             return Failed(*failed);
     } else {
         std::cout << (json ? cutting::PlanJson(plan) : cutting::PlanText(plan));

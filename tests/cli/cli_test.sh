@@ -198,5 +198,45 @@ expect 2 "cut without a list" "$tolvara" cut
 expect 0 "cut --help" "$tolvara" cut --help
 grep -q -- '--min-offcut' "$work/out" || fail "cut --help: $(cat "$work/out")"
 
+# The papers of a new user's take-off: four sections in two grades, marked GL1, ZC2,
+# SC1 and WT3, a pair of angles, long notes. Every cell whole (read back as text, the
+# wrapping taken out), 汇总 with the grades, the 采购单 with 单价, 金额 and 合计, and
+# the diagrams naming the pieces by their marks.
+# docs/takeoff.tolvara, the list of the README's pictures of these papers.
+cp "$source_dir/docs/takeoff.tolvara" "$work/takeoff.tolvara"
+flat() { pdftotext "$1" - | tr -d ' \n\f'; }
+for page in "A4" "A3"; do
+    expect 0 "list pdf on $page" "$tolvara" export "$work/takeoff.tolvara" "$work/takeoff-$page.pdf" --page "$page"
+    flat "$work/takeoff-$page.pdf" >"$work/takeoff-$page.txt"
+    for whole in GL1 ZC2 SC1 WT3 'HN400*200*8*13' '2L50*5' '[20a' '-10*200' 'GB/T11263-2024' 'GB/T706-2016' 热轧等边角钢 \
+        主梁两端铣平顶紧传力详见节点图J3及说明第七条 柱间支撑 汇总 按材质小计 '1,995.780' '1,554.960' '440.820' \
+        '项目：三号厂房钢结构' '第1页/共'; do
+        grep -qF -- "$whole" "$work/takeoff-$page.txt" || fail "list pdf on $page lacks $whole"
+    done
+done
+pdfinfo "$work/takeoff-A3.pdf" | grep -q 'Page size:.*(A3)' || fail "--page A3: $(pdfinfo "$work/takeoff-A3.pdf" | grep 'Page size')"
+expect 0 "list pdf landscape" "$tolvara" export "$work/takeoff.tolvara" "$work/takeoff-land.pdf" --orientation landscape
+pdfinfo "$work/takeoff-land.pdf" | awk '/Page size:/ { exit !($3 > $5) }' || fail "--orientation landscape is not"
+# 汇总 counts single angles: twelve L50*5.
+expect 0 "list csv of the take-off" "$tolvara" export "$work/takeoff.tolvara" "$work/takeoff.csv"
+grep -q $'^热轧等边角钢,L50\\*5,Q235B,36.000,12,135.720,' "$work/takeoff.csv" || fail "汇总 of the pair: $(grep 'L50' "$work/takeoff.csv")"
+grep -q $'^1,GL1,热轧H型钢,' "$work/takeoff.csv" || fail "csv lacks the mark: $(sed -n 2p "$work/takeoff.csv")"
+expect 0 "plan pdf of the take-off" "$tolvara" cut "$work/takeoff.tolvara" --stock 6000@2100,9000@3150,12000@4200 \
+    -o "$work/takeoff-plan.pdf" --time-limit 5
+flat "$work/takeoff-plan.pdf" >"$work/takeoff-plan.txt"
+for whole in 采购单 单价 金额 小计 合计 'GL1）' 'ZC2）' 'SC1）' 'WT3）' '4,200.00' Q235B Q355B; do
+    grep -qF -- "$whole" "$work/takeoff-plan.txt" || fail "plan pdf lacks $whole"
+done
+expect 0 "plan xlsx of the take-off" "$tolvara" cut "$work/takeoff.tolvara" --stock 6000@2100,9000@3150,12000@4200 \
+    -o "$work/takeoff-plan.xlsx" --time-limit 5
+unzip -p "$work/takeoff-plan.xlsx" 'xl/worksheets/*.xml' | grep -q '<t>单价(元)</t>' || fail "plan xlsx lacks 单价"
+# 采购单 alone, for purchasing.
+expect 0 "purchase order pdf" "$tolvara" cut "$work/takeoff.tolvara" --stock 6000@2100,9000@3150,12000@4200 \
+    -o "$work/purchase.pdf" --purchase --time-limit 5
+flat "$work/purchase.pdf" >"$work/purchase.txt"
+grep -qF '采购单' "$work/purchase.txt" && grep -qF '34,749.90' "$work/purchase.txt" && ! grep -qF '5,800（GL1）' "$work/purchase.txt" ||
+    fail "purchase order pdf: $(cat "$work/purchase.txt")"
+expect 2 "--purchase without -o" "$tolvara" cut "$work/takeoff.tolvara" --purchase
+
 [ "$failures" -eq 0 ] && echo "cli: all passed"
 exit $((failures > 0))
