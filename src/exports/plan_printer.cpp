@@ -350,6 +350,7 @@ struct Inside {
     QRectF rect;
     QString text;
     bool upright = false;  // read from below, along a tall narrow part
+    bool backed = false;   // over the outlines of pieces: on the pieces' colour
 };
 struct Labels {
     std::vector<Inside> inside;
@@ -405,6 +406,10 @@ double BesideHeight(const std::vector<Placed>& placed) {
 void DrawLabels(QPainter& p, const Labels& labels, const std::vector<Placed>& placed) {
     p.setPen(QPen(Qt::black, 0));
     for (const Inside& i : labels.inside) {
+        if (i.backed) {
+            const QRectF need = p.boundingRect(i.rect, Qt::AlignCenter, i.text).adjusted(-2, 0, 2, 0);
+            p.fillRect(need.intersected(i.rect.adjusted(0, 1, 0, -1)), kPiece);
+        }
         if (!i.upright) {
             p.drawText(i.rect, Qt::AlignCenter, i.text);
             continue;
@@ -482,7 +487,7 @@ Labels LabelBar(const QFontMetricsF& m, const std::vector<Span>& spans, const cu
                 const QRectF all = s.rect.united(spans[run.back()].rect);
                 const QString many = CutLabel(group, bars, s.cut, run.size());
                 if (run.size() > 1 && Fits(m, many, all))
-                    out.inside.push_back({all, many});
+                    out.inside.push_back({all, many, false, true});
                 else if (run.size() == 1)
                     beside(one, s.rect);
                 else

@@ -142,16 +142,21 @@ std::optional<sections::Section> FrmAddSection::Chosen() const {
 }
 
 bool FrmAddSection::Add() {
-    const auto refuse = [this](const std::string& why) {
+    // Why, under the fields; the focus in the field to correct, its text selected.
+    const auto refuse = [this](const std::string& why, QLineEdit* field = nullptr) {
         LblResult->setText(QStringLiteral("未加入：") + FromUtf8(why));
+        if (field) {
+            field->setFocus(Qt::OtherFocusReason);
+            field->selectAll();
+        }
         return false;
     };
     const auto read = sections::ParseQuickEntry(ToUtf8(TxtSize->text()));
-    if (!read) return refuse(read.error.message);
+    if (!read) return refuse(read.error.message, TxtSize);
     const sections::FieldRead length = sections::ReadLength(ToUtf8(TxtLength->text()));
-    if (!length.value) return refuse(length.error);
+    if (!length.value) return refuse(length.error, TxtLength);
     const sections::FieldRead pieces = sections::ReadPieces(ToUtf8(TxtPieces->text()));
-    if (!pieces.value) return refuse(pieces.error);
+    if (!pieces.value) return refuse(pieces.error, TxtPieces);
     sections::QuickEntry entry = *read.entry;
     entry.length = length.value;
     entry.pieces = pieces.value;

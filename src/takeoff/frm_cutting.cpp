@@ -604,7 +604,9 @@ FrmCutting::SettingsRead FrmCutting::ShownSettings() const {
         return t.startsWith(QLatin1Char('-')) && (Length(t.mid(1)) || Number(t.mid(1)));
     };
     for (QLineEdit* edit : {TxtKerf, TxtTrim, TxtMinOffcut, TxtTimeLimit, TxtPlateKerf, TxtMargin})
-        if (negative(edit)) return {std::nullopt, edit, edit->accessibleName() + QStringLiteral("不能小于 0")};
+        if (negative(edit))
+            return {std::nullopt, edit,
+                    edit->accessibleName().section(QLatin1Char('('), 0, 0) + QStringLiteral("不能小于 0")};
     if (!field(TxtKerf, settings.kerf_mm, true)) return {std::nullopt, TxtKerf, QStringLiteral("锯缝不是长度")};
     if (!field(TxtTrim, settings.trim_mm, true)) return {std::nullopt, TxtTrim, QStringLiteral("切头不是长度")};
     if (!field(TxtMinOffcut, settings.min_offcut_mm, true))

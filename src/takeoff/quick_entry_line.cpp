@@ -107,7 +107,8 @@ void QuickEntryLine::keyPressEvent(QKeyEvent* e) {
         if (Entered(line)) {
             if (history_.isEmpty() || history_.back() != line) history_ << line;
             recalled_ = 0;
-            clear();
+            // Emptied with no undo of its own: the next Ctrl+Z takes the row back.
+            setText(QString());
         }
         return;
     }

@@ -238,5 +238,23 @@ grep -qF '采购单' "$work/purchase.txt" && grep -qF '34,749.90' "$work/purchas
     fail "purchase order pdf: $(cat "$work/purchase.txt")"
 expect 2 "--purchase without -o" "$tolvara" cut "$work/takeoff.tolvara" --purchase
 
+# Narrow pieces in a diagram: each labelled beside the bar with a leader, equal ones
+# side by side once with their count, and the offcut with its length.
+cat >"$work/narrow.tolvara" <<'LIST'
+{"format": "tolvara-list", "version": 1, "project": "",
+ "materials": [{"name": "Q235B", "density": 7.85, "price": 4300}],
+ "items": [
+  {"mark": "JD7", "kind": "热轧等边角钢", "size": "L50*5", "standard": "GB/T 706-2016", "unit_weight": 3.77, "length_mm": 120, "pieces": 4, "material": "Q235B", "price": 4300, "note": ""},
+  {"mark": "ZC2", "kind": "热轧等边角钢", "size": "L50*5", "standard": "GB/T 706-2016", "unit_weight": 3.77, "length_mm": 5000, "pieces": 2, "material": "Q235B", "price": 4300, "note": ""},
+  {"mark": "XG5", "kind": "热轧等边角钢", "size": "L50*5", "standard": "GB/T 706-2016", "unit_weight": 3.77, "length_mm": 150, "pieces": 1, "material": "Q235B", "price": 4300, "note": ""},
+  {"kind": "热轧等边角钢", "size": "L50*5", "standard": "GB/T 706-2016", "unit_weight": 3.77, "length_mm": 160, "pieces": 1, "material": "Q235B", "price": 4300, "note": ""}
+ ]}
+LIST
+expect 0 "plan pdf with narrow pieces" "$tolvara" cut "$work/narrow.tolvara" --stock 12000 -o "$work/narrow.pdf"
+flat "$work/narrow.pdf" >"$work/narrow.txt"
+for whole in '5,000（ZC2）' '150（XG5）' '160（4）' '120×4（JD7）' '余料1,186'; do
+    grep -qF -- "$whole" "$work/narrow.txt" || fail "narrow pieces: no $whole in $(cat "$work/narrow.txt")"
+done
+
 [ "$failures" -eq 0 ] && echo "cli: all passed"
 exit $((failures > 0))

@@ -12,6 +12,9 @@
 #include "takeoff/list_session.h"
 
 #include <QDir>
+#include <QFileDialog>
+#include <QScreen>
+#include <QTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -51,6 +54,22 @@ QStringList Bought(const QJsonObject& plan) {
                    .arg(group["optimal"].toBool());
     }
     return out;
+}
+
+// The name a file dialog offers, read once it opens; the dialog then cancelled.
+void ReadOfferedName(QString* offered) {
+    auto* poll = new QTimer(qApp);
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [poll, offered] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible()) return;
+        poll->stop();
+        poll->deleteLater();
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        *offered = name ? name->text() : QString();
+        dialog->reject();
+    });
+    poll->start();
 }
 
 }  // namespace
@@ -277,6 +296,50 @@ private slots:
         QFile csv(folder + "/plan.csv");
         QVERIFY(csv.open(QIODevice::ReadOnly));
         QVERIFY(QString::fromUtf8(csv.readAll()).contains("未下料\r\n序号,类型,规格,原因\r\n3,热轧槽钢,[20a,件数 2.5 不是整数"));
+        window->close();
+    }
+
+    // The window opens whole on the screen from a list window in its corner; a
+    // negative kerf is refused as one clear message with the focus on the field; the
+    // plan and its 采购单 are offered names of their own.
+    void roughEdgesOfTheWindow() {
+        takeoff::FrmList* list = ShowList();
+        QVERIFY(list);
+        QWidget* line = Named<QWidget>(list, "TxtQuickEntry");
+        QTest::keyClicks(line, "GL1 HN400*200*8*13 5800 4");
+        QTest::keyClick(line, Qt::Key_Return);
+        Settle();
+        calc->TheList().SetProject("二号厂房");
+        const QRect screen = list->screen()->availableGeometry();
+        list->move(screen.right() - 300, screen.bottom() - 200);
+        Settle();
+        QTest::keyClick(line, Qt::Key_K, Qt::ControlModifier);
+        Settle();
+        auto* window = list->findChild<takeoff::FrmCutting*>("FrmCutting");
+        QVERIFY(window && window->isVisible());
+        QVERIFY2(screen.contains(window->frameGeometry()),
+                 qPrintable(QString("%1,%2 %3×%4").arg(window->x()).arg(window->y()).arg(window->width()).arg(window->height())));
+
+        auto* kerf = Named<QLineEdit>(window, "TxtKerf");
+        kerf->setText("-3");
+        boxes->Clear();
+        QTest::keyClick(window, Qt::Key_F5);
+        Settle();
+        ExpectOneBox(*boxes, "锯缝不能小于 0", "下料优化", QMessageBox::Warning, QMessageBox::Ok);
+        QCOMPARE(Focused(), kerf);
+        QVERIFY(!window->plan());
+        kerf->setText("3");
+
+        QSignalSpy planned(window, &takeoff::FrmCutting::planned);
+        QTest::keyClick(window, Qt::Key_F5);
+        QVERIFY(planned.wait(60000));
+        QString plan, order;
+        ReadOfferedName(&plan);
+        QVERIFY(!window->Export(exports::Format::kCsv));
+        ReadOfferedName(&order);
+        QVERIFY(!window->ExportPurchase(exports::Format::kPdf));
+        QCOMPARE(plan, QString("二号厂房-下料方案.csv"));
+        QCOMPARE(order, QString("二号厂房-采购单.pdf"));
         window->close();
     }
 };

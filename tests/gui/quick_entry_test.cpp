@@ -4,6 +4,7 @@
 #include "support/fixture.h"
 
 #include "core/sections/quick_entry.h"
+#include "core/takeoff/columns.h"
 #include "takeoff/frm_add_section.h"
 #include "takeoff/frm_list.h"
 #include "takeoff/frm_paste_preview.h"
@@ -18,6 +19,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QLineEdit>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTest>
 
@@ -220,6 +223,46 @@ private slots:
         QVERIFY(!dialog->Add());
         QCOMPARE(Named<QLabel>(dialog, "LblResult")->text(), QString("未加入：件数必须大于 0"));
         QCOMPARE(Rows().size(), size_t(1));
+        // A negative length says what zero says, and the length keeps the focus.
+        pieces->setText("2");
+        auto* length = Named<QLineEdit>(dialog, "TxtLength");
+        length->setText("-6000");
+        QTest::mouseClick(Named<QPushButton>(dialog, "CmdAddSection"), Qt::LeftButton);
+        QCOMPARE(Named<QLabel>(dialog, "LblResult")->text(), QString("未加入：长度必须大于 0"));
+        QCOMPARE(Focused(), length);
+        QCOMPARE(Rows().size(), size_t(1));
+    }
+
+    // A mark before the size and a pair of angles, typed; Ctrl+Z right after a line
+    // takes its row back (the emptied line has nothing of its own to undo).
+    void aMarkAndAPairAreTypedAndCtrlZTakesARowBack() {
+        QVERIFY(window);
+        Enter("GL1 HN400*200*8*13 6000 2");
+        Enter("ZC2 2L50*5 3000 6");
+        QCOMPARE(Rows().size(), size_t(2));
+        QCOMPARE(Rows()[0].mark, std::string("GL1"));
+        const takeoff::Item& pair = Rows()[1];
+        QCOMPARE(pair.mark, std::string("ZC2"));
+        QCOMPARE(pair.members, 2);
+        QCOMPARE(pair.pieces, 6.0);
+        auto* grid = Named<QTableView>(window, "GridList");
+        const auto cell = [grid](int row, const char* key) {
+            return grid->model()->index(row, takeoff::ItemColumnIndex(key)).data().toString();
+        };
+        QCOMPARE(cell(0, "mark"), QString("GL1"));
+        QCOMPARE(cell(1, "mark"), QString("ZC2"));
+        QCOMPARE(cell(1, "size"), QString("2L50*5"));
+        QCOMPARE(cell(1, "pieces"), QString("6"));
+        QCOMPARE(cell(1, "unit_weight"), QString("7.540"));   // both angles a metre
+        QCOMPARE(cell(1, "weight"), QString("135.720"));      // 3.77 × 3 × 6 × 2
+        QCOMPARE(Focused(), line);
+        QTest::keyClick(line, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(Rows().size(), size_t(1));
+        QTest::keyClick(line, Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(Rows().empty());
+        QTest::keyClick(line, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(Rows().size(), size_t(1));
+        QVERIFY(boxes->seen.empty());
     }
 };
 

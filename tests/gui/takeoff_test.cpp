@@ -11,12 +11,15 @@
 #include "takeoff/frm_list.h"
 #include "takeoff/list_session.h"
 
+#include <QAbstractItemView>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -27,6 +30,8 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 using namespace tolvara;
 using namespace tolvara::test;
@@ -755,6 +760,69 @@ private slots:
         QCOMPARE(box.text.count(path), 1);
         QVERIFY2(box.text.startsWith("无法导出“" + path + "”：文件夹“"), qPrintable(box.text));
         QVERIFY(!QFile::exists(path));
+    }
+
+    // A right click on a row opens its menu; 插入行 puts a row by hand before it and
+    // edits its 类型, 下移 moves the row. Alt+Down in a 材质 cell being edited opens its
+    // list instead of moving the row.
+    void theRowsMenuAndTheComboCells() {
+        takeoff::FrmList* window = ShowList();
+        QVERIFY(window);
+        QWidget* line = Named<QWidget>(window, "TxtQuickEntry");
+        for (const char* typed : {"GL1 HN400*200*8*13 6000 2", "SC1 [20a 4500 3", "WT3 -10*200*300 8"}) {
+            QTest::keyClicks(line, typed);
+            QTest::keyClick(line, Qt::Key_Return);
+            Settle();
+        }
+        QCOMPARE(Rows().size(), size_t(3));
+        QTableView* grid = Grid(window);
+        const auto pick = [&](int row, const QString& item) {
+            QStringList seen;
+            auto* poll = new QTimer(qApp);
+            poll->setInterval(10);
+            QObject::connect(poll, &QTimer::timeout, [poll, &seen, item] {
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                if (!menu || !menu->isVisible()) return;
+                poll->stop();
+                poll->deleteLater();
+                for (QAction* a : menu->actions())
+                    if (!a->isSeparator()) seen << a->text();
+                for (QAction* a : menu->actions())
+                    if (a->text() == item) QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
+            });
+            poll->start();
+            const QRect cell = grid->visualRect(grid->model()->index(row, kNumber));
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+            // The right click through the window, as the window system delivers it.
+            QTest::mouseClick(window->windowHandle(), Qt::RightButton, {},
+                              grid->viewport()->mapTo(window, cell.center()));
+            QVERIFY(QTest::qWaitFor([&seen] { return !seen.isEmpty() && !QApplication::activePopupWidget(); }));
+            QCOMPARE(seen, QStringList({"复制", "粘贴", "插入行", "删除行", "上移", "下移"}));
+        };
+        pick(1, "插入行");
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(Rows().size(), size_t(4));
+        QCOMPARE(Rows()[1].kind, std::string("构件"));
+        QCOMPARE(Rows()[2].mark, std::string("SC1"));
+        QWidget* editor = QApplication::focusWidget();
+        QVERIFY(editor && editor != grid);  // its 类型 is being edited
+        QTest::keyClick(editor, Qt::Key_Escape);
+        pick(0, "下移");
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(Rows()[1].mark, std::string("GL1"));
+        QCOMPARE(Rows().size(), size_t(4));
+
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(1, kMaterial));
+        PressIn(grid, Qt::Key_F2);
+        auto* box = qobject_cast<QComboBox*>(QApplication::focusWidget());
+        QVERIFY(box);
+        QTest::keyClick(box, Qt::Key_Down, Qt::AltModifier);
+        QVERIFY(QTest::qWaitFor([box] { return box->view()->isVisible(); }));
+        QCOMPARE(Rows()[1].mark, std::string("GL1"));  // not moved
+        QTest::keyClick(box->view(), Qt::Key_Escape);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(boxes->seen.empty());
     }
 };
 

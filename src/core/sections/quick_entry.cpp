@@ -370,6 +370,17 @@ private:
                 if (step.outcome == Step::kFailed) return step.failure;
                 if (step.outcome == Step::kRead) continue;
             }
+            // A negative figure where a length or a count stands is refused as zero is,
+            // not taken for the note.
+            i_ = start;
+            if (Peek() == U'-' && (IsDigit(Peek(1)) || Peek(1) == U'.') && !(entry.length && entry.pieces)) {
+                ++i_;
+                QuickEntry probe = entry;
+                const Step step = Number(probe, start);
+                if (step.outcome == Step::kFailed) return step.failure;
+                if (step.outcome == Step::kRead)
+                    return Failure{probe.length != entry.length ? "长度必须大于 0" : "件数必须大于 0", start, {}};
+            }
             i_ = start;
             if (!entry.material) {
                 if (const auto material = MaterialAt(s_, start, materials_)) {

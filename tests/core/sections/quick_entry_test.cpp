@@ -281,6 +281,10 @@ TEST(QuickEntry, Errors) {
          15,
          {}},
         {"HN400", "H型钢写作 HN高*宽 或 HN高*宽*腹板厚*翼缘厚，如 HN400*200*8*13", 1, {}},
+        // A negative figure says what zero says, where it stands; it is not the note.
+        {"L50*4 -6000 2", "长度必须大于 0", 7, {}},
+        {"L50*4 6000 -2", "件数必须大于 0", 12, {}},
+        {"L50*4 -6m", "长度必须大于 0", 7, {}},
     };
     for (const Rejected& c : cases) {
         const QuickEntryResult r = ParseQuickEntry(c.line);
@@ -426,4 +430,8 @@ TEST(QuickEntry, FieldsAlone) {
         EXPECT_EQ(read.value, c.value) << c.word;
         EXPECT_EQ(read.error.empty(), c.value.has_value()) << c.word;
     }
+    // A negative figure says what zero says: one message, not "无法识别".
+    EXPECT_EQ(ReadLength("-6000").error, ReadLength("0").error);
+    EXPECT_EQ(ReadLength("-6m").error, "长度必须大于 0");
+    EXPECT_EQ(ReadPieces("-2").error, ReadPieces("0").error);
 }

@@ -244,12 +244,41 @@ TEST(ListFile, RefusesABadDocumentWithOneMessage) {
              d["items"][7]["kind"] = 1;
          },
          "第 4 项的 \"pieces\" 必须大于 0"},
+        {[](json& d) { d["items"][11]["members"] = 1.5; }, "第 12 项的 \"members\" 必须是 1 到 9 的整数"},
+        {[](json& d) { d["items"][11]["members"] = 10; }, "第 12 项的 \"members\" 不能大于 9"},
+        {[](json& d) { d["items"][11]["mark"] = 7; }, "第 12 项的 \"mark\" 不是文本"},
+        // Nine members of a billion pieces cannot be counted.
+        {[](json& d) {
+             d["items"][11]["members"] = 9;
+             d["items"][11]["pieces"] = 1e9;
+         },
+         "第 12 项数量不能大于 1,000,000,000"},
     };
     for (const auto& c : cases) {
         json doc = ValidDocument();
         c.change(doc);
         EXPECT_EQ(ReadError(doc.dump()), f + c.message);
     }
+}
+
+// A row's mark and its members side by side are optional keys: written where the row
+// has them (the mark first, members after pieces), read back; a list without them is
+// written as before.
+TEST(ListFile, MarksAndMembersRoundTrip) {
+    List list = NewList();
+    list.items = {{"热轧等边角钢", "L50*5", "GB/T 706-2016", 3.77, 3000, 6, "碳钢", 4300, "柱间支撑"},
+                  {"热轧槽钢", "[20a", "GB/T 706-2016", 22.6, 4500, 3, "碳钢", 4300, ""}};
+    list.items[0].mark = "ZC2";
+    list.items[0].members = 2;
+    list = Identified(std::move(list));
+    const std::string text = WriteList(list);
+    EXPECT_NE(text.find("{\n      \"mark\": \"ZC2\",\n      \"kind\""), std::string::npos) << text;
+    EXPECT_NE(text.find("\"pieces\": 6,\n      \"members\": 2,\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("\"mark\"", text.find("热轧槽钢")), std::string::npos) << "a row without a mark has no key";
+    const List back = ReadOk(text);
+    ExpectSameList(list, back);
+    EXPECT_EQ(back.items[0].members, 2);
+    EXPECT_NEAR(ItemWeight(back, back.items[0]), 3.77 * 3 * 6 * 2, 1e-9);
 }
 
 // The coating systems, the default and a row's own coating and section figures are
