@@ -237,6 +237,9 @@ flat "$work/purchase.pdf" >"$work/purchase.txt"
 grep -qF '采购单' "$work/purchase.txt" && grep -qF '34,749.90' "$work/purchase.txt" && ! grep -qF '5,800（GL1）' "$work/purchase.txt" ||
     fail "purchase order pdf: $(cat "$work/purchase.txt")"
 expect 2 "--purchase without -o" "$tolvara" cut "$work/takeoff.tolvara" --purchase
+expect 0 "purchase order xlsx" "$tolvara" cut "$work/takeoff.tolvara" -o "$work/purchase.xlsx" --purchase --time-limit 5
+[ "$(unzip -l "$work/purchase.xlsx" | grep -c 'xl/worksheets/sheet')" -eq 1 ] &&
+    unzip -p "$work/purchase.xlsx" xl/workbook.xml | grep -q 'name="采购单"' || fail "purchase order xlsx is not 采购单 alone"
 
 # Narrow pieces in a diagram: each labelled beside the bar with a leader, equal ones
 # side by side once with their count, and the offcut with its length.

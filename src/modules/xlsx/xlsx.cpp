@@ -122,22 +122,27 @@ std::optional<std::string> WriteXlsx(const List& list, const std::string& path, 
     return WriteSheets(path, sheets);
 }
 
-std::optional<std::string> WritePlanXlsx(const cutting::Plan& plan, const std::string& project, const std::string& path,
-                                         const std::string& date, const Progress& progress) {
+namespace {
+
+// The plan's workbook, or (purchase) its 采购单 sheet alone.
+std::optional<std::string> WritePlanBook(const cutting::Plan& plan, const std::string& project, const std::string& path,
+                                         const std::string& date, const Progress& progress, bool purchase) {
     const std::string name = text::ValidUtf8(project), day = text::ValidUtf8(date);
     const std::array<const char*, 4> heading = {"项目", name.c_str(), "日期", day.c_str()};
     std::vector<std::pair<const cutting::GroupPlan*, const cutting::Bars*>> bars;
     for (const cutting::GroupPlan& g : plan.groups)
         for (const cutting::Bars& b : g.bars) bars.emplace_back(&g, &b);
     const std::vector<cutting::PurchaseRow> purchases = cutting::PurchaseRows(plan);
-    Throttled step(progress, bars.size() + purchases.size());
+    // The rows written are the work a progress bar shows: the cuts, then the order.
+    const std::size_t before = purchase ? 0 : bars.size();
+    Throttled step(progress, before + purchases.size());
     const auto cutRow = [&](std::size_t r) { return cutting::CutRowOf(*bars[r].first, *bars[r].second); };
     const Table cuts(cutting::kCutColumns, bars.size(), cutRow, Sums(cutting::kCutColumns, bars.size(), cutRow),
                      [&](std::size_t r) { return step.Step(r); });
     const auto purchaseRow = [&](std::size_t r) { return purchases[r]; };
     const Table order(cutting::kPurchaseColumns, purchases.size(), purchaseRow,
                       Sums(cutting::kPurchaseColumns, purchases.size(), purchaseRow),
-                      [&](std::size_t r) { return step.Step(bars.size() + r); });
+                      [&](std::size_t r) { return step.Step(before + r); });
     std::vector<std::pair<const cutting::PlateGroupPlan*, const cutting::SheetLayout*>> layouts;
     for (const cutting::PlateGroupPlan& g : plan.plate_groups)
         for (const cutting::SheetLayout& s : g.sheets) layouts.emplace_back(&g, &s);
@@ -148,41 +153,33 @@ std::optional<std::string> WritePlanXlsx(const cutting::Plan& plan, const std::s
     const auto leftRow = [&](std::size_t r) { return left[r]; };
     const Table notCut(cutting::kNotCutColumns, left.size(), leftRow,
                        Sums(cutting::kNotCutColumns, left.size(), leftRow), [](std::size_t) { return true; });
-    // 板材排版 where the list has plates, 未下料 where the plan leaves rows out, as the
-    // pages show them.
     const std::vector<cutting::GradePurchase> grades = cutting::PurchaseGrades(purchases);
     const auto gradeRow = [&](std::size_t r) { return grades[r]; };
     const Table byGrade(
         cutting::kPurchaseGradeColumns, grades.size(), gradeRow,
         Sums(cutting::kPurchaseGradeColumns, grades.size(), gradeRow), [](std::size_t) { return true; }, "按材质小计");
     const std::array<tolvara_workbook_table, 2> orderTables = {order.get(), byGrade.get()};
-    std::vector<tolvara_workbook_sheet> sheets = {{"下料单", heading.data(), 2, &cuts.get(), 1}};
-    if (!plan.plate_groups.empty()) sheets.push_back({"板材排版", heading.data(), 2, &nesting.get(), 1});
+    // 板材排版 where the list has plates, 未下料 where the plan leaves rows out, as the
+    // pages show them.
+    std::vector<tolvara_workbook_sheet> sheets;
+    if (!purchase) sheets.push_back({"下料单", heading.data(), 2, &cuts.get(), 1});
+    if (!purchase && !plan.plate_groups.empty()) sheets.push_back({"板材排版", heading.data(), 2, &nesting.get(), 1});
     sheets.push_back({"采购单", heading.data(), 2, orderTables.data(), grades.empty() ? 1u : 2u});
-    if (!left.empty()) sheets.push_back({"未下料", heading.data(), 2, &notCut.get(), 1});
+    if (!purchase && !left.empty()) sheets.push_back({"未下料", heading.data(), 2, &notCut.get(), 1});
     return WriteSheets(path, sheets);
+}
+
+}  // namespace
+
+std::optional<std::string> WritePlanXlsx(const cutting::Plan& plan, const std::string& project, const std::string& path,
+                                         const std::string& date, const Progress& progress) {
+    return WritePlanBook(plan, project, path, date, progress, false);
 }
 
 std::optional<std::string> WritePurchaseXlsx(const cutting::Plan& plan, const std::string& project,
                                              const std::string& path, const std::string& date,
                                              const Progress& progress) {
-    const std::string name = text::ValidUtf8(project), day = text::ValidUtf8(date);
-    const std::array<const char*, 4> heading = {"项目", name.c_str(), "日期", day.c_str()};
-    const std::vector<cutting::PurchaseRow> purchases = cutting::PurchaseRows(plan);
-    Throttled step(progress, purchases.size());
-    const auto purchaseRow = [&](std::size_t r) { return purchases[r]; };
-    const Table order(cutting::kPurchaseColumns, purchases.size(), purchaseRow,
-                      Sums(cutting::kPurchaseColumns, purchases.size(), purchaseRow),
-                      [&](std::size_t r) { return step.Step(r); });
-    const std::vector<cutting::GradePurchase> grades = cutting::PurchaseGrades(purchases);
-    const auto gradeRow = [&](std::size_t r) { return grades[r]; };
-    const Table byGrade(
-        cutting::kPurchaseGradeColumns, grades.size(), gradeRow,
-        Sums(cutting::kPurchaseGradeColumns, grades.size(), gradeRow), [](std::size_t) { return true; }, "按材质小计");
-    const std::array<tolvara_workbook_table, 2> orderTables = {order.get(), byGrade.get()};
-    const std::vector<tolvara_workbook_sheet> sheets = {
-        {"采购单", heading.data(), 2, orderTables.data(), grades.empty() ? 1u : 2u}};
-    return WriteSheets(path, sheets);
+    return WritePlanBook(plan, project, path, date, progress, true);
 }
 
 }  // namespace tolvara::modules::xlsx
