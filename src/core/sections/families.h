@@ -77,6 +77,11 @@ Weighing Weigh(const FamilyInfo& family, const TypedSize& typed);
 // Whether the family's sizes begin with their series (HN…, TN…), and are typed with its
 // bare letter (H, T) as well.
 constexpr bool InSeries(Family family) { return family == Family::HBeam || family == Family::SplitTee; }
+// The sections a schedule writes side by side as one member (2L50*5, 2[20a).
+constexpr bool BuiltInPairs(Family family) {
+    return family == Family::EqualAngle || family == Family::UnequalAngle || family == Family::Channel ||
+           family == Family::IBeam || family == Family::CSection || family == Family::SplitTee;
+}
 std::string_view KindName(Family family);
 
 // "I21 不存在；相近：" and the like: the nearest sizes of a catalogue, joined.

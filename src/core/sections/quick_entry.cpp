@@ -241,9 +241,12 @@ private:
             if (BeginsWith(s_, i_, a.word)) return Refused(std::string(a.message), start);
         // Members side by side, as a schedule writes a pair of angles: 2L50*5, 2[20a.
         int members = 1;
+        // Only open rolled sections are laced in pairs; 3PL20*2000 or 2Φ25 is not a built-up member.
         if (Peek() >= U'2' && Peek() <= U'9' && Peek(1) != U'-') {
             ++i_;
-            if (!MatchWord().families.empty())
+            const WordMatch match = MatchWord();
+            if (!match.families.empty() && std::all_of(match.families.begin(), match.families.end(),
+                                                       [](const FamilyInfo* f) { return BuiltInPairs(f->family); }))
                 members = static_cast<int>(s_[start].c - U'0');
             else
                 i_ = start;
@@ -559,13 +562,19 @@ std::optional<double> ReadLengthOrZero(std::string_view word) {
 std::string CanonicalText(const QuickEntry& entry) {
     const std::string size =
         entry.members > 1 ? std::to_string(entry.members) + entry.section.size : entry.section.size;
-    std::string text = entry.mark.empty() ? size : entry.mark + " " + size;
-    const auto word = [&text](std::string_view w) { (text += ' ') += w; };
+    std::string rest;
+    const auto word = [&rest](std::string_view w) { (rest += ' ') += w; };
     if (entry.length) word(NumberToText(*entry.length));
     if (entry.pieces) word(NumberToText(*entry.pieces) + (entry.length ? "" : "件"));
     if (entry.material) word(*entry.material);
     if (!entry.note.empty()) word(entry.note);
-    return text;
+    if (!entry.mark.empty()) return entry.mark + " " + size + rest;
+    // A size shaped like a mark (I20a) before a note that begins a section (8L50*4) reads
+    // both ways; its word set apart ("I 20a") is a size only.
+    const std::string_view letters = Info(entry.section.family).mark;
+    if (IsMark(size) && size.starts_with(letters) && Parser(rest, {}).StartsSection())
+        return std::string(letters) + " " + size.substr(letters.size()) + rest;
+    return size + rest;
 }
 
 }  // namespace tolvara::sections

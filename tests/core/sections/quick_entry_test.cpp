@@ -333,6 +333,8 @@ TEST(QuickEntry, MarksAndMembers) {
         {"SC1 [20a 6000", "SC1", "[20a", 1, std::nullopt, "SC1 [20a 6000"},
         {"HN400*200*8*13 6000 2", "", "HN400*200*8*13", 1, 2, "HN400*200*8*13 6000 2"},
         {"2L50*5 6000 3", "", "L50*5", 2, 3, "2L50*5 6000 3"},
+        // A mark-shaped size before a note that begins a section is written so as to read back.
+        {"I,20a 8L50*4", "", "I20a", 1, std::nullopt, "I 20a 8L50*4"},
     };
     for (const auto& c : read) {
         const QuickEntryResult r = ParseQuickEntry(c.line);
@@ -342,6 +344,9 @@ TEST(QuickEntry, MarksAndMembers) {
         EXPECT_EQ(r.entry->members, c.members) << c.line;
         EXPECT_EQ(r.entry->pieces, c.pieces) << c.line;
         EXPECT_EQ(CanonicalText(*r.entry), c.canonical) << c.line;
+        const QuickEntryResult again = ParseQuickEntry(c.canonical);
+        ASSERT_TRUE(again) << c.canonical << ": " << again.error.message;
+        EXPECT_EQ(again.entry->note, r.entry->note) << c.canonical;
     }
     // A first word that reads both ways is refused with the form; one that is a size
     // the catalogue lacks keeps its own message.
@@ -358,6 +363,10 @@ TEST(QuickEntry, MarksAndMembers) {
     EXPECT_EQ(bad.error.column, 5u) << bad.error.message;
     // 9 members of a billion pieces cannot be counted.
     EXPECT_FALSE(ParseQuickEntry("9L50*5 6000 1000000000"));
+    // Plates and bars are not laced in pairs: a leading digit there is no count of members
+    // (it once gave 3PL20*2000, written back as 3-20*2000, which no longer read).
+    for (const std::string_view line : {"3PL20*2000 2", "2Φ25 6000", "2□100*4 6000"})
+        EXPECT_FALSE(ParseQuickEntry(line)) << line;
     EXPECT_FALSE(IsMark("GL")) << "letters alone";
     EXPECT_FALSE(IsMark("12")) << "digits alone";
     EXPECT_FALSE(IsMark("GL1-")) << "a dash with nothing after";
