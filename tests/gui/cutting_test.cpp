@@ -326,7 +326,7 @@ private slots:
         QTest::keyClick(window, Qt::Key_F5);
         Settle();
         ExpectOneBox(*boxes, "锯缝不能小于 0", "下料优化", QMessageBox::Warning, QMessageBox::Ok);
-        QCOMPARE(Focused(), kerf);
+        QCOMPARE(window->focusWidget(), kerf);  // the window's own: a window manager decides which is active
         QVERIFY(!window->plan());
         kerf->setText("3");
 

@@ -229,7 +229,8 @@ private slots:
         length->setText("-6000");
         QTest::mouseClick(Named<QPushButton>(dialog, "CmdAddSection"), Qt::LeftButton);
         QCOMPARE(Named<QLabel>(dialog, "LblResult")->text(), QString("未加入：长度必须大于 0"));
-        QCOMPARE(Focused(), length);
+        // The dialog's own focus: a window manager may leave the list window active.
+        QCOMPARE(dialog->focusWidget(), length);
         QCOMPARE(Rows().size(), size_t(1));
     }
 
