@@ -12,10 +12,8 @@
 #include "takeoff/list_session.h"
 
 #include <QDir>
-#include <QFileDialog>
-#include <QScreen>
-#include <QTimer>
 #include <QFile>
+#include <QFileDialog>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -24,10 +22,12 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 using namespace tolvara;
 using namespace tolvara::test;
@@ -263,7 +263,8 @@ private slots:
         QCOMPARE(plan.groups[0].bars_bought, std::int64_t(3));
         QVERIFY(plan.groups[0].optimal);
         auto* total = Named<QLabel>(window, "LblPlanTotal");
-        QVERIFY2(total->text().contains("未下料 1 项：第 3 项 热轧槽钢 [20a（件数 2.5 不是整数）"), qPrintable(total->text()));
+        QVERIFY2(total->text().contains("未下料 1 项：第 3 项 热轧槽钢 [20a（件数 2.5 不是整数）"),
+                 qPrintable(total->text()));
         auto* stale = Named<QLabel>(window, "LblStale");
         QVERIFY(!stale->isVisible() && !window->Stale());
 
@@ -295,7 +296,8 @@ private slots:
         QVERIFY(window->Export(exports::Format::kCsv, folder + "/plan.csv"));
         QFile csv(folder + "/plan.csv");
         QVERIFY(csv.open(QIODevice::ReadOnly));
-        QVERIFY(QString::fromUtf8(csv.readAll()).contains("未下料\r\n序号,类型,规格,原因\r\n3,热轧槽钢,[20a,件数 2.5 不是整数"));
+        QVERIFY(QString::fromUtf8(csv.readAll())
+                    .contains("未下料\r\n序号,类型,规格,原因\r\n3,热轧槽钢,[20a,件数 2.5 不是整数"));
         window->close();
     }
 
@@ -317,8 +319,12 @@ private slots:
         Settle();
         auto* window = list->findChild<takeoff::FrmCutting*>("FrmCutting");
         QVERIFY(window && window->isVisible());
-        QVERIFY2(screen.contains(window->frameGeometry()),
-                 qPrintable(QString("%1,%2 %3×%4").arg(window->x()).arg(window->y()).arg(window->width()).arg(window->height())));
+        if (QGuiApplication::platformName() != "wayland")  // there the compositor places the windows
+            QVERIFY2(screen.contains(window->frameGeometry()), qPrintable(QString("%1,%2 %3×%4")
+                                                                              .arg(window->x())
+                                                                              .arg(window->y())
+                                                                              .arg(window->width())
+                                                                              .arg(window->height())));
 
         auto* kerf = Named<QLineEdit>(window, "TxtKerf");
         kerf->setText("-3");

@@ -793,9 +793,16 @@ private slots:
             poll->start();
             const QRect cell = grid->visualRect(grid->model()->index(row, kNumber));
             QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
-            // The right click through the window, as the window system delivers it.
-            QTest::mouseClick(window->windowHandle(), Qt::RightButton, {},
-                              grid->viewport()->mapTo(window, cell.center()));
+            if (CompositorKeyboard* keyboard = RealKeyboard()) {
+                // Under Wayland a menu opens as a popup only on a real input event's serial:
+                // the menu key, as the compositor's keyboard presses it.
+                QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == window && Focused() == grid; }));
+                QVERIFY(keyboard->Press({QStringLiteral("Menu")}));
+            } else {
+                // The right click through the window, as the window system delivers it.
+                QTest::mouseClick(window->windowHandle(), Qt::RightButton, {},
+                                  grid->viewport()->mapTo(window, cell.center()));
+            }
             QVERIFY(QTest::qWaitFor([&seen] { return !seen.isEmpty() && !QApplication::activePopupWidget(); }));
             QCOMPARE(seen, QStringList({"复制", "粘贴", "插入行", "删除行", "上移", "下移"}));
         };

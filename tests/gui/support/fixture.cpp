@@ -270,6 +270,7 @@ int KeyOf(const QString& name) {
     if (last == "Down") return Qt::Key_Down;
     if (last == "Up") return Qt::Key_Up;
     if (last == "Escape") return Qt::Key_Escape;
+    if (last == "Menu") return Qt::Key_Menu;
     return Qt::Key_unknown;
 }
 }  // namespace
