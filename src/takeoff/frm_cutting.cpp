@@ -154,6 +154,45 @@ void AddRow(QTableWidget* table, const QStringList& cells) {
     for (int c = 0; c < cells.size(); ++c) table->setItem(row, c, new QTableWidgetItem(cells[c]));
 }
 
+// The buttons under a settings table: the first adds an empty row, the second removes the current one.
+QHBoxLayout* RowButtons(QWidget* parent, QTableWidget* table, const QString& add, const QString& remove,
+                        const char* addName = nullptr) {
+    auto* buttons = new QHBoxLayout;
+    auto* adds = new QPushButton(add, parent);
+    if (addName) adds->setObjectName(QString::fromLatin1(addName));
+    auto* removes = new QPushButton(remove, parent);
+    buttons->addWidget(adds);
+    buttons->addWidget(removes);
+    buttons->addStretch(1);
+    QObject::connect(adds, &QPushButton::clicked, table,
+                     [table] { AddRow(table, QStringList(table->columnCount(), QString())); });
+    QObject::connect(removes, &QPushButton::clicked, table, [table] {
+        if (table->currentRow() >= 0) table->removeRow(table->currentRow());
+    });
+    return buttons;
+}
+
+// A labelled figure of a settings form.
+QLineEdit* FormField(QWidget* parent, QFormLayout* form, const char* name, const QString& label) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setAccessibleName(label);
+    form->addRow(label + QStringLiteral("："), edit);
+    return edit;
+}
+
+// 适用于 and its choice of groups, above a tab's tables.
+QComboBox* ScopeRow(QWidget* parent, QVBoxLayout* layout, const char* name, const QString& accessible) {
+    auto* combo = new QComboBox(parent);
+    combo->setObjectName(QString::fromLatin1(name));
+    combo->setAccessibleName(accessible);
+    auto* row = new QHBoxLayout;
+    row->addWidget(new QLabel(QStringLiteral("适用于："), parent));
+    row->addWidget(combo, 1);
+    layout->addLayout(row);
+    return combo;
+}
+
 QString CellText(const QTableWidget* table, int row, int column) {
     const QTableWidgetItem* item = table->item(row, column);
     return item ? item->text().trimmed() : QString();
@@ -253,51 +292,26 @@ void FrmCutting::BuildSettings(QWidget* parent, QVBoxLayout* layout) {
     SettingsTabs->addTab(box, QStringLiteral("型材下料"));
     auto* columns = new QHBoxLayout(box);
     auto* left = new QVBoxLayout;
-    ComboScope = new QComboBox(box);
-    ComboScope->setObjectName(QStringLiteral("ComboScope"));
-    ComboScope->setAccessibleName(QStringLiteral("适用于"));
-    auto* scopeRow = new QHBoxLayout;
-    scopeRow->addWidget(new QLabel(QStringLiteral("适用于："), box));
-    scopeRow->addWidget(ComboScope, 1);
-    left->addLayout(scopeRow);
+    ComboScope = ScopeRow(box, left, "ComboScope", QStringLiteral("适用于"));
     TableStock = SmallTable(box, "TableStock",
                             {QStringLiteral("定尺长度(mm)"), QStringLiteral("库存(根，空为不限)"),
                              QStringLiteral("单价(元/根，空为按清单)")});
     TableStock->setAccessibleName(QStringLiteral("定尺"));
     left->addWidget(TableStock);
-    auto* stockButtons = new QHBoxLayout;
-    auto* addStock = new QPushButton(QStringLiteral("添加定尺"), box);
-    auto* removeStock = new QPushButton(QStringLiteral("删除定尺"), box);
-    stockButtons->addWidget(addStock);
-    stockButtons->addWidget(removeStock);
-    stockButtons->addStretch(1);
-    left->addLayout(stockButtons);
+    left->addLayout(RowButtons(box, TableStock, QStringLiteral("添加定尺"), QStringLiteral("删除定尺")));
     columns->addLayout(left, 3);
 
     auto* right = new QVBoxLayout;
     TableOffcuts = SmallTable(box, "TableOffcuts", {QStringLiteral("已有余料长度(mm)"), QStringLiteral("根数")});
     TableOffcuts->setAccessibleName(QStringLiteral("已有余料"));
     right->addWidget(TableOffcuts);
-    auto* offcutButtons = new QHBoxLayout;
-    auto* addOffcut = new QPushButton(QStringLiteral("添加余料"), box);
-    auto* removeOffcut = new QPushButton(QStringLiteral("删除余料"), box);
-    offcutButtons->addWidget(addOffcut);
-    offcutButtons->addWidget(removeOffcut);
-    offcutButtons->addStretch(1);
-    right->addLayout(offcutButtons);
+    right->addLayout(RowButtons(box, TableOffcuts, QStringLiteral("添加余料"), QStringLiteral("删除余料")));
     columns->addLayout(right, 2);
     auto* form = new QFormLayout;
-    const auto field = [&](const char* name, const QString& label) {
-        auto* edit = new QLineEdit(box);
-        edit->setObjectName(QString::fromLatin1(name));
-        edit->setAccessibleName(label);
-        form->addRow(label + QStringLiteral("："), edit);
-        return edit;
-    };
-    TxtKerf = field("TxtKerf", QStringLiteral("锯缝(mm)"));
-    TxtTrim = field("TxtTrim", QStringLiteral("两端切头(mm)"));
-    TxtMinOffcut = field("TxtMinOffcut", QStringLiteral("最短余料(mm)"));
-    TxtTimeLimit = field("TxtTimeLimit", QStringLiteral("计算时间(秒)"));
+    TxtKerf = FormField(box, form, "TxtKerf", QStringLiteral("锯缝(mm)"));
+    TxtTrim = FormField(box, form, "TxtTrim", QStringLiteral("两端切头(mm)"));
+    TxtMinOffcut = FormField(box, form, "TxtMinOffcut", QStringLiteral("最短余料(mm)"));
+    TxtTimeLimit = FormField(box, form, "TxtTimeLimit", QStringLiteral("计算时间(秒)"));
     auto* figures = new QVBoxLayout;
     figures->addLayout(form);
     figures->addStretch(1);
@@ -307,14 +321,6 @@ void FrmCutting::BuildSettings(QWidget* parent, QVBoxLayout* layout) {
     SettingsTabs->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     layout->addWidget(SettingsTabs);
 
-    connect(addStock, &QPushButton::clicked, this, [this] { AddRow(TableStock, {QString(), QString(), QString()}); });
-    connect(removeStock, &QPushButton::clicked, this, [this] {
-        if (TableStock->currentRow() >= 0) TableStock->removeRow(TableStock->currentRow());
-    });
-    connect(addOffcut, &QPushButton::clicked, this, [this] { AddRow(TableOffcuts, {QString(), QString()}); });
-    connect(removeOffcut, &QPushButton::clicked, this, [this] {
-        if (TableOffcuts->currentRow() >= 0) TableOffcuts->removeRow(TableOffcuts->currentRow());
-    });
     connect(ComboScope, &QComboBox::currentIndexChanged, this, [this] {
         StoreScope();
         ScopeChosen();
@@ -326,26 +332,14 @@ void FrmCutting::BuildPlateSettings(QTabWidget* tabs) {
     tabs->addTab(box, QStringLiteral("板材套料"));
     auto* columns = new QHBoxLayout(box);
     auto* left = new QVBoxLayout;
-    ComboPlateScope = new QComboBox(box);
-    ComboPlateScope->setObjectName(QStringLiteral("ComboPlateScope"));
-    ComboPlateScope->setAccessibleName(QStringLiteral("板材适用于"));
-    auto* scopeRow = new QHBoxLayout;
-    scopeRow->addWidget(new QLabel(QStringLiteral("适用于："), box));
-    scopeRow->addWidget(ComboPlateScope, 1);
-    left->addLayout(scopeRow);
+    ComboPlateScope = ScopeRow(box, left, "ComboPlateScope", QStringLiteral("板材适用于"));
     TableSheets = SmallTable(box, "TableSheets",
                              {QStringLiteral("宽(mm)"), QStringLiteral("长(mm)"), QStringLiteral("库存(张，空为不限)"),
                               QStringLiteral("单价(元/张，空为按清单)")});
     TableSheets->setAccessibleName(QStringLiteral("板材规格"));
     left->addWidget(TableSheets);
-    auto* sheetButtons = new QHBoxLayout;
-    auto* addSheet = new QPushButton(QStringLiteral("添加板材"), box);
-    addSheet->setObjectName(QStringLiteral("CmdAddSheet"));
-    auto* removeSheet = new QPushButton(QStringLiteral("删除板材"), box);
-    sheetButtons->addWidget(addSheet);
-    sheetButtons->addWidget(removeSheet);
-    sheetButtons->addStretch(1);
-    left->addLayout(sheetButtons);
+    left->addLayout(
+        RowButtons(box, TableSheets, QStringLiteral("添加板材"), QStringLiteral("删除板材"), "CmdAddSheet"));
     columns->addLayout(left, 3);
 
     auto* right = new QVBoxLayout;
@@ -353,25 +347,12 @@ void FrmCutting::BuildPlateSettings(QTabWidget* tabs) {
                                    {QStringLiteral("余料板宽(mm)"), QStringLiteral("长(mm)"), QStringLiteral("张数")});
     TablePlateOffcuts->setAccessibleName(QStringLiteral("已有余料板"));
     right->addWidget(TablePlateOffcuts);
-    auto* offcutButtons = new QHBoxLayout;
-    auto* addOffcut = new QPushButton(QStringLiteral("添加余料板"), box);
-    auto* removeOffcut = new QPushButton(QStringLiteral("删除余料板"), box);
-    offcutButtons->addWidget(addOffcut);
-    offcutButtons->addWidget(removeOffcut);
-    offcutButtons->addStretch(1);
-    right->addLayout(offcutButtons);
+    right->addLayout(RowButtons(box, TablePlateOffcuts, QStringLiteral("添加余料板"), QStringLiteral("删除余料板")));
     columns->addLayout(right, 2);
 
     auto* form = new QFormLayout;
-    const auto field = [&](const char* name, const QString& label) {
-        auto* edit = new QLineEdit(box);
-        edit->setObjectName(QString::fromLatin1(name));
-        edit->setAccessibleName(label);
-        form->addRow(label + QStringLiteral("："), edit);
-        return edit;
-    };
-    TxtPlateKerf = field("TxtPlateKerf", QStringLiteral("割缝(mm)"));
-    TxtMargin = field("TxtMargin", QStringLiteral("留边(mm)"));
+    TxtPlateKerf = FormField(box, form, "TxtPlateKerf", QStringLiteral("割缝(mm)"));
+    TxtMargin = FormField(box, form, "TxtMargin", QStringLiteral("留边(mm)"));
     ComboMode = new QComboBox(box);
     ComboMode->setObjectName(QStringLiteral("ComboMode"));
     ComboMode->setAccessibleName(QStringLiteral("切割方式"));
@@ -385,18 +366,6 @@ void FrmCutting::BuildPlateSettings(QTabWidget* tabs) {
     figures->addStretch(1);
     columns->addLayout(figures, 1);
 
-    connect(addSheet, &QPushButton::clicked, this, [this] {
-        AddRow(TableSheets, {QString(), QString(), QString(), QString()});
-    });
-    connect(removeSheet, &QPushButton::clicked, this, [this] {
-        if (TableSheets->currentRow() >= 0) TableSheets->removeRow(TableSheets->currentRow());
-    });
-    connect(addOffcut, &QPushButton::clicked, this, [this] {
-        AddRow(TablePlateOffcuts, {QString(), QString(), QString()});
-    });
-    connect(removeOffcut, &QPushButton::clicked, this, [this] {
-        if (TablePlateOffcuts->currentRow() >= 0) TablePlateOffcuts->removeRow(TablePlateOffcuts->currentRow());
-    });
     connect(ComboPlateScope, &QComboBox::currentIndexChanged, this, [this] {
         StorePlateScope(settings_);
         PlateScopeChosen();

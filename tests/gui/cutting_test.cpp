@@ -57,6 +57,17 @@ QStringList Bought(const QJsonObject& plan) {
 }
 
 // The name a file dialog offers, read once it opens; the dialog then cancelled.
+// `tolvara cut` on the saved list buys what the window's plan buys.
+void BoughtAsOnTheCommandLine(const QString& file, const cutting::Plan& plan) {
+    QProcess cut;
+    cut.start(QCoreApplication::applicationDirPath() + "/tolvara", {"cut", file, "--json"});
+    QVERIFY(cut.waitForFinished(60000));
+    QCOMPARE(cut.exitCode(), 0);
+    const QJsonObject fromCommandLine = QJsonDocument::fromJson(cut.readAllStandardOutput()).object();
+    const QJsonObject fromWindow = QJsonDocument::fromJson(QByteArray::fromStdString(cutting::PlanJson(plan))).object();
+    QCOMPARE(Bought(fromCommandLine), Bought(fromWindow));
+}
+
 void ReadOfferedName(QString* offered) {
     auto* poll = new QTimer(qApp);
     poll->setInterval(10);
@@ -84,11 +95,7 @@ private slots:
         QWidget* line = Named<QWidget>(list, "TxtQuickEntry");
         // Four 5800s fit two bars of 12 m; eight 2997s fill two bars with the kerf of 3;
         // a plate is nested on a sheet.
-        for (const char* typed : {"HN400*200*8*13 5800 4", "[20a 2997 8", "-10*1500 300 4"}) {
-            QTest::keyClicks(line, typed);
-            QTest::keyClick(line, Qt::Key_Return);
-            Settle();
-        }
+        EnterLines(line, {"HN400*200*8*13 5800 4", "[20a 2997 8", "-10*1500 300 4"});
         QCOMPARE(calc->TheList().list().items.size(), size_t(3));
 
         QTest::keyClick(line, Qt::Key_K, Qt::ControlModifier);
@@ -146,14 +153,7 @@ private slots:
         const takeoff::ReadResult back = takeoff::ReadList(saved.readAll().toStdString(), "list.tolvara");
         QVERIFY2(back.list, back.error.c_str());
         QVERIFY(back.list->cutting == calc->TheList().list().cutting);
-        QProcess cut;
-        cut.start(QCoreApplication::applicationDirPath() + "/tolvara", {"cut", folder + "/list.tolvara", "--json"});
-        QVERIFY(cut.waitForFinished(60000));
-        QCOMPARE(cut.exitCode(), 0);
-        const QJsonObject fromCommandLine = QJsonDocument::fromJson(cut.readAllStandardOutput()).object();
-        const QJsonObject fromWindow =
-            QJsonDocument::fromJson(QByteArray::fromStdString(cutting::PlanJson(plan))).object();
-        QCOMPARE(Bought(fromCommandLine), Bought(fromWindow));
+        BoughtAsOnTheCommandLine(folder + "/list.tolvara", plan);
         window->close();
     }
 
@@ -164,11 +164,7 @@ private slots:
         takeoff::FrmList* list = ShowList();
         QVERIFY(list);
         QWidget* line = Named<QWidget>(list, "TxtQuickEntry");
-        for (const char* typed : {"PL20*400*400 8", "-10*100 200 40", "BH400*200*8*12 6000 2", "L50*4 3000 4"}) {
-            QTest::keyClicks(line, typed);
-            QTest::keyClick(line, Qt::Key_Return);
-            Settle();
-        }
+        EnterLines(line, {"PL20*400*400 8", "-10*100 200 40", "BH400*200*8*12 6000 2", "L50*4 3000 4"});
         QCOMPARE(calc->TheList().list().items.size(), size_t(4));
         QTest::keyClick(line, Qt::Key_K, Qt::ControlModifier);
         Settle();
@@ -217,14 +213,7 @@ private slots:
         QVERIFY(QString::fromUtf8(unzip.readAllStandardOutput()).contains("板材排版"));
 
         QVERIFY(list->SaveAs(folder + "/list.tolvara"));
-        QProcess cut;
-        cut.start(QCoreApplication::applicationDirPath() + "/tolvara", {"cut", folder + "/list.tolvara", "--json"});
-        QVERIFY(cut.waitForFinished(60000));
-        QCOMPARE(cut.exitCode(), 0);
-        const QJsonObject fromCommandLine = QJsonDocument::fromJson(cut.readAllStandardOutput()).object();
-        const QJsonObject fromWindow =
-            QJsonDocument::fromJson(QByteArray::fromStdString(cutting::PlanJson(plan))).object();
-        QCOMPARE(Bought(fromCommandLine), Bought(fromWindow));
+        BoughtAsOnTheCommandLine(folder + "/list.tolvara", plan);
         window->close();
     }
 
@@ -241,11 +230,7 @@ private slots:
         takeoff::FrmList* list = ShowList();
         QVERIFY(list);
         QWidget* line = Named<QWidget>(list, "TxtQuickEntry");
-        for (const char* typed : {"L50*4 2400 3", "[20a 2000 2.5"}) {
-            QTest::keyClicks(line, typed);
-            QTest::keyClick(line, Qt::Key_Return);
-            Settle();
-        }
+        EnterLines(line, {"L50*4 2400 3", "[20a 2000 2.5"});
         QCOMPARE(calc->TheList().list().items.size(), size_t(3));
         QTest::keyClick(line, Qt::Key_K, Qt::ControlModifier);
         Settle();

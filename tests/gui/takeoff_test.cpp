@@ -769,11 +769,7 @@ private slots:
         takeoff::FrmList* window = ShowList();
         QVERIFY(window);
         QWidget* line = Named<QWidget>(window, "TxtQuickEntry");
-        for (const char* typed : {"GL1 HN400*200*8*13 6000 2", "SC1 [20a 4500 3", "WT3 -10*200*300 8"}) {
-            QTest::keyClicks(line, typed);
-            QTest::keyClick(line, Qt::Key_Return);
-            Settle();
-        }
+        EnterLines(line, {"GL1 HN400*200*8*13 6000 2", "SC1 [20a 4500 3", "WT3 -10*200*300 8"});
         QCOMPARE(Rows().size(), size_t(3));
         QTableView* grid = Grid(window);
         const auto pick = [&](int row, const QString& item) {

@@ -34,9 +34,9 @@ bool Inside(const Rect& a, const Rect& b) {  // a within b
     return a.x >= b.x && a.y >= b.y && a.x + a.length <= b.x + b.length && a.y + a.width <= b.y + b.width;
 }
 
-// Free space in footprint terms: the usable rectangle grown by a kerf, less each
-// part grown by a kerf along its far sides (maximal rectangles).
-std::vector<Rect> Subtract(std::vector<Rect> free, const Rect& used) {
+}  // namespace
+
+std::vector<Rect> SubtractFree(std::vector<Rect> free, const Rect& used) {
     std::vector<Rect> out;
     for (const Rect& r : free) {
         if (!Overlap(r, used)) {
@@ -61,14 +61,12 @@ std::vector<Rect> Subtract(std::vector<Rect> free, const Rect& used) {
     return maximal;
 }
 
-}  // namespace
-
 std::vector<Rect> FreeRectangles(const PlateGroup& g, const SheetLayout& sheet) {
     const Length m = g.margin, k = g.kerf;
     std::vector<Rect> free{{0, 0, sheet.length - 2 * m + k, sheet.width - 2 * m + k}};
     if (free[0].length <= 0 || free[0].width <= 0) return {};
     for (const Placement& p : sheet.parts)
-        free = Subtract(std::move(free), {p.x - m, p.y - m, Along(g, p) + k, Across(g, p) + k});
+        free = SubtractFree(std::move(free), {p.x - m, p.y - m, Along(g, p) + k, Across(g, p) + k});
     // Back to the sheet's own terms: each less the kerf that cuts it free.
     std::vector<Rect> out;
     for (const Rect& r : free)

@@ -82,6 +82,9 @@ Length Across(const PlateGroupPlan& g, const Placement& p);
 // The free rectangles of a layout (maximal, in the usable rectangle, at least a kerf
 // from every part), and the largest of them of at least 500 × 500 mm.
 std::vector<Rect> FreeRectangles(const PlateGroup& g, const SheetLayout& sheet);
+// Free space less a used rectangle, as maximal rectangles: each free rectangle split
+// around it, and only those no other one contains kept.
+std::vector<Rect> SubtractFree(std::vector<Rect> free, const Rect& used);
 std::optional<Rect> Remnant(const PlateGroup& g, const SheetLayout& sheet);
 
 // The objective of a plan: area bought (tenths of mm squared), or 元.

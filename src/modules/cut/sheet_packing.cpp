@@ -50,33 +50,7 @@ public:
 
     const std::vector<Rect>& Free() const { return free_; }
 
-    void Use(const Rect& used) {
-        std::vector<Rect> out;
-        for (const Rect& r : free_) {
-            const bool overlap = r.x < used.x + used.length && used.x < r.x + r.length && r.y < used.y + used.width &&
-                                 used.y < r.y + r.width;
-            if (!overlap) {
-                out.push_back(r);
-                continue;
-            }
-            if (used.x > r.x) out.push_back({r.x, r.y, used.x - r.x, r.width});
-            if (used.x + used.length < r.x + r.length)
-                out.push_back({used.x + used.length, r.y, r.x + r.length - used.x - used.length, r.width});
-            if (used.y > r.y) out.push_back({r.x, r.y, r.length, used.y - r.y});
-            if (used.y + used.width < r.y + r.width)
-                out.push_back({r.x, used.y + used.width, r.length, r.y + r.width - used.y - used.width});
-        }
-        free_.clear();
-        for (std::size_t i = 0; i < out.size(); ++i) {
-            bool contained = false;
-            for (std::size_t j = 0; j < out.size() && !contained; ++j) {
-                const Rect &a = out[i], &b = out[j];
-                contained = j != i && a.x >= b.x && a.y >= b.y && a.x + a.length <= b.x + b.length &&
-                            a.y + a.width <= b.y + b.width && (a != b || j < i);
-            }
-            if (!contained) free_.push_back(out[i]);
-        }
-    }
+    void Use(const Rect& used) { free_ = cutting::SubtractFree(std::move(free_), used); }
 
 private:
     std::vector<Rect> free_;

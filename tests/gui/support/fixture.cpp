@@ -200,6 +200,14 @@ void EnterEach(std::initializer_list<const char*> texts) {
     }
 }
 
+void EnterLines(QWidget* w, std::initializer_list<const char*> lines) {
+    for (const char* line : lines) {
+        QTest::keyClicks(w, QString::fromUtf8(line));
+        QTest::keyClick(w, Qt::Key_Return);
+        Settle();
+    }
+}
+
 void ExpectOneBox(BoxWatcher& boxes, const QString& text, const QString& title, QMessageBox::Icon icon,
                   QMessageBox::StandardButtons buttons) {
     QCOMPARE(boxes.seen.size(), size_t(1));
