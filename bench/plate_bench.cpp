@@ -6,7 +6,8 @@
 //    bound proves, and the time (--class=DIR, the folder of the CLASSnn_nnn_nn files as
 //    Oscar Oliveira's OR-Datasets keep them: Cutting-and-Packing/2D/Datasets/CLASS);
 //  - on a steel take-off: 300 plate parts in 6 thicknesses, three priced sheet sizes,
-//    kerf 3, margin 10: the whole plan's time, the gap to the bound, and the shelf baseline.
+//    kerf 3, margin 10: the whole plan's time, the gap to the bound, and the shelf baseline;
+//  - on lists of 10,000 to 100,000 plate rows: the time limit and the cancel kept.
 // The data files are not part of the repository.
 //
 //   plate_bench [--class=DIR] [--instances] [--seconds=S] [benchmark options]
@@ -26,6 +27,7 @@
 #include <map>
 #include <numeric>
 #include <random>
+#include <thread>
 
 using namespace tolvara;
 using modules::cut::Clock;
@@ -190,6 +192,51 @@ void Takeoff(benchmark::State& state) {
     state.counters["valid"] = cutting::CheckPlan(groups, plan).empty();
 }
 
+// A list far larger than a job: `rows` plate rows of one thickness (50–1,200 mm wide,
+// 50–6,000 mm long, 1–10 pieces), planned with a limit of 2 s as the window plans it
+// (list to checked plan), and once more cancelled after 1 s. Both must hold at any
+// size: the figures are the time over the limit and the time from the cancel. (The
+// benchmark links the solver, so the pipeline is written out: problem, solve, check.)
+void LargeList(benchmark::State& state) {
+    const auto rows = static_cast<int>(state.range(0));
+    std::mt19937 random(20270104);
+    std::uniform_int_distribution<int> width(50, 1200), length(50, 6000), pieces(1, 10);
+    takeoff::List list = takeoff::NewList();
+    for (int r = 0; r < rows; ++r) list.items.push_back(Plate(10, width(random), length(random), pieces(random), 4300));
+    const cutting::Settings settings;
+    cutting::Options options;
+    options.time_limit_s = 2;
+    double seconds = 0, cancelled = 0, check = 0;
+    bool planned = false;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        const auto plan = [&](const std::atomic<bool>* cancel) {
+            const cutting::Groups groups = cutting::FromList(list, settings);
+            const cutting::Plan solved = modules::cut::Solve(groups, options, {}, cancel);
+            const auto checking = std::chrono::steady_clock::now();
+            const bool valid = cutting::CheckPlan(groups, solved).empty();
+            check = std::chrono::duration<double>(std::chrono::steady_clock::now() - checking).count();
+            return valid;
+        };
+        planned = plan(nullptr);
+        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        std::atomic<bool> cancel{false};
+        options.time_limit_s = 60;
+        std::thread worker([&] { plan(&cancel); });
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        start = std::chrono::steady_clock::now();
+        cancel = true;
+        worker.join();
+        cancelled = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    state.counters["rows"] = rows;
+    state.counters["seconds"] = seconds;
+    state.counters["over_limit_s"] = seconds - 2;
+    state.counters["after_cancel_s"] = cancelled;
+    state.counters["valid"] = planned;
+    state.counters["check_s"] = check;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -220,6 +267,12 @@ int main(int argc, char** argv) {
                 ->Unit(benchmark::kSecond);
         }
     benchmark::RegisterBenchmark("SteelTakeoff300Parts", Takeoff)->Iterations(1)->Unit(benchmark::kSecond);
+    benchmark::RegisterBenchmark("LargeList", LargeList)
+        ->Arg(10'000)
+        ->Arg(40'000)
+        ->Arg(100'000)
+        ->Iterations(1)
+        ->Unit(benchmark::kSecond);
     int n = static_cast<int>(rest.size());
     benchmark::Initialize(&n, rest.data());
     benchmark::RunSpecifiedBenchmarks();

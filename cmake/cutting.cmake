@@ -11,7 +11,9 @@ set(TOLVARA_SOLVER_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/../src/modules/cut/dives.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../src/modules/cut/group_solver.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../src/modules/cut/integer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../src/modules/cut/isolated.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../src/modules/cut/knapsack.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../src/modules/cut/mip.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../src/modules/cut/model.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../src/modules/cut/plate_solver.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../src/modules/cut/sheet_packing.cpp

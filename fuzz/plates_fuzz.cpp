@@ -61,7 +61,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzedDataProvider in(data, size);
     takeoff::List list = takeoff::NewList();
     list.materials.push_back({"Q355B", 7.85, 0});
-    for (int r = in.ConsumeIntegralInRange(1, 7); r > 0; --r) list.items.push_back(Row(in));
+    if (in.ConsumeIntegralInRange(0, 9) == 0) {
+        // The shape that met CBC's abort: two rows of very different sizes, one large
+        // plate and many equal narrow ones, on the mill sizes.
+        for (const bool large : {true, false}) {
+            takeoff::Item item = Row(in);
+            const std::string t = std::to_string(in.ConsumeIntegralInRange(4, 20));
+            item.kind = "钢板";
+            item.size =
+                "-" + t + "*" +
+                std::to_string(large ? in.ConsumeIntegralInRange(1000, 1700) : in.ConsumeIntegralInRange(100, 600));
+            item.section.reset();
+            if (const auto section = takeoff::SectionOfText(item.kind, item.size, 0)) {
+                item.unit_weight = section->unitWeight;
+                takeoff::TakeSection(item, *section);
+            }
+            item.length_mm = large ? Mm(in, 1000, 3000) : Mm(in, 3000, 7000);
+            item.pieces = large ? 1 : in.ConsumeIntegralInRange(10, 60);
+            list.items.push_back(item);
+        }
+    } else {
+        for (int r = in.ConsumeIntegralInRange(1, 7); r > 0; --r) list.items.push_back(Row(in));
+    }
 
     cutting::Settings s;
     takeoff::PlateSettings& p = s.plates;

@@ -291,6 +291,7 @@ int CutCommand(const std::vector<std::string>& args) {
     if (!planned.fallback.empty()) std::cerr << "tolvara: " << planned.fallback << "；以首次适应递减下料\n";
     if (!planned.plan) return Failed(planned.refused);
     const cutting::Plan& plan = *planned.plan;
+    for (const std::string& f : plan.failures) std::cerr << "tolvara: 求解器意外终止，已跳过这一步：" << f << '\n';
 
     if (out) {
         const std::unique_ptr<QGuiApplication> app = format->needsFonts ? PaintingApplication() : nullptr;

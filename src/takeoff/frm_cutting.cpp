@@ -681,6 +681,8 @@ void FrmCutting::Finished(modules::cut::Planned result) {
                                           : QStringLiteral("用时 %1 秒").arg(plan_->seconds, 0, 'f', 1));
     if (!result.fallback.empty())
         statusBar()->showMessage(FromUtf8(result.fallback) + QStringLiteral("；以首次适应递减下料"));
+    else if (!plan_->failures.empty())
+        statusBar()->showMessage(QStringLiteral("求解器意外终止，已跳过这一步：") + FromUtf8(plan_->failures.front()));
     ShowPlan();
     ShowStale();
     emit planned();

@@ -259,5 +259,22 @@ for whole in '5,000（ZC2）' '150（XG5）' '160（4）' '120×4（JD7）' '余
     grep -qF -- "$whole" "$work/narrow.txt" || fail "narrow pieces: no $whole in $(cat "$work/narrow.txt")"
 done
 
+# Two plate rows that once stopped the program inside the solver's library: a plan,
+# exit 0. With every solver child made to abort, the plan is still written, its JSON
+# alone on standard output, and the step that failed is named on standard error.
+cat >"$work/two-plates.tolvara" <<'LIST'
+{"format":"tolvara-list","version":1,"project":"","materials":[{"name":"Q235B","density":7.85,"price":4300}],
+ "items":[{"kind":"钢板","size":"-8*1500","standard":"","unit_weight":0,"length_mm":1890,"pieces":1,"material":"Q235B","price":4300,"note":""},
+          {"kind":"钢板","size":"-8*400","standard":"","unit_weight":0,"length_mm":6000,"pieces":20,"material":"Q235B","price":4300,"note":""}]}
+LIST
+expect 0 "cut two plates" "$tolvara" cut "$work/two-plates.tolvara" --json --time-limit 1
+/usr/bin/python3 -c 'import json,sys; d=json.load(open(sys.argv[1])); assert d["failures"]==[] and d["plate_groups"][0]["sheets_bought"]==5, d' \
+    "$work/out" || fail "cut two plates: $(head -c 400 "$work/out")"
+expect 0 "cut when the solver aborts" env TOLVARA_SOLVER_FAULT=1 "$tolvara" cut "$work/two-plates.tolvara" --json --time-limit 1
+/usr/bin/python3 -c 'import json,sys; d=json.load(open(sys.argv[1])); assert d["failures"] and "SIGABRT" in d["failures"][0] and any("CBC" in n for n in d["plate_groups"][0]["notes"]), d' \
+    "$work/out" || fail "cut when the solver aborts: $(head -c 400 "$work/out")"
+grep -q '求解器意外终止，已跳过这一步：钢板 -8 Q235B（第 1、2 项）：SIGABRT' "$work/err" ||
+    fail "cut when the solver aborts: stderr $(cat "$work/err")"
+
 [ "$failures" -eq 0 ] && echo "cli: all passed"
 exit $((failures > 0))

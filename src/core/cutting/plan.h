@@ -81,6 +81,9 @@ struct Plan {
     std::vector<GroupPlan> groups;             // as Groups::groups
     std::vector<PlateGroupPlan> plate_groups;  // as Groups::plates
     std::vector<NotCut> not_cut;
+    // Steps whose solver ended abnormally, a line each ("group：why"): the search went
+    // on without them, and the group's notes say so too.
+    std::vector<std::string> failures;
     PlanTotals totals;
     bool cancelled = false;  // stopped by the user before the time was up
     bool time_up = false;    // some group was still searching when the time was up

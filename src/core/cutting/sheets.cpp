@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <deque>
+#include <limits>
 #include <map>
 #include <numeric>
 #include <set>
+#include <unordered_map>
 
 namespace tolvara::cutting {
 
@@ -140,6 +143,30 @@ void Summarize(const PlateGroup& group, PlateGroupPlan& plan) {
 }
 
 // ---- rows -------------------------------------------------------------------------
+namespace {
+
+// What sheets cut alike share, hashed (FNV-1a): the sheet and every placement.
+std::uint64_t Fingerprint(const SheetLayout& s) {
+    std::uint64_t h = 1469598103934665603ull;
+    const auto mix = [&](std::uint64_t v) {
+        h ^= v;
+        h *= 1099511628211ull;
+    };
+    mix(s.offcut);
+    mix(static_cast<std::uint64_t>(s.length));
+    mix(static_cast<std::uint64_t>(s.width));
+    for (const Placement& p : s.parts) {
+        mix(p.part);
+        mix(static_cast<std::uint64_t>(p.x));
+        mix(static_cast<std::uint64_t>(p.y));
+        mix(p.turned);
+        mix(p.row);
+    }
+    return h;
+}
+
+}  // namespace
+
 std::vector<SheetLayout> WithRows(const PlateGroup& group, const std::vector<SheetLayout>& layouts) {
     struct Left {
         std::size_t row;
@@ -181,14 +208,19 @@ std::vector<SheetLayout> WithRows(const PlateGroup& group, const std::vector<She
     // Sheets cut alike, rows included, are one entry: offcut plates first, then the
     // largest sheets, the most first.
     std::vector<SheetLayout> merged;
+    std::unordered_map<std::uint64_t, std::vector<std::size_t>> alike;  // by Fingerprint, into merged
     for (SheetLayout& s : out) {
-        const auto same = std::find_if(merged.begin(), merged.end(), [&](const SheetLayout& m) {
+        std::vector<std::size_t>& candidates = alike[Fingerprint(s)];
+        const auto same = std::find_if(candidates.begin(), candidates.end(), [&](std::size_t at) {
+            const SheetLayout& m = merged[at];
             return m.offcut == s.offcut && m.length == s.length && m.width == s.width && m.parts == s.parts;
         });
-        if (same != merged.end())
-            same->count += s.count;
-        else
+        if (same != candidates.end()) {
+            merged[*same].count += s.count;
+        } else {
+            candidates.push_back(merged.size());
             merged.push_back(std::move(s));
+        }
     }
     std::stable_sort(merged.begin(), merged.end(), [](const SheetLayout& a, const SheetLayout& b) {
         if (a.offcut != b.offcut) return a.offcut;
@@ -238,21 +270,81 @@ std::optional<Oriented> Orient(const PlateGroup& g, const SheetStock& s, std::si
     return Oriented{i, turn ? p.width : p.length, turn ? p.length : p.width, turn};
 }
 
+// A stock's parts as they lie in its shelves, widest across first (then longest),
+// with what finds the next part still wanted that can go on the sheet: the least
+// length along over ranges of them (a part no longer wanted counts as endless).
+// Every part visited is placed, so a sheet costs what it holds, not the group's size.
+class Lying {
+public:
+    Lying(const PlateGroup& g, const SheetStock& s, const std::vector<std::int64_t>& left)
+        : position_(g.parts.size(), kNone) {
+        for (std::size_t i = 0; i < g.parts.size(); ++i)
+            if (left[i] > 0)
+                if (auto o = Orient(g, s, i)) types_.push_back(*o);
+        std::stable_sort(types_.begin(), types_.end(), [](const Oriented& a, const Oriented& b) {
+            if (a.across != b.across) return a.across > b.across;
+            return a.along > b.along;
+        });
+        for (std::size_t j = 0; j < types_.size(); ++j) position_[types_[j].part] = j;
+        while (size_ < types_.size()) size_ *= 2;
+        least_.assign(2 * size_, kEndless);
+        for (std::size_t j = 0; j < types_.size(); ++j) least_[size_ + j] = types_[j].along;
+        for (std::size_t n = size_; n-- > 1;) least_[n] = std::min(least_[2 * n], least_[2 * n + 1]);
+    }
+    const Oriented& operator[](std::size_t j) const { return types_[j]; }
+    std::size_t size() const { return types_.size(); }
+    void Done(std::size_t part) {
+        if (position_[part] == kNone) return;
+        std::size_t n = size_ + position_[part];
+        least_[n] = kEndless;
+        for (n /= 2; n >= 1; n /= 2) least_[n] = std::min(least_[2 * n], least_[2 * n + 1]);
+    }
+    // The first part at or after `from` still wanted whose length along is at most
+    // `along`, or size(). Every part lies within the sheet's length.
+    std::size_t Next(std::size_t from, Length along) const {
+        if (from >= types_.size()) return types_.size();
+        return Find(1, 0, size_, from, along);
+    }
+    // The first part at or after `from` no wider across than `across`.
+    std::size_t Narrower(std::size_t from, Length across) const {
+        const auto at = std::partition_point(types_.begin() + static_cast<std::ptrdiff_t>(std::min(from, size())),
+                                             types_.end(), [&](const Oriented& o) { return o.across > across; });
+        return static_cast<std::size_t>(at - types_.begin());
+    }
+
+private:
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    static constexpr Length kEndless = std::numeric_limits<Length>::max();
+    std::size_t Find(std::size_t n, std::size_t lo, std::size_t hi, std::size_t from, Length along) const {
+        if (hi <= from || least_[n] > along) return types_.size();
+        if (hi - lo == 1) return std::min(lo, types_.size());
+        const std::size_t mid = (lo + hi) / 2;
+        const std::size_t left = Find(2 * n, lo, mid, from, along);
+        return left < types_.size() ? left : Find(2 * n + 1, mid, hi, from, along);
+    }
+    std::vector<Oriented> types_;
+    std::vector<std::size_t> position_;
+    std::size_t size_ = 1;
+    std::vector<Length> least_;
+};
+
 }  // namespace
 
 std::optional<std::vector<SheetLayout>> ShelfLayouts(const PlateGroup& g) {
     std::vector<std::int64_t> left;
     for (const PlatePart& p : g.parts) left.push_back(p.count);
+    std::size_t wanted =
+        static_cast<std::size_t>(std::count_if(left.begin(), left.end(), [](auto n) { return n > 0; }));
     std::map<const SheetStock*, std::int64_t> stockLeft;
     for (const SheetStock& s : g.sheets) stockLeft[&s] = s.on_hand.value_or(-1);
     for (const SheetStock& s : g.offcuts) stockLeft[&s] = s.on_hand.value_or(-1);
     const std::vector<const SheetStock*> order = StockOrder(g);
+    std::map<const SheetStock*, Lying> lying;  // made when a sheet of the stock is first taken
     std::vector<SheetLayout> layouts;
     const Length k = g.kerf, m = g.margin;
-    const auto remaining = [&] { return std::any_of(left.begin(), left.end(), [](std::int64_t n) { return n > 0; }); };
-    while (remaining()) {
+    std::size_t first = 0;
+    while (wanted > 0) {
         // The first part still to place, widest first, decides the sheet.
-        std::size_t first = 0;
         while (left[first] == 0) ++first;
         const SheetStock* stock = nullptr;
         for (const SheetStock* s : order)
@@ -261,26 +353,24 @@ std::optional<std::vector<SheetLayout>> ShelfLayouts(const PlateGroup& g) {
                 break;
             }
         if (!stock) return std::nullopt;
-        // This sheet's parts, in shelves.
-        std::vector<Oriented> types;
-        for (std::size_t i = 0; i < g.parts.size(); ++i)
-            if (left[i] > 0)
-                if (auto o = Orient(g, *stock, i)) types.push_back(*o);
-        std::stable_sort(types.begin(), types.end(), [](const Oriented& a, const Oriented& b) {
-            if (a.across != b.across) return a.across > b.across;
-            return a.along > b.along;
-        });
+        const Lying& types = lying.try_emplace(stock, g, *stock, left).first->second;
+        // This sheet's parts, in shelves. A shelf is as wide as the part that opened
+        // it, and parts come widest first, so a part fits across every shelf open.
         const Length room = UsableLength(g, *stock) + k, height = UsableWidth(g, *stock) + k;
         struct Shelf {
             Length y, across, used;
         };
         std::vector<Shelf> shelves;
-        Length usedHeight = 0;
+        Length usedHeight = 0, free = 0;  // free: the most room left along a shelf
         SheetLayout sheet{stock->length, stock->width,      stock->offcut, stock->price, 1, {},
                           std::nullopt,  stock->price_given};
-        std::vector<std::int64_t> used(g.parts.size(), 0);
-        for (const Oriented& t : types) {
-            std::int64_t want = left[t.part];
+        std::vector<std::pair<std::size_t, std::int64_t>> used;  // part, pieces on the sheet
+        for (std::size_t j = 0;;) {
+            // The next part that goes on a shelf open, or opens one of its own.
+            j = std::min(types.Next(j, free - k), types.Next(types.Narrower(j, height - usedHeight - k), room));
+            if (j >= types.size()) break;
+            const Oriented& t = types[j++];
+            std::int64_t want = left[t.part], placed = 0;
             for (std::size_t s = 0; want > 0; ++s) {
                 if (s == shelves.size()) {
                     if (usedHeight + t.across + k > height) break;
@@ -295,15 +385,22 @@ std::optional<std::vector<SheetLayout>> ShelfLayouts(const PlateGroup& g) {
                     shelf.used += t.along + k;
                 }
                 want -= fit;
-                used[t.part] += fit;
+                placed += fit;
             }
+            if (placed > 0) used.push_back({t.part, placed});
+            free = 0;
+            for (const Shelf& shelf : shelves) free = std::max(free, room - shelf.used);
         }
         // The same sheet again, as often as every part of it is still wanted.
         std::int64_t repeat = stockLeft[stock] < 0 ? std::numeric_limits<std::int64_t>::max() : stockLeft[stock];
-        for (std::size_t i = 0; i < used.size(); ++i)
-            if (used[i] > 0) repeat = std::min(repeat, left[i] / used[i]);
+        for (const auto& [i, n] : used) repeat = std::min(repeat, left[i] / n);
         repeat = std::max<std::int64_t>(1, repeat);
-        for (std::size_t i = 0; i < used.size(); ++i) left[i] -= used[i] * repeat;
+        for (const auto& [i, n] : used) {
+            left[i] -= n * repeat;
+            if (left[i] > 0) continue;
+            --wanted;
+            for (auto& [s, l] : lying) l.Done(i);
+        }
         if (stockLeft[stock] > 0) stockLeft[stock] -= repeat;
         sheet.count = repeat;
         layouts.push_back(std::move(sheet));
@@ -387,8 +484,9 @@ std::vector<std::string> CheckPlateGroup(const PlateGroup& g, const PlateGroupPl
         if (ShelfLayouts(g)) fail("说不能套料，而分层排版能套料");
         return problems;
     }
-    std::map<std::size_t, std::int64_t> cut;  // pieces per row
-    std::map<std::pair<std::size_t, std::size_t>, std::int64_t> cutOfPart;
+    // Pieces cut per part and row, in the order of the part's rows.
+    std::vector<std::vector<std::int64_t>> cutOfPart(g.parts.size());
+    for (std::size_t i = 0; i < g.parts.size(); ++i) cutOfPart[i].assign(g.parts[i].rows.size(), 0);
     std::map<std::tuple<bool, Length, Length>, std::int64_t> taken;
     for (const SheetLayout& s : p.sheets) {
         const std::string sheet = (s.offcut ? "余料板 " : "板材 ") + SizeText(s.width, s.length) + " mm：";
@@ -415,11 +513,13 @@ std::vector<std::string> CheckPlateGroup(const PlateGroup& g, const PlateGroupPl
             if (pa.turned && !part.turn) fail(sheet + "第 " + std::to_string(pa.row) + " 项的板件不可旋转");
             if (pa.x < x0 || pa.y < y0 || pa.x + Along(g, pa) > x1 || pa.y + Across(g, pa) > y1)
                 fail(sheet + "第 " + std::to_string(pa.row) + " 项的板件超出留边后的板面");
-            if (std::none_of(part.rows.begin(), part.rows.end(), [&](const RowPieces& r) { return r.row == pa.row; }))
+            const auto row =
+                std::find_if(part.rows.begin(), part.rows.end(), [&](const RowPieces& r) { return r.row == pa.row; });
+            if (row == part.rows.end())
                 fail(sheet + "第 " + std::to_string(pa.row) + " 项没有 " + SizeText(part.length, part.width) +
                      " mm 的板件");
-            cut[pa.row] += s.count;
-            cutOfPart[{pa.part, pa.row}] += s.count;
+            else
+                cutOfPart[pa.part][static_cast<std::size_t>(row - part.rows.begin())] += s.count;
             for (std::size_t b = a + 1; b < s.parts.size(); ++b) {
                 const Placement& pb = s.parts[b];
                 if (pb.part >= g.parts.size()) continue;
@@ -439,14 +539,18 @@ std::vector<std::string> CheckPlateGroup(const PlateGroup& g, const PlateGroupPl
         }
     }
     for (std::size_t i = 0; i < g.parts.size(); ++i)
-        for (const RowPieces& r : g.parts[i].rows) {
-            const std::int64_t n = cutOfPart[{i, r.row}];
+        for (std::size_t k = 0; k < g.parts[i].rows.size(); ++k) {
+            const RowPieces& r = g.parts[i].rows[k];
+            const std::int64_t n = cutOfPart[i][k];
             if (n != r.pieces)
                 fail("第 " + std::to_string(r.row) + " 项要 " + std::to_string(r.pieces) + " 块 " +
                      SizeText(g.parts[i].length, g.parts[i].width) + " mm，排了 " + std::to_string(n) + " 块");
         }
     // Figures.
-    PlateGroupPlan again = p;
+    PlateGroupPlan again;  // what Summarize reads, not the whole plan once more
+    again.error = p.error;
+    again.sheets = p.sheets;
+    again.lower_bound = p.lower_bound;
     Summarize(g, again);
     if (!Near(again.area_bought, p.area_bought) || again.sheets_bought != p.sheets_bought) fail("买入面积或张数不符");
     if (again.cost.has_value() != p.cost.has_value() || (p.cost && !Near(*again.cost, *p.cost))) fail("金额不符");

@@ -178,12 +178,15 @@ std::string PlanJson(const Plan& plan) {
     for (const NotCut& n : NotPlanned(plan))
         notCut.push_back(
             Json{{"row", n.row}, {"kind", Safe(n.kind)}, {"size", Safe(n.size)}, {"reason", Safe(n.reason)}});
+    Json failures = Json::array();
+    for (const std::string& f : plan.failures) failures.push_back(Safe(f));
     const Json doc{{"format", kPlanFormat},
                    {"version", kPlanVersion},
                    {"settings", SettingsJson(plan.settings)},
                    {"groups", std::move(groups)},
                    {"plate_groups", std::move(plateGroups)},
                    {"not_cut", std::move(notCut)},
+                   {"failures", std::move(failures)},
                    {"totals", Json{{"bars", plan.totals.bars},
                                    {"sheets", plan.totals.sheets},
                                    {"net_kg", Rounded(plan.totals.net_kg, 3)},

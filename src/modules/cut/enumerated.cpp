@@ -1,12 +1,7 @@
 #include "modules/cut/enumerated.h"
 
 #include "modules/cut/bounds.h"
-
-#include <coin/CbcEventHandler.hpp>
-#include <coin/CbcModel.hpp>
-#include <coin/CbcSolver.hpp>
-#include <coin/CoinPackedMatrix.hpp>
-#include <coin/OsiClpSolverInterface.hpp>
+#include "modules/cut/mip.h"
 
 #include <algorithm>
 #include <cmath>
@@ -113,20 +108,6 @@ private:
 };
 
 // Stops the search at the clock, and at its first plan unless the least is wanted.
-class Stopper : public CbcEventHandler {
-public:
-    Stopper(const Clock& clock, bool first) : clock_(clock), first_(first) {}
-    CbcAction event(CbcEvent which) override {
-        if (clock_.Expired()) return stop;
-        if (first_ && (which == solution || which == heuristicSolution)) return stop;
-        return noAction;
-    }
-    CbcEventHandler* clone() const override { return new Stopper(*this); }
-
-private:
-    Clock clock_;
-    bool first_;
-};
 
 }  // namespace
 
@@ -159,7 +140,8 @@ std::optional<RootDuals> TakeRootDuals(const Instance& inst, const Model& model,
     return r;
 }
 
-Decision DecideAtMost(const Instance& inst, const RootDuals& root, double target, bool optimize, const Clock& clock) {
+Decision DecideAtMost(const Instance& inst, const RootDuals& root, double target, bool optimize, const Clock& clock,
+                      std::string* failure) {
     const double t = target / inst.scale;
     // G = T − D − Σ_k m_k N_k, with m_k = min(0, r_k) and N_k the most bars of kind k in
     // a plan of cost at most T.
@@ -201,60 +183,35 @@ Decision DecideAtMost(const Instance& inst, const RootDuals& root, double target
     for (std::size_t k = 0; k < inst.kinds.size(); ++k)
         if (inst.kinds[k].limit >= 0) kindRow[k] = rows++;
     const int costRow = rows++;
-    CoinPackedMatrix matrix(true, 0, 0);
-    matrix.setDimensions(rows, 0);
-    std::vector<double> colLower, colUpper, cost;
+    Mip mip;
     for (const Pattern& p : patterns) {
-        std::vector<int> index;
-        std::vector<double> value;
+        auto& column = mip.columns.emplace_back();
         double useful = 0;
         for (const auto& [i, n] : p.items) {
-            index.push_back(i);
-            value.push_back(static_cast<double>(n));
+            column.push_back({i, static_cast<double>(n)});
             useful = std::max(useful, std::ceil(static_cast<double>(inst.demand[i]) / static_cast<double>(n)));
         }
-        if (kindRow[p.kind] >= 0) {
-            index.push_back(kindRow[p.kind]);
-            value.push_back(1);
-        }
+        if (kindRow[p.kind] >= 0) column.push_back({kindRow[p.kind], 1});
         const double c = CostOf(inst, p.kind);
-        if (c > 0) {
-            index.push_back(costRow);
-            value.push_back(c);
-        }
-        matrix.appendCol(static_cast<int>(index.size()), index.data(), value.data());
-        colLower.push_back(0);
-        colUpper.push_back(useful);
-        cost.push_back(c);
+        if (c > 0) column.push_back({costRow, c});
+        mip.colLower.push_back(0);
+        mip.colUpper.push_back(useful);
+        mip.cost.push_back(c);
     }
-    std::vector<double> rowLower(rows, 0), rowUpper(rows, COIN_DBL_MAX);
-    for (int i = 0; i < pieces; ++i) rowLower[i] = static_cast<double>(inst.demand[i]);
+    mip.rowLower.assign(rows, 0);
+    mip.rowUpper.assign(rows, std::numeric_limits<double>::max());
+    for (int i = 0; i < pieces; ++i) mip.rowLower[i] = static_cast<double>(inst.demand[i]);
     for (std::size_t k = 0; k < inst.kinds.size(); ++k)
-        if (kindRow[k] >= 0) rowUpper[kindRow[k]] = static_cast<double>(inst.kinds[k].limit);
-    rowUpper[costRow] = t + kSlack * std::max(1.0, std::fabs(t));
-
-    OsiClpSolverInterface solver;
-    solver.messageHandler()->setLogLevel(0);
-    solver.loadProblem(matrix, colLower.data(), colUpper.data(), cost.data(), rowLower.data(), rowUpper.data());
-    for (int j = 0; j < static_cast<int>(patterns.size()); ++j) solver.setInteger(j);
-    CbcModel model(solver);
-    model.setLogLevel(0);
-    model.messageHandler()->setLogLevel(0);
-    Stopper stop(clock, !optimize);
-    model.passInEventHandler(&stop);
-    CbcSolverUsefulData data;
-    data.noPrinting_ = true;
-    data.useSignalHandler_ = false;
-    CbcMain0(model, data);
-    char seconds[32];
-    std::snprintf(seconds, sizeof seconds, "%.3f", std::max(0.05, clock.Left()));
-    const char* argv[] = {"tolvara", "-log", "0", "-sec", seconds, "-solve", "-quit"};
-    CbcMain1(
-        static_cast<int>(std::size(argv)), argv, model, [](CbcModel*, int) { return 0; }, data);
+        if (kindRow[k] >= 0) mip.rowUpper[kindRow[k]] = static_cast<double>(inst.kinds[k].limit);
+    mip.rowUpper[costRow] = t + kSlack * std::max(1.0, std::fabs(t));
+    mip.first = !optimize;
+    const MipResult result = SolveMip(mip, clock);
+    if (failure && !result.failure.empty()) *failure = result.failure;
 
     // Proved only where the search ran to its end, not where the clock stopped it.
-    const bool finished = !clock.Expired() && model.status() == 0;
-    if (const double* x = model.bestSolution()) {
+    const bool finished = result.finished && result.failure.empty();
+    if (!result.x.empty()) {
+        const std::vector<double>& x = result.x;
         Decision d{Decided::kPlan, {}, 0};
         double cost = 0;
         for (std::size_t j = 0; j < patterns.size(); ++j) {
@@ -264,7 +221,7 @@ Decision DecideAtMost(const Instance& inst, const RootDuals& root, double target
             cost += inst.kinds[patterns[j].kind].cost * v;
         }
         // The search's own bound, a hair lower for what its arithmetic may have lost.
-        const double proved = model.getBestPossibleObjValue() * inst.scale;
+        const double proved = result.bestPossible * inst.scale;
         if (optimize && finished)
             d.bound = cost;
         else if (optimize && std::isfinite(proved))

@@ -22,6 +22,7 @@
 #include "modules/cut/pricing.h"
 
 #include <optional>
+#include <string>
 
 namespace tolvara::modules::cut {
 
@@ -47,7 +48,9 @@ struct Decision {
 };
 
 // T in objective units. Stops at the first plan of cost at most T, or, with
-// `optimize`, looks for the least costly one.
-Decision DecideAtMost(const Instance& inst, const RootDuals& root, double target, bool optimize, const Clock& clock);
+// `optimize`, looks for the least costly one. Where the integer programme's solver
+// ends abnormally nothing is decided, and failure says why.
+Decision DecideAtMost(const Instance& inst, const RootDuals& root, double target, bool optimize, const Clock& clock,
+                      std::string* failure = nullptr);
 
 }  // namespace tolvara::modules::cut

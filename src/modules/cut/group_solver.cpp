@@ -4,6 +4,7 @@
 #include "modules/cut/column_generation.h"
 #include "modules/cut/enumerated.h"
 #include "modules/cut/integer.h"
+#include "modules/cut/mip.h"
 
 #include <algorithm>
 #include <cmath>
@@ -150,7 +151,7 @@ bool GroupSolver::TakeDuals(const Clock& clock) {
 void GroupSolver::DecideAtBound(const Clock& clock) {
     atBoundTried_ = true;
     if (!TakeDuals(clock) || Finished() || noPlan_) return;
-    Decision at = DecideAtMost(inst_, *rootDuals_, bound_, false, clock);
+    Decision at = DecideAtMost(inst_, *rootDuals_, bound_, false, clock, &failure_);
     if (at.what == Decided::kPlan) Offer(std::move(at.plan));
     if (at.what == Decided::kNone) Raise(Above(bound_));
 }
@@ -158,9 +159,9 @@ void GroupSolver::DecideAtBound(const Clock& clock) {
 // The least plan below the best one, or the proof that there is none.
 void GroupSolver::OptimizeBelowBest(const Clock& clock) {
     belowBestTried_ = true;
-    if (!TakeDuals(clock) || Finished() || noPlan_ || !best_) return;
+    if (!TakeDuals(clock) || Finished() || noPlan_ || !best_ || !failure_.empty()) return;
     const double best = score_.objective;
-    Decision below = DecideAtMost(inst_, *rootDuals_, best, true, clock);
+    Decision below = DecideAtMost(inst_, *rootDuals_, best, true, clock, &failure_);
     if (below.what == Decided::kNone) {
         Raise(best);  // no plan costs less than the best one
     } else if (below.what == Decided::kPlan) {
@@ -250,7 +251,13 @@ GroupPlan GroupSolver::Result() const {
         }
     }
     cutting::Summarize(group_, plan);
+    if (!Failure().empty()) plan.notes.push_back(FailureNote(Failure()));
     return plan;
+}
+
+const std::string& GroupSolver::Failure() const {
+    if (model_ && !model_->IntegerFailure().empty()) return model_->IntegerFailure();
+    return failure_;
 }
 
 }  // namespace tolvara::modules::cut

@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace tolvara::modules::cut {
 
@@ -37,6 +38,8 @@ public:
     Objective objective() const { return inst_.objective; }
     double Best() const { return best_ ? score_.objective : 0; }
     double Bound() const { return group_.error.empty() ? bound_ : 0; }
+    // Why a step's solver ended abnormally (the search went on without it), or nothing.
+    const std::string& Failure() const;
 
 private:
     bool Finished() const;
@@ -69,6 +72,7 @@ private:
     std::optional<RootDuals> rootDuals_;
     std::size_t ipNext_ = 0;  // of the integer steps, the next to run
     bool noPlan_ = false;     // proved: the stock cannot hold the pieces
+    std::string failure_;     // of the exact decisions' integer programme
 };
 
 }  // namespace tolvara::modules::cut

@@ -1,15 +1,14 @@
 #include "modules/cut/model.h"
 
-#include <coin/CbcEventHandler.hpp>
-#include <coin/CbcModel.hpp>
-#include <coin/CbcSolver.hpp>
+#include "modules/cut/mip.h"
+
 #include <coin/ClpSimplex.hpp>
 #include <coin/CoinPackedMatrix.hpp>
-#include <coin/OsiClpSolverInterface.hpp>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <numeric>
 #include <string>
 
 namespace tolvara::modules::cut {
@@ -41,12 +40,14 @@ Model::Model(const Instance& inst)
       demand_(inst.demand) {
     std::vector<double> rowLower(items_, 0), rowUpper(items_, COIN_DBL_MAX);
     for (int i = 0; i < items_; ++i) rowLower[i] = static_cast<double>(inst.demand[i]);
-    CoinPackedMatrix matrix(true, 0, 0);
-    matrix.setDimensions(items_, 0);
-    for (int i = 0; i < items_; ++i) {
-        const double one = 1;
-        matrix.appendCol(1, &i, &one);
-    }
+    // The artificials: column i covers piece i. Given whole, as appending columns one
+    // by one copies the matrix each time.
+    std::vector<int> index(items_), length(items_, 1);
+    std::vector<CoinBigIndex> start(items_ + 1);
+    std::iota(index.begin(), index.end(), 0);
+    std::iota(start.begin(), start.end(), 0);
+    const std::vector<double> ones(items_, 1);
+    const CoinPackedMatrix matrix(true, items_, items_, items_, ones.data(), index.data(), start.data(), length.data());
     std::vector<double> colLower(items_, 0), colUpper(items_, COIN_DBL_MAX), cost(items_, kArtificialCost);
     lp_->setLogLevel(0);
     lp_->scaling(0);
@@ -204,77 +205,36 @@ double Model::Artificial() const {
 }
 
 // ---- the integer programme -------------------------------------------------------
-namespace {
-
-// Stops the search at the clock, or once a solution is as good as wanted.
-class StopWhen : public CbcEventHandler {
-public:
-    StopWhen(const Clock& clock, double enough) : clock_(clock), enough_(enough) {}
-    CbcAction event(CbcEvent which) override {
-        if (clock_.Expired()) return stop;
-        if ((which == solution || which == heuristicSolution) && model_ && model_->getObjValue() <= enough_ + 1e-9)
-            return stop;
-        return noAction;
-    }
-    CbcEventHandler* clone() const override { return new StopWhen(*this); }
-
-private:
-    Clock clock_;
-    double enough_;
-};
-
-std::string Text(double value) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.17g", value);
-    return buffer;
-}
-
-}  // namespace
-
 std::optional<Solution> Model::Integer(double cutoff, double enough, double bar_weight, const Clock& clock) const {
-    if (pool_.empty() || !pendingCosts_.empty() || clock.Left() < 0.05) return std::nullopt;
+    if (pool_.empty() || !pendingCosts_.empty() || !failure_.empty() || clock.Left() < 0.05) return std::nullopt;
     // The same rows and the pool's columns: no artificial cover, whole bars, and no
     // more bars of a pattern than cut something still needed.
     const int rows = lp_->numberRows();
     const double* rowLower = lp_->rowLower();
     const double* rowUpper = lp_->rowUpper();
     const CoinPackedMatrix* matrix = lp_->matrix();
-    CoinPackedMatrix columns(true, 0, 0);
-    columns.setDimensions(rows, 0);
-    std::vector<double> colLower, colUpper, cost;
+    Mip mip;
     for (std::size_t j = 0; j < pool_.size(); ++j) {
         const int column = items_ + static_cast<int>(j);
         const CoinShallowPackedVector v = matrix->getVector(column);
-        columns.appendCol(v);
+        auto& entries = mip.columns.emplace_back();
+        for (int e = 0; e < v.getNumElements(); ++e) entries.push_back({v.getIndices()[e], v.getElements()[e]});
         const Pattern& p = pool_[j];
         double useful = 0;
         for (const auto& [i, c] : p.items)
             useful = std::max(useful, std::ceil(static_cast<double>(demand_[i]) / static_cast<double>(c)));
-        colLower.push_back(0);
-        colUpper.push_back(std::min(lp_->columnUpper()[column], useful));
-        cost.push_back(Cost(inst_, p) + (inst_.kinds[p.kind].bought ? bar_weight : 0));
+        mip.colLower.push_back(0);
+        mip.colUpper.push_back(std::min(lp_->columnUpper()[column], useful));
+        mip.cost.push_back(Cost(inst_, p) + (inst_.kinds[p.kind].bought ? bar_weight : 0));
     }
-    OsiClpSolverInterface solver;
-    solver.messageHandler()->setLogLevel(0);
-    solver.loadProblem(columns, colLower.data(), colUpper.data(), cost.data(), rowLower, rowUpper);
-    for (int j = 0; j < static_cast<int>(pool_.size()); ++j) solver.setInteger(j);
-    CbcModel model(solver);
-    model.setLogLevel(0);
-    model.messageHandler()->setLogLevel(0);
-    StopWhen stopper(clock, enough);
-    model.passInEventHandler(&stopper);
-    CbcSolverUsefulData data;
-    data.noPrinting_ = true;
-    data.useSignalHandler_ = false;
-    CbcMain0(model, data);
-    const std::string seconds = Text(std::max(0.05, clock.Left()));
-    const std::string limit = Text(cutoff);
-    const char* argv[] = {"tolvara", "-log", "0", "-sec", seconds.c_str(), "-cutoff", limit.c_str(), "-solve", "-quit"};
-    CbcMain1(
-        static_cast<int>(std::size(argv)), argv, model, [](CbcModel*, int) { return 0; }, data);
-
-    const double* x = model.bestSolution();
-    if (!x) return std::nullopt;
+    mip.rowLower.assign(rowLower, rowLower + rows);
+    mip.rowUpper.assign(rowUpper, rowUpper + rows);
+    mip.cutoff = cutoff;
+    mip.enough = enough;
+    const MipResult result = SolveMip(mip, clock);
+    if (!result.failure.empty()) failure_ = result.failure;
+    if (result.x.empty()) return std::nullopt;
+    const std::vector<double>& x = result.x;
     Solution s;
     std::vector<std::int64_t> made(items_, 0);
     for (std::size_t j = 0; j < pool_.size(); ++j) {

@@ -3,6 +3,7 @@
 #include "modules/cut/bounds.h"
 #include "modules/cut/column_generation.h"
 #include "modules/cut/integer.h"
+#include "modules/cut/mip.h"
 
 #include <algorithm>
 #include <cmath>
@@ -106,6 +107,7 @@ void PlateSolver::Offer(const Sheets& s) {
     const bool better = !best_ || (!cutting::SameObjective(inst_, value, bestValue_) && value < bestValue_) ||
                         (cutting::SameObjective(inst_, value, bestValue_) && sheets < bestSheets_);
     if (!better) return;
+    shelfSheets_.reset();
     best_ = trimmed;
     bestValue_ = value;
     bestSheets_ = sheets;
@@ -120,7 +122,7 @@ void PlateSolver::Raise(double bound) {
 
 std::optional<PlateSolver::Sheets> PlateSolver::Sequential(std::vector<std::int64_t> left,
                                                            std::vector<std::int64_t> stock, int orders,
-                                                           std::mt19937* random) const {
+                                                           std::mt19937* random, const Clock& clock) const {
     Sheets out;
     const auto remaining = [&] { return std::any_of(left.begin(), left.end(), [](std::int64_t n) { return n > 0; }); };
     while (remaining()) {
@@ -128,6 +130,7 @@ std::optional<PlateSolver::Sheets> PlateSolver::Sequential(std::vector<std::int6
         int bestKind = -1;
         std::vector<Placement> bestLayout;
         for (int k = 0; k < static_cast<int>(kinds_.size()); ++k) {
+            if (clock.Expired()) return std::nullopt;
             if (stock[k] == 0) continue;
             const SheetStock& sheet = *kinds_[k];
             std::vector<std::size_t> ids;
@@ -135,6 +138,7 @@ std::optional<PlateSolver::Sheets> PlateSolver::Sequential(std::vector<std::int6
                 if (left[i] > 0 && FitsSheet(group_, sheet, i)) ids.push_back(i);
             if (ids.empty()) continue;
             for (int order = 0; order < orders; ++order) {
+                if (clock.Expired()) return std::nullopt;
                 std::vector<std::size_t> o = ids;
                 const auto area = [&](std::size_t i) { return Footprint(group_, i); };
                 const auto longer = [&](std::size_t i) {
@@ -206,6 +210,7 @@ void PlateSolver::Start() {
             s.counts.push_back(l.count);
         }
         Offer(s);
+        if (best_) shelfSheets_ = shelf.sheets;
     }
     // The area bound: the parts' footprints, less what free offcut plates hold, at the
     // best price per footprint room; and the parts that need a sheet each.
@@ -279,7 +284,7 @@ void PlateSolver::ColumnGeneration(const Clock& clock) {
         for (const auto& [i, c] : pool[j].items) left[i] = std::max<std::int64_t>(0, left[i] - c * whole);
         if (stock[pool[j].kind] >= 0) stock[pool[j].kind] -= whole;
     }
-    if (auto rest = Sequential(left, stock, kLaterOrders, nullptr)) {
+    if (auto rest = Sequential(left, stock, kLaterOrders, nullptr, clock)) {
         s.layouts.insert(s.layouts.end(), rest->layouts.begin(), rest->layouts.end());
         s.counts.insert(s.counts.end(), rest->counts.begin(), rest->counts.end());
         Offer(s);
@@ -291,7 +296,7 @@ void PlateSolver::Improve(const Clock& clock) {
     std::vector<std::int64_t> stock;
     for (const Kind& k : inst_.kinds) stock.push_back(k.limit);
     if (!best_ || !rootDone_)
-        if (auto s = Sequential(inst_.demand, stock, kFirstOrders, nullptr)) Offer(*s);
+        if (auto s = Sequential(inst_.demand, stock, kFirstOrders, nullptr, clock)) Offer(*s);
     if (!best_ && !rootDone_ && !group_.error.empty()) return;
     if (!Finished() && !rootDone_) ColumnGeneration(clock);
     if (Finished() || noPlan_ || clock.Expired()) return;
@@ -313,7 +318,7 @@ void PlateSolver::Improve(const Clock& clock) {
     }
     // Other paths through the sheet-by-sheet filling, while there is time.
     while (!Finished() && !clock.Expired())
-        if (auto s = Sequential(inst_.demand, stock, kLaterOrders, &random_)) Offer(*s);
+        if (auto s = Sequential(inst_.demand, stock, kLaterOrders, &random_, clock)) Offer(*s);
 }
 
 cutting::PlateGroupPlan PlateSolver::Result() const {
@@ -328,12 +333,15 @@ cutting::PlateGroupPlan PlateSolver::Result() const {
             layouts.push_back(
                 {s.length, s.width, s.offcut, s.price, best_->counts[j], best_->layouts[j].second, {}, s.price_given});
         }
-        plan.sheets = cutting::WithRows(group_, layouts);
+        // The shelves' sheets have their rows already: a large group whose search found
+        // nothing better is not worked through again once the time is up.
+        plan.sheets = shelfSheets_ ? *shelfSheets_ : cutting::WithRows(group_, layouts);
         plan.lower_bound = bound_;
         plan.baseline_area = baselineArea_;
         plan.baseline_cost = baselineCost_;
     }
     cutting::Summarize(group_, plan);
+    if (const std::string failure = Failure(); !failure.empty()) plan.notes.push_back(FailureNote(failure));
     return plan;
 }
 

@@ -33,6 +33,8 @@ public:
     Objective objective() const { return group_.objective; }
     double Best() const { return best_ ? bestValue_ : 0; }
     double Bound() const { return group_.error.empty() ? bound_ : 0; }
+    // Why the integer step's solver ended abnormally (the search went on without it).
+    std::string Failure() const { return model_ ? model_->IntegerFailure() : std::string(); }
 
 private:
     struct Sheets {  // a plan in the making: (kind, placements) and how many of each
@@ -44,9 +46,10 @@ private:
     void Raise(double bound);
     double Value(const Sheets& s) const;
     // Fills sheets one after another, each with the kind and the layout that give the
-    // most footprint for their cost, until nothing is left to place.
+    // most footprint for their cost, until nothing is left to place; nothing once the
+    // clock has stopped (a sheet of a large group takes a while).
     std::optional<Sheets> Sequential(std::vector<std::int64_t> left, std::vector<std::int64_t> stock, int orders,
-                                     std::mt19937* random) const;
+                                     std::mt19937* random, const Clock& clock) const;
     void ColumnGeneration(const Clock& clock);
 
     const PlateGroup& group_;
@@ -54,6 +57,7 @@ private:
     Instance inst_;
     std::function<void()> changed_;
     std::optional<Sheets> best_;
+    std::optional<std::vector<cutting::SheetLayout>> shelfSheets_;  // while best_ is the shelves'
     double bestValue_ = 0;
     std::int64_t bestSheets_ = 0;
     std::optional<double> baselineArea_, baselineCost_;

@@ -1,6 +1,8 @@
 #include "modules/cut/solve.h"
 
+#include "core/cutting/writers.h"
 #include "modules/cut/group_solver.h"
+#include "modules/cut/isolated.h"
 #include "modules/cut/plate_solver.h"
 
 #include <algorithm>
@@ -9,6 +11,9 @@
 
 namespace tolvara::modules::cut {
 namespace {
+
+// The finishing work of a plan as a multiple of the baselines' time.
+constexpr double kFinishing = 2;
 
 // A group's search as the list's turns see it: bars or plates alike.
 class Search {
@@ -22,6 +27,7 @@ public:
     virtual bool ByArea() const = 0;  // a plate group planned by the area bought
     virtual double Best() const = 0;
     virtual double Bound() const = 0;
+    virtual std::string Failure() const = 0;
 };
 
 template <typename Solver>
@@ -39,6 +45,7 @@ public:
     }
     double Best() const override { return solver.Best(); }
     double Bound() const override { return solver.Bound(); }
+    std::string Failure() const override { return solver.Failure(); }
     Solver solver;
 };
 
@@ -46,6 +53,7 @@ public:
 
 cutting::Plan Solve(const cutting::Groups& groups, const cutting::Options& options, const cutting::ProgressFn& progress,
                     const std::atomic<bool>* cancel) {
+    const SilencedOutput quiet;
     const auto start = Clock::Steady::now();
     const double limit = options.time_limit_s.value_or(groups.settings.time_limit_s);
     const Clock clock(start + std::chrono::duration_cast<Clock::Steady::duration>(std::chrono::duration<double>(limit)),
@@ -91,6 +99,13 @@ cutting::Plan Solve(const cutting::Groups& groups, const cutting::Options& optio
     // First-fit decreasing everywhere first: from here on every group has a plan.
     for (auto& s : solvers) s->Start();
     report();
+    // Writing the plan out and checking it take about as long again as the baselines
+    // did (the rows put on every sheet, the remnants, the checker): on a list of
+    // 100,000 plate rows, most of a second. The search leaves them that time.
+    const double baselines = std::chrono::duration<double>(Clock::Steady::now() - start).count();
+    const Clock search = clock.Until(clock.Deadline() -
+                                     std::chrono::duration_cast<Clock::Steady::duration>(
+                                         std::chrono::duration<double>(std::min(0.5 * limit, kFinishing * baselines))));
     // Then news of a better plan or bound, a few times a second at most.
     for (auto& s : solvers)
         s->OnChange([&] {
@@ -98,9 +113,9 @@ cutting::Plan Solve(const cutting::Groups& groups, const cutting::Options& optio
         });
     // Then each group in turn, with its share of the time left; what a group does
     // not need goes to those after it.
-    for (std::size_t i = 0; i < solvers.size() && !clock.Expired(); ++i) {
-        const double share = clock.Left() / static_cast<double>(solvers.size() - i);
-        solvers[i]->Improve(clock.For(share));
+    for (std::size_t i = 0; i < solvers.size() && !search.Expired(); ++i) {
+        const double share = search.Left() / static_cast<double>(solvers.size() - i);
+        solvers[i]->Improve(search.For(share));
         done = i + 1;
         report();
     }
@@ -109,11 +124,11 @@ cutting::Plan Solve(const cutting::Groups& groups, const cutting::Options& optio
         return static_cast<std::size_t>(
             std::count_if(solvers.begin(), solvers.end(), [](const auto& s) { return !s->Planned(); }));
     };
-    while (!clock.Expired() && open() > 0) {
+    while (!search.Expired() && open() > 0) {
         for (auto& s : solvers) {
-            if (s->Planned() || clock.Expired()) continue;
-            const double share = clock.Left() / static_cast<double>(open());
-            s->Improve(clock.For(share));
+            if (s->Planned() || search.Expired()) continue;
+            const double share = search.Left() / static_cast<double>(open());
+            s->Improve(search.For(share));
         }
     }
 
@@ -122,6 +137,12 @@ cutting::Plan Solve(const cutting::Groups& groups, const cutting::Options& optio
     plan.not_cut = groups.not_cut;
     for (const auto* s : bars) plan.groups.push_back(s->solver.Result());
     for (const auto* s : plates) plan.plate_groups.push_back(s->solver.Result());
+    for (std::size_t i = 0; i < bars.size(); ++i)
+        if (const std::string f = bars[i]->Failure(); !f.empty())
+            plan.failures.push_back(cutting::GroupHeading(plan.groups[i]) + "：" + f);
+    for (std::size_t i = 0; i < plates.size(); ++i)
+        if (const std::string f = plates[i]->Failure(); !f.empty())
+            plan.failures.push_back(cutting::PlateGroupHeading(plan.plate_groups[i]) + "：" + f);
     cutting::SummarizeTotals(plan);
     plan.cancelled = clock.Cancelled();
     plan.time_up =

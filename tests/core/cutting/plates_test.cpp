@@ -7,8 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
+#include <limits>
 #include <random>
 #include <thread>
 
@@ -269,4 +272,121 @@ TEST(Plates, CancelAndTheTimeLimitLeaveAValidLayout) {
     const Plan timed = tolvara::modules::cut::Solve(groups, options);
     EXPECT_TRUE(CheckPlan(groups, timed).empty());
     EXPECT_FALSE(timed.plate_groups[0].sheets.empty());
+}
+
+// Two rows of very different sizes and many equal parts: the integer step met CBC's
+// abort here (a cutoff a hair below its relaxation). Planned, checked, nothing failed.
+TEST(Plates, TwoRowsThatStoppedTheProgramArePlanned) {
+    takeoff::List list = takeoff::NewList();
+    list.items.push_back(PlateRow(8, 1500, 1890, 1));
+    list.items.push_back(PlateRow(8, 400, 6000, 20));
+    Settings s;
+    s.time_limit_s = 1;
+    const Groups groups = FromList(list, s);
+    const Plan plan = tolvara::modules::cut::Solve(groups);
+    EXPECT_TRUE(CheckPlan(groups, plan).empty());
+    EXPECT_TRUE(plan.failures.empty()) << plan.failures.front();
+    ASSERT_EQ(plan.plate_groups.size(), 1u);
+    // Four strips of 400 a sheet across 1,780 mm, one along the 8,000: five sheets.
+    EXPECT_EQ(plan.plate_groups[0].sheets_bought, 5);
+}
+
+namespace {
+
+// Shelves as they are defined: for each sheet, the first part still wanted picks the
+// stock; every part still wanted that lies on it, widest across first, goes on the
+// first shelf with room or opens one; the sheet is repeated while its parts last.
+std::vector<SheetLayout> NaiveShelves(const PlateGroup& g) {
+    std::vector<std::int64_t> left;
+    for (const PlatePart& p : g.parts) left.push_back(p.count);
+    std::vector<const SheetStock*> order;
+    for (const SheetStock& s : g.offcuts) order.push_back(&s);
+    for (const SheetStock& s : g.sheets) order.push_back(&s);  // one sheet size in these cases
+    std::vector<SheetLayout> out;
+    const Length k = g.kerf, m = g.margin;
+    const auto lie = [&](const SheetStock& s, std::size_t i, Length& along, Length& across, bool& turned) {
+        const PlatePart& p = g.parts[i];
+        const Length L = UsableLength(g, s), W = UsableWidth(g, s);
+        const bool straight = p.length <= L && p.width <= W, turn = p.turn && p.width <= L && p.length <= W;
+        if (!straight && !turn) return false;
+        turned = turn && (!straight || p.length < p.width);
+        along = turned ? p.width : p.length;
+        across = turned ? p.length : p.width;
+        return true;
+    };
+    while (std::any_of(left.begin(), left.end(), [](auto n) { return n > 0; })) {
+        const std::size_t first = static_cast<std::size_t>(
+            std::find_if(left.begin(), left.end(), [](auto n) { return n > 0; }) - left.begin());
+        const SheetStock* stock = nullptr;
+        Length a = 0, c = 0;
+        bool t = false;
+        for (const SheetStock* s : order)
+            if (lie(*s, first, a, c, t)) {
+                stock = s;
+                break;
+            }
+        if (!stock) return {};
+        struct Type {
+            std::size_t part;
+            Length along, across;
+            bool turned;
+        };
+        std::vector<Type> types;
+        for (std::size_t i = 0; i < g.parts.size(); ++i)
+            if (left[i] > 0 && lie(*stock, i, a, c, t)) types.push_back({i, a, c, t});
+        std::stable_sort(types.begin(), types.end(), [](const Type& x, const Type& y) {
+            return x.across != y.across ? x.across > y.across : x.along > y.along;
+        });
+        const Length room = UsableLength(g, *stock) + k, height = UsableWidth(g, *stock) + k;
+        std::vector<std::array<Length, 3>> shelves;  // y, across, used
+        Length usedHeight = 0;
+        SheetLayout sheet{stock->length, stock->width, stock->offcut, stock->price, 1, {}, std::nullopt, false};
+        std::vector<std::int64_t> used(g.parts.size(), 0);
+        for (const Type& ty : types) {
+            std::int64_t want = left[ty.part];
+            for (std::size_t s = 0; want > 0; ++s) {
+                if (s == shelves.size()) {
+                    if (usedHeight + ty.across + k > height) break;
+                    shelves.push_back({usedHeight, ty.across, 0});
+                    usedHeight += ty.across + k;
+                }
+                auto& shelf = shelves[s];
+                if (shelf[1] < ty.across) continue;
+                for (; want > 0 && room - shelf[2] >= ty.along + k; --want, ++used[ty.part]) {
+                    sheet.parts.push_back({ty.part, m + shelf[2], m + shelf[0], ty.turned, 0});
+                    shelf[2] += ty.along + k;
+                }
+            }
+        }
+        std::int64_t repeat = std::numeric_limits<std::int64_t>::max();
+        for (std::size_t i = 0; i < used.size(); ++i)
+            if (used[i] > 0) repeat = std::min(repeat, left[i] / used[i]);
+        for (std::size_t i = 0; i < used.size(); ++i) left[i] -= used[i] * repeat;
+        sheet.count = repeat;
+        out.push_back(std::move(sheet));
+    }
+    return WithRows(g, out);
+}
+
+}  // namespace
+
+// The shelves find their next part in a tree, so that a sheet costs what it holds
+// and not the group's size: the same layouts as the shelves defined plainly.
+TEST(Plates, ShelvesAreTheShelvesAsDefined) {
+    std::mt19937 random(20270104);
+    const auto uniform = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+    for (int seed = 0; seed < 40; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        takeoff::List list = takeoff::NewList();
+        for (int r = uniform(1, 60); r > 0; --r)
+            list.items.push_back(PlateRow(10, 10.0 * uniform(3, 150), 10.0 * uniform(3, 600), uniform(1, 12),
+                                          uniform(0, 4) == 0 ? "不可旋转" : ""));
+        const PlateProblem p = PlatesFromList(list, SheetsOf({{1500, 6000, {}, {}}}, uniform(0, 5), uniform(0, 10)));
+        for (const PlateGroup& g : p.groups) {
+            if (!g.error.empty()) continue;  // a part larger than the sheet
+            const auto shelves = ShelfLayouts(g);
+            ASSERT_TRUE(shelves);
+            EXPECT_EQ(*shelves, NaiveShelves(g));
+        }
+    }
 }
