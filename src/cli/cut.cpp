@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 
 #include <charconv>
+#include <filesystem>
 #include <optional>
 #include <tuple>
 #include <utility>
@@ -65,7 +66,7 @@ std::string CutUsage() {
            "）\n"
            "  --mode cnc|shear         数控切割（默认）或剪板（一刀到边，至多三级）\n"
            "  --no-rotate              板件不可旋转 90°（备注写“不可旋转”的行总不旋转）\n"
-           "  --dxf 文件夹             每种排版一个 DXF 文件，供数控切割\n"
+           "  --dxf 文件夹             每种排版一个 DXF 文件，供数控切割；替换上次导出到此文件夹的\n"
            "\n"
            "  --json                   输出 JSON（格式见 docs/cutting.md）\n"
            "  -o 输出.xlsx|输出.pdf|输出.csv   写入文件：Excel（下料单、板材排版、采购单、未下料）、带下料图和排版图的 "
@@ -248,6 +249,10 @@ int CutCommand(const std::vector<std::string>& args) {
     if (out && !format) return Usage("输出文件的扩展名须为 .csv、.xlsx 或 .pdf");
     if (purchase && !out) return Usage("--purchase 需与 -o 输出文件一起使用");
 
+    // Before the plan is worked out, which may take its time limit.
+    if (dxf)
+        if (auto problem = cutting::DxfFolderProblem(*dxf)) return Failed(*problem);
+
     takeoff::ReadResult read = takeoff::OpenListFile(*list);
     if (!read.list) return Failed(read.error);
     cutting::Settings settings = read.list->cutting.value_or(cutting::Settings{});
@@ -303,8 +308,15 @@ int CutCommand(const std::vector<std::string>& args) {
     } else {
         std::cout << (json ? cutting::PlanJson(plan) : cutting::PlanText(plan));
     }
-    if (dxf)
-        if (auto failed = cutting::WriteSheetDxfs(plan, *dxf)) return Failed(*failed);
+    if (dxf) {
+        std::vector<std::string> written, removed;
+        if (auto failed = cutting::WriteSheetDxfs(plan, *dxf, &written, &removed)) return Failed(*failed);
+        // On standard error with the other notes: standard output may be the plan.
+        for (const std::string& name : written)
+            std::cerr << "tolvara: 已写入 " << (std::filesystem::path(*dxf) / name).string() << '\n';
+        for (const std::string& name : removed)
+            std::cerr << "tolvara: 已删除上次导出的 " << (std::filesystem::path(*dxf) / name).string() << '\n';
+    }
     // What the plan leaves out, a line each; a section that could not be planned at
     // all fails the command.
     for (const cutting::NotCut& n : cutting::NotPlanned(plan))

@@ -1,12 +1,16 @@
 #include "core/files.h"
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <chrono>
+#include <cstdint>
 #include <cstring>
 
 namespace tolvara::files {
@@ -104,6 +108,41 @@ std::string TemporaryBeside(const std::string& path) {
            std::to_string(counter++) + ".tmp";
 }
 
+std::optional<Temporary> TemporaryOf(std::string_view name) {
+    // ".NAME.PROCESS-STAMP-COUNT.tmp", as TemporaryBeside makes them.
+    if (name.size() <= 5 || !name.starts_with('.') || !name.ends_with(".tmp")) return std::nullopt;
+    name = name.substr(1, name.size() - 5);
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos || dot == 0) return std::nullopt;
+    const char* at = name.data() + dot + 1;
+    const char* const end = name.data() + name.size();
+    std::uint64_t numbers[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        if (i > 0 && (at == end || *at++ != '-')) return std::nullopt;
+        const auto [next, ec] = std::from_chars(at, end, numbers[i]);
+        if (ec != std::errc() || next == at) return std::nullopt;
+        at = next;
+    }
+    if (at != end || numbers[0] > INT32_MAX) return std::nullopt;
+    return Temporary{std::string(name.substr(0, dot)), static_cast<long>(numbers[0])};
+}
+
+bool ProcessRunning(long process) {
+    return process > 0 && process <= INT32_MAX && (::kill(static_cast<pid_t>(process), 0) == 0 || errno == EPERM);
+}
+
+FolderLock::FolderLock(const std::string& folder) : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (fd_ < 0) return;
+    if (::flock(fd_, LOCK_EX | LOCK_NB) == 0)
+        state_ = State::kHeld;
+    else if (errno == EWOULDBLOCK)
+        state_ = State::kBusy;
+}
+
+FolderLock::~FolderLock() {
+    if (fd_ >= 0) ::close(fd_);  // and with it the lock
+}
+
 std::optional<std::string> Replace(const std::string& temporary, const std::string& path) {
     const auto failed = [&](int error) {
         ::unlink(temporary.c_str());
@@ -121,9 +160,13 @@ std::optional<std::string> Replace(const std::string& temporary, const std::stri
     }
     if (::rename(temporary.c_str(), path.c_str()) != 0) return failed(errno);
     // The rename itself on the disk: the folder's entry.
-    Descriptor folder(::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folder.get() >= 0) ::fsync(folder.get());
+    SyncFolder(FolderOf(path));
     return std::nullopt;
+}
+
+void SyncFolder(const std::string& folder) {
+    Descriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.get() >= 0) ::fsync(fd.get());
 }
 
 std::optional<std::string> Unwritable(const std::string& path) {
@@ -134,18 +177,21 @@ std::optional<std::string> Unwritable(const std::string& path) {
     return std::nullopt;
 }
 
+std::optional<std::string> WriteNew(const std::string& path, std::string_view bytes) {
+    Descriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (fd.get() < 0) return Reason(errno);
+    if (!WriteAll(fd.get(), bytes) || ::fsync(fd.get()) != 0 || fd.Close() != 0) {
+        const int error = errno;
+        ::unlink(path.c_str());
+        return Reason(error);
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> WriteAtomically(const std::string& path, std::string_view bytes) {
     if (auto problem = Unwritable(path)) return problem;
     const std::string temporary = TemporaryBeside(path);
-    {
-        Descriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-        if (fd.get() < 0) return Reason(errno);
-        if (!WriteAll(fd.get(), bytes) || ::fsync(fd.get()) != 0 || fd.Close() != 0) {
-            const int error = errno;
-            ::unlink(temporary.c_str());
-            return Reason(error);
-        }
-    }
+    if (auto failed = WriteNew(temporary, bytes)) return failed;
     return Replace(temporary, path);
 }
 

@@ -790,12 +790,14 @@ bool FrmCutting::ExportDxf(const QString& chosen) {
                                                                    QFileInfo(session_->path()).absolutePath())
                                : chosen;
     if (folder.isEmpty()) return false;
-    std::vector<std::string> written;
-    if (auto failed = cutting::WriteSheetDxfs(*plan_, ToUtf8(folder), &written)) {
+    std::vector<std::string> written, removed;
+    if (auto failed = cutting::WriteSheetDxfs(*plan_, ToUtf8(folder), &written, &removed)) {
         ui::MsgBox(this, messages::kPlanExportFailed.With(*failed));
         return false;
     }
-    statusBar()->showMessage(QStringLiteral("已导出 %1 个 DXF 文件到 %2").arg(written.size()).arg(folder), 5000);
+    QString said = QStringLiteral("已导出 %1 个 DXF 文件到 %2").arg(written.size()).arg(folder);
+    if (!removed.empty()) said += QStringLiteral("，删除上次导出的 %1 个").arg(removed.size());
+    statusBar()->showMessage(said, 5000);
     return true;
 }
 

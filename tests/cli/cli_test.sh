@@ -174,13 +174,53 @@ expect 0 "cut plates" "$tolvara" cut "$work/plates.tolvara" --json --dxf "$work/
 cp "$work/out" "$work/plates.json"
 [ "$(grep -o '"thickness_mm":' "$work/plates.json" | wc -l)" -eq 4 ] || fail "cut plates: not four plate groups: $(cat "$work/plates.json")"
 grep -q '"rows":\[3,4\]' "$work/plates.json" || fail "cut plates: the welded H's flanges are not with the 12 mm plates"
-[ -s "$work/err" ] && fail "cut plates: stderr: $(cat "$work/err")"
-if /usr/bin/python3 -c 'import ezdxf' 2>/dev/null; then
-    /usr/bin/python3 "$source_dir/tests/cli/dxf_check.py" "$work/plates.json" "$work/dxf" >"$work/dxf.txt" ||
-        fail "the DXF files: $(cat "$work/dxf.txt")"
-else
-    fail "python3-ezdxf is not installed: the DXF files cannot be read back"
-fi
+# Standard error names the files written, and says nothing else.
+grep -v '^tolvara: 已写入 ' "$work/err" | grep -q . && fail "cut plates: stderr: $(cat "$work/err")"
+[ "$(grep -c "^tolvara: 已写入 $work/dxf/.*\.dxf$" "$work/err")" -eq "$(ls "$work/dxf" | grep -c '\.dxf$')" ] ||
+    fail "cut plates: the files written are not named: $(cat "$work/err")"
+dxf_check() {  # dxf_check PLAN.json FOLDER: the folder's DXF files read back, as the plan has them
+    if /usr/bin/python3 -c 'import ezdxf' 2>/dev/null; then
+        /usr/bin/python3 "$source_dir/tests/cli/dxf_check.py" "$1" "$2" >"$work/dxf.txt" ||
+            fail "the DXF files of $1: $(cat "$work/dxf.txt")"
+    else
+        fail "python3-ezdxf is not installed: the DXF files cannot be read back"
+    fi
+}
+dxf_check "$work/plates.json" "$work/dxf"
+# The DXF files as a set. Again into the same folder, a plan of one layout: the first
+# plan's files go, the user's stay, and nothing temporary is left.
+ls "$work/dxf" | grep -vx '钢板-δ20-碳钢-2000x8000-1.dxf' >"$work/dxf-first.txt"
+echo "user" >"$work/dxf/说明.txt"
+cat >"$work/base.tolvara" <<'JSON'
+{"format": "tolvara-list", "version": 1, "project": "", "materials": [{"name": "碳钢", "density": 7.85, "price": 0}],
+ "items": [
+  {"kind": "钢板", "size": "-20*400", "standard": "", "unit_weight": 62.8, "length_mm": 400, "pieces": 8, "material": "碳钢", "price": 0, "note": ""}]}
+JSON
+expect 0 "cut plates again" "$tolvara" cut "$work/base.tolvara" --json --dxf "$work/dxf" --sheets 2000x8000
+cp "$work/out" "$work/base.json"
+dxf_check "$work/base.json" "$work/dxf"
+[ "$(ls -A "$work/dxf" | sort | tr '\n' ' ')" = ".tolvara-dxf 说明.txt 钢板-δ20-碳钢-2000x8000-1.dxf " ] ||
+    fail "cut plates again: the folder holds $(ls -A "$work/dxf")"
+[ "$(grep -c "^tolvara: 已删除上次导出的 $work/dxf/" "$work/err")" -eq "$(wc -l <"$work/dxf-first.txt")" ] ||
+    fail "cut plates again: stderr: $(cat "$work/err")"
+# Two materials a file name cannot tell apart: a file each, both read back.
+cat >"$work/grades.tolvara" <<'JSON'
+{"format": "tolvara-list", "version": 1, "project": "",
+ "materials": [{"name": "Q235/B", "density": 7.85, "price": 0}, {"name": "Q235:B", "density": 7.85, "price": 0}],
+ "items": [
+  {"kind": "钢板", "size": "-12*400", "standard": "", "unit_weight": 37.68, "length_mm": 400, "pieces": 4, "material": "Q235/B", "price": 0, "note": ""},
+  {"kind": "钢板", "size": "-12*300", "standard": "", "unit_weight": 28.26, "length_mm": 500, "pieces": 2, "material": "Q235:B", "price": 0, "note": ""}]}
+JSON
+expect 0 "cut plates of two grades" "$tolvara" cut "$work/grades.tolvara" --json --dxf "$work/grades" --sheets 1500x6000
+cp "$work/out" "$work/grades.json"
+dxf_check "$work/grades.json" "$work/grades"
+[ -f "$work/grades/钢板-δ12-Q235_B-1500x6000-1.dxf" ] && [ -f "$work/grades/钢板-δ12-Q235_B(2)-1500x6000-1.dxf" ] ||
+    fail "cut plates of two grades: $(ls "$work/grades")"
+# --dxf at a file: said so, and the file as it was.
+cp "$work/base.json" "$work/base.copy"
+expect 1 "--dxf at a file" "$tolvara" cut "$work/base.tolvara" --dxf "$work/base.json"
+grep -qF "“$work/base.json”是一个文件，不是文件夹" "$work/err" || fail "--dxf at a file: $(cat "$work/err")"
+cmp -s "$work/base.json" "$work/base.copy" || fail "--dxf at a file: the file changed"
 # Priced sheets, the shear, no turning: a plan by cost whose layouts the checker passed.
 expect 0 "cut plates by shear" "$tolvara" cut "$work/plates.tolvara" --json --sheets 1500x6000@520,2000x8000:4@980 \
     --mode shear --no-rotate --plate-kerf 2 --margin 5 --time-limit 5

@@ -3,6 +3,7 @@
 // the same plan.
 #include "support/fixture.h"
 
+#include "core/cutting/dxf.h"
 #include "core/cutting/plan_columns.h"
 #include "core/cutting/writers.h"
 #include "core/messages.h"
@@ -10,6 +11,7 @@
 #include "takeoff/frm_cutting.h"
 #include "takeoff/frm_list.h"
 #include "takeoff/list_session.h"
+#include "text/qt_text.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,6 +26,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -203,10 +206,24 @@ private slots:
         QDir().mkpath(folder);
         QVERIFY(window->Export(exports::Format::kXlsx, folder + "/plan.xlsx"));
         QVERIFY(window->Export(exports::Format::kPdf, folder + "/plan.pdf"));
+        // Into a folder that holds an earlier export, of another grade for the 20 mm
+        // plates, and a file of the user's: the earlier plan's files give way, and the
+        // status says what was written and removed.
+        cutting::Plan earlier = plan;
+        earlier.plate_groups[0].material = "Q345B";
+        QCOMPARE(cutting::WriteSheetDxfs(earlier, text::ToUtf8(folder + "/dxf")), std::nullopt);
+        QFile user(folder + "/dxf/说明.txt");
+        QVERIFY(user.open(QIODevice::WriteOnly));
+        user.close();
         QVERIFY(window->ExportDxf(folder + "/dxf"));
         std::size_t layouts = 0;
         for (const cutting::PlateGroupPlan& g : plan.plate_groups) layouts += g.sheets.size();
         QCOMPARE(QDir(folder + "/dxf").entryList({"*.dxf"}, QDir::Files).size(), qsizetype(layouts));
+        QVERIFY(QFile::exists(folder + "/dxf/说明.txt"));
+        QCOMPARE(window->statusBar()->currentMessage(), QString("已导出 %1 个 DXF 文件到 %2，删除上次导出的 %3 个")
+                                                            .arg(layouts)
+                                                            .arg(folder + "/dxf")
+                                                            .arg(plan.plate_groups[0].sheets.size()));
         QProcess unzip;
         unzip.start("unzip", {"-p", folder + "/plan.xlsx", "xl/workbook.xml"});
         QVERIFY(unzip.waitForFinished(30000));
