@@ -1,6 +1,7 @@
 // Random plate nesting problems, from a list of a few plate rows (and now and then a
 // welded H) and any plate settings that pass their check, in both ways of cutting:
-// every layout passes the one checker (inside the sheet less its margin, a kerf
+// every layout passes the one checker (inside the sheet less its margin, or running
+// to the edges of a sheet as wide as the part, or the sheet whole; a kerf
 // between parts, turns only where allowed, the shear's cuts edge to edge, every
 // part as often as its row asks, sheets on hand respected, the figures adding up),
 // no plan is worse than the shelf baseline or below its own bound, and what the
@@ -96,6 +97,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     p.margin_mm = in.ConsumeBool() ? 0 : Mm(in, 0, 60);
     p.mode = in.ConsumeBool() ? takeoff::PlateMode::kShear : takeoff::PlateMode::kCnc;
     p.rotate = in.ConsumeIntegralInRange(0, 3) != 0;
+    // Now and then a sheet as wide as a row's plate, or as large: parts that run to its edges.
+    if (in.ConsumeIntegralInRange(0, 2) == 0) {
+        const takeoff::Item& row = list.items[in.ConsumeIntegralInRange<std::size_t>(0, list.items.size() - 1)];
+        if (row.section && row.section->family == sections::Family::Plate)
+            p.sheets.push_back({row.section->dims[1], in.ConsumeBool() ? row.length_mm : Mm(in, 1, 12000), std::nullopt,
+                                std::nullopt});
+    }
     if (takeoff::CheckCuttingSettings(s)) return 0;
 
     const cutting::Groups groups = cutting::FromList(list, s);

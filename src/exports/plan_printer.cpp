@@ -170,7 +170,7 @@ private:
         for (const cutting::SheetLayout& s : g.sheets) {
             const int below = lead(s);
             Need(line_ + height(s) + below + line_ / 2);
-            Text(exports::SheetLabel(s), false, line_);
+            Text(exports::SheetLabel(g, s), false, line_);
             if (draw_) PaintSheet(p_, sheet(y_, s), g, s);
             y_ += height(s) + below + line_ / 2;
         }
@@ -554,7 +554,10 @@ QStringList PlateGroupLines(const cutting::PlateGroupPlan& g) {
     return lines;
 }
 
-QString SheetLabel(const cutting::SheetLayout& sheet) { return FromUtf8(cutting::SheetLabel(sheet)); }
+QString SheetLabel(const cutting::PlateGroupPlan& group, const cutting::SheetLayout& sheet) {
+    return FromUtf8(cutting::SheetLabel(sheet)) +
+           (cutting::WholeSheet(group, sheet) ? QStringLiteral("（整张，不切）") : QString());
+}
 
 double SheetHeight(const cutting::SheetLayout& sheet, double width) {
     if (sheet.length <= 0) return 0;
@@ -598,6 +601,7 @@ Labels LabelSheet(const QFontMetricsF& m, const SheetFrame& f, const cutting::Pl
     Labels out;
     std::map<std::tuple<std::size_t, std::size_t, bool>, std::size_t> besideOf;  // (part, row, turned) → index
     std::vector<std::size_t> counts;
+    const QString whole = cutting::WholeSheet(g, sheet) ? QStringLiteral("整张 ") : QString();
     for (const cutting::Placement& part : sheet.parts) {
         const cutting::PlatePart& size = g.parts[part.part];
         const QRectF box = f.Rect(part.x, part.y, cutting::Along(g, part), cutting::Across(g, part));
@@ -605,7 +609,7 @@ Labels LabelSheet(const QFontMetricsF& m, const SheetFrame& f, const cutting::Pl
             FromUtf8(cutting::RowLabel(g.marks, part.row)) + (part.turned ? QStringLiteral("转") : QString());
         const QString mark = QStringLiteral("（") + FromUtf8(cutting::RowLabel(g.marks, part.row)) +
                              QStringLiteral("）") + (part.turned ? QStringLiteral("转") : QString());
-        const QString one = PartSize(size) + mark, two = PartSize(size) + QLatin1Char('\n') + mark;
+        const QString one = whole + PartSize(size) + mark, two = whole + PartSize(size) + QLatin1Char('\n') + mark;
         const QRectF upright(0, 0, box.height(), box.width());
         bool placed = false;
         for (const auto& [text, standing] : {std::pair{one, false}, {two, false}, {one, true}, {two, true}}) {
@@ -628,7 +632,7 @@ Labels LabelSheet(const QFontMetricsF& m, const SheetFrame& f, const cutting::Pl
             b.at = box.center().x();
         }
         ++counts[it->second];
-        b.text = PartSize(size) +
+        b.text = whole + PartSize(size) +
                  (counts[it->second] > 1 ? QStringLiteral(" ×%1").arg(counts[it->second]) : QString()) + mark;
     }
     return out;
@@ -644,7 +648,8 @@ void PaintSheet(QPainter& p, const QRectF& area, const cutting::PlateGroupPlan& 
     p.setPen(QPen(Qt::black, 0));
     p.fillRect(f.drawn, kScrap);
     p.drawRect(f.drawn);
-    if (g.margin > 0) {
+    // A whole sheet keeps no margin.
+    if (g.margin > 0 && !cutting::WholeSheet(g, sheet)) {
         p.setPen(QPen(Qt::darkGray, 0, Qt::DashLine));
         p.drawRect(f.Rect(g.margin, g.margin, sheet.length - 2 * g.margin, sheet.width - 2 * g.margin));
         p.setPen(QPen(Qt::black, 0));

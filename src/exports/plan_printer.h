@@ -38,12 +38,14 @@ void PaintBar(QPainter& painter, const QRectF& area, const cutting::GroupPlan& g
 double BarLeaderHeight(const QFontMetricsF& metrics, const QRectF& area, const cutting::GroupPlan& group,
                        const cutting::Bars& bars);
 
-// The same for a plate group: its heading, its lines, and one sheet of a set, to
-// scale within area (the sheet's length across it, centred): the margin, every part
-// with its size and 序号 (转 where it is turned), the remnant kept hatched with its size.
+// The same for a plate group: its heading, its lines, the label of a set of sheets
+// ("1,500 × 3,000 mm × 2 张（整张，不切）" where the part is the sheet), and one sheet
+// of a set, to scale within area (the sheet's length across it, centred): the margin,
+// every part with its size and 序号 (转 where it is turned; 整张 where it is the
+// sheet, drawn without a margin), the remnant kept hatched with its size.
 QString PlateGroupHeading(const cutting::PlateGroupPlan& group);
 QStringList PlateGroupLines(const cutting::PlateGroupPlan& group);
-QString SheetLabel(const cutting::SheetLayout& sheet);
+QString SheetLabel(const cutting::PlateGroupPlan& group, const cutting::SheetLayout& sheet);
 void PaintSheet(QPainter& painter, const QRectF& area, const cutting::PlateGroupPlan& group,
                 const cutting::SheetLayout& sheet);
 // The height below the sheet that the labels of parts too small for them take, with

@@ -109,7 +109,7 @@ private:
             text(exports::PlateGroupHeading(g), true, 0);
             for (const QString& l : exports::PlateGroupLines(g)) text(l, false, line);
             for (const cutting::SheetLayout& s : g.sheets) {
-                text(exports::SheetLabel(s), false, line);
+                text(exports::SheetLabel(g, s), false, line);
                 const double w = width() - 2 * margin - line;
                 const int h = static_cast<int>(std::min(exports::SheetHeight(s, w), 420.0));
                 const QRectF area(margin + line, y, w, h);
@@ -477,7 +477,7 @@ void FrmCutting::PlateScopeChosen() {
     if (!all)
         for (const takeoff::PlateOffcut& o : plates.groups[plateScope_].offcuts)
             AddRow(TablePlateOffcuts, {Plain(o.width_mm), Plain(o.length_mm), QString::number(o.count)});
-    TableSheets->setToolTip(all ? QStringLiteral("空表：按厚度取常用轧制规格")
+    TableSheets->setToolTip(all ? QStringLiteral("空表：按板种和厚度取常用轧制规格")
                                 : QStringLiteral("空表：用所有板材的设置"));
 }
 

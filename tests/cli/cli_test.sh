@@ -11,6 +11,8 @@ unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 failures=0
 
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+# A PDF's text without its spaces and line breaks, for phrases a layout may wrap.
+flat() { pdftotext "$1" - | tr -d ' \n\f'; }
 expect() {  # expect CODE DESCRIPTION COMMAND...
     local want=$1 what=$2
     shift 2
@@ -230,6 +232,39 @@ grep -q '"rotated":true' "$work/out" && fail "cut plates --no-rotate: a part tur
 # A part larger than every sheet fails its group, naming the row; a bad size is a usage error.
 expect 1 "cut plates on small sheets" "$tolvara" cut "$work/plates.tolvara" --sheets 300x300
 grep -q '第 1 项的板件 400 × 400 mm 大于所有板材' "$work/err" || fail "cut plates too large: $(cat "$work/err")"
+# Plates written with their length (-t*w*l, PLt*w*l, PL-t*w*l) are nested as quick entry
+# reads them; checkered plate on its mill sizes, 1500 × 3000, is bought whole (整张), and
+# a plate 1500 wide runs the full width of a 1500 × 6000 sheet.
+cat >"$work/forms.tolvara" <<'JSON'
+{"format": "tolvara-list", "version": 1, "project": "", "materials": [{"name": "碳钢", "density": 7.85, "price": 0}],
+ "items": [
+  {"kind": "钢板", "size": "-20*400*400", "standard": "", "unit_weight": 62.8, "length_mm": 400, "pieces": 8, "material": "碳钢", "price": 0, "note": ""},
+  {"kind": "钢板", "size": "PL16*300*520", "standard": "", "unit_weight": 37.68, "length_mm": 520, "pieces": 4, "material": "碳钢", "price": 0, "note": ""},
+  {"kind": "钢板", "size": "PL-10*200*300", "standard": "", "unit_weight": 15.7, "length_mm": 300, "pieces": 6, "material": "碳钢", "price": 0, "note": ""},
+  {"kind": "花纹板", "size": "花纹板4.5*1500*3000", "standard": "", "unit_weight": 55.95, "length_mm": 3000, "pieces": 2, "material": "碳钢", "price": 0, "note": "平台"},
+  {"kind": "钢板", "size": "-10*1500", "standard": "", "unit_weight": 117.75, "length_mm": 2000, "pieces": 2, "material": "碳钢", "price": 0, "note": ""}]}
+JSON
+expect 0 "cut plates written with their length" "$tolvara" cut "$work/forms.tolvara" --json --dxf "$work/forms-dxf" --time-limit 5
+cp "$work/out" "$work/forms.json"
+[ -s "$work/err" ] && fail "cut plates with their length: stderr: $(cat "$work/err")"
+grep -q '"not_cut":\[\]' "$work/forms.json" || fail "cut plates with their length: rows left out: $(cat "$work/forms.json")"
+grep -q '"kind":"花纹钢板","thickness_mm":4.5,.*"sheets":\[{"width_mm":1500,"length_mm":3000,"count":2,"from_offcuts":false,"whole":true,' "$work/forms.json" ||
+    fail "cut checkered plate: not two whole sheets: $(cat "$work/forms.json")"
+grep -q '"width_mm":1500,"length_mm":6000,"count":1,"from_offcuts":false,"whole":false,"price":null,"parts":\[{"row":5,"x_mm":10,"y_mm":0,' "$work/forms.json" ||
+    fail "cut a plate 1500 wide: not across the full width: $(cat "$work/forms.json")"
+/usr/bin/python3 "$source_dir/tests/cli/dxf_check.py" "$work/forms.json" "$work/forms-dxf" >"$work/dxf.txt" ||
+    fail "the DXF files of whole sheets: $(cat "$work/dxf.txt")"
+expect 0 "cut whole sheets as text" "$tolvara" cut "$work/forms.tolvara" --time-limit 5
+grep -qF '1,500 × 3,000 mm × 2 张：整张，不切（第 4 项）' "$work/out" || fail "cut text: no 整张: $(cat "$work/out")"
+expect 0 "cut whole sheets to CSV" "$tolvara" cut "$work/forms.tolvara" --time-limit 5 -o "$work/forms.csv"
+grep -qF '花纹钢板,4.5,碳钢,1500×3000,采购,2,整张，不切（第 4 项）,100.00,' "$work/forms.csv" || fail "cut csv: no 整张: $(cat "$work/forms.csv")"
+expect 0 "cut whole sheets to a workbook" "$tolvara" cut "$work/forms.tolvara" --time-limit 5 -o "$work/forms.xlsx"
+unzip -p "$work/forms.xlsx" 'xl/worksheets/*.xml' | grep -qF '整张，不切（第 4 项）' || fail "cut xlsx: no 整张"
+expect 0 "cut whole sheets to a PDF" "$tolvara" cut "$work/forms.tolvara" --time-limit 5 -o "$work/forms.pdf"
+if command -v pdftotext >/dev/null; then
+    flat "$work/forms.pdf" | grep -qF '1,500×3,000mm×2张（整张，不切）' || fail "cut pdf: no 整张 in the sheet's label"
+    flat "$work/forms.pdf" | grep -qF '整张1,500×3,000（4）' || fail "cut pdf: no 整张 on the drawn sheet"
+fi
 expect 2 "cut with a bad sheet size" "$tolvara" cut "$work/plates.tolvara" --sheets 1500
 expect 2 "cut with a bad mode" "$tolvara" cut "$work/plates.tolvara" --mode laser
 expect 2 "cut with bad stock" "$tolvara" cut "$work/cut.tolvara" --stock abc
@@ -244,7 +279,6 @@ grep -q -- '--min-offcut' "$work/out" || fail "cut --help: $(cat "$work/out")"
 # the diagrams naming the pieces by their marks.
 # docs/takeoff.tolvara, the list of the README's pictures of these papers.
 cp "$source_dir/docs/takeoff.tolvara" "$work/takeoff.tolvara"
-flat() { pdftotext "$1" - | tr -d ' \n\f'; }
 for page in "A4" "A3"; do
     expect 0 "list pdf on $page" "$tolvara" export "$work/takeoff.tolvara" "$work/takeoff-$page.pdf" --page "$page"
     flat "$work/takeoff-$page.pdf" >"$work/takeoff-$page.txt"

@@ -22,10 +22,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -231,6 +235,56 @@ private slots:
 
         QVERIFY(list->SaveAs(folder + "/list.tolvara"));
         BoughtAsOnTheCommandLine(folder + "/list.tolvara", plan);
+        window->close();
+    }
+
+    // Checkered plate of a mill size and a plate as wide as a mill sheet, on the default
+    // sizes: the checkered plates are bought as whole sheets and the window draws them so
+    // (整张, no margin), the other runs the full width of its sheet.
+    void plateAsLargeAsASheetIsDrawnAsTheWholeSheet() {
+        takeoff::FrmList* list = ShowList();
+        QVERIFY(list);
+        QWidget* line = Named<QWidget>(list, "TxtQuickEntry");
+        EnterLines(line, {"花纹板4.5*1500*3000 2", "-10*1500 2000 2"});
+        QCOMPARE(calc->TheList().list().items.size(), size_t(2));
+        QTest::keyClick(line, Qt::Key_K, Qt::ControlModifier);
+        Settle();
+        auto* window = list->findChild<takeoff::FrmCutting*>("FrmCutting");
+        QVERIFY(window && window->isVisible());
+        QSignalSpy planned(window, &takeoff::FrmCutting::planned);
+        QTest::mouseClick(Named<QPushButton>(window, "CmdCompute"), Qt::LeftButton);
+        QVERIFY(planned.wait(60000));
+        QVERIFY(boxes->seen.empty());
+        const cutting::Plan& plan = *window->plan();
+        QCOMPARE(plan.not_cut.size(), size_t(0));
+        QCOMPARE(plan.plate_groups.size(), size_t(2));
+        for (const cutting::PlateGroupPlan& g : plan.plate_groups) {
+            QVERIFY2(g.error.empty(), g.error.c_str());
+            QCOMPARE(g.sheets.size(), size_t(1));
+            const cutting::SheetLayout& s = g.sheets[0];
+            QCOMPARE(cutting::WholeSheet(g, s), g.kind == "花纹钢板");
+            for (const cutting::Placement& p : s.parts) QCOMPARE(p.y, cutting::Length(0));
+        }
+        // What the window draws, read back as text from a PDF of it.
+        QWidget* view = Named<QWidget>(window, "ViewPlan");
+        const QString folder = DataFolder() + "/whole";
+        QDir().mkpath(folder);
+        {
+            QPdfWriter pdf(folder + "/view.pdf");
+            pdf.setResolution(72);
+            pdf.setPageMargins({});
+            pdf.setPageSize(QPageSize(QSizeF(view->size()), QPageSize::Point));
+            QPainter painter(&pdf);
+            view->render(&painter);
+        }
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty()) QSKIP("pdftotext (poppler-utils) is not installed");
+        QProcess text;
+        text.start("pdftotext", {folder + "/view.pdf", "-"});
+        QVERIFY(text.waitForFinished(30000));
+        const QString drawn = QString::fromUtf8(text.readAllStandardOutput()).remove(' ').remove('\n');
+        QVERIFY2(drawn.contains("1,500×3,000mm×2张（整张，不切）"), qPrintable(drawn));
+        QVERIFY2(drawn.contains("整张1,500×3,000（1）"), qPrintable(drawn));
+        QVERIFY2(!drawn.contains("整张1,500×2,000"), qPrintable(drawn));
         window->close();
     }
 

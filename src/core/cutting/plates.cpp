@@ -28,6 +28,23 @@ bool IsWeldedHRow(const takeoff::Item& item) {
 
 std::string SizeText(Length a, Length b) { return text::FormatCount(ToMm(a)) + " × " + text::FormatCount(ToMm(b)); }
 
+Lying LieOn(const PlateGroup& g, Length sheetLength, Length sheetWidth, bool offcut, Length along, Length across) {
+    // An offcut plate's edges are cut, not rolled: its margin stays. A sheet its margins
+    // leave no room on holds nothing, as the layouts see it.
+    const Length usableLength = sheetLength - 2 * g.margin, usableWidth = sheetWidth - 2 * g.margin;
+    if (offcut || across != sheetWidth || usableWidth <= 0) return {along, across, Edges::kInside};
+    if (along != sheetLength || usableLength <= 0) return {along, usableWidth, Edges::kFullWidth};
+    return {usableLength, usableWidth, Edges::kWhole};
+}
+
+bool Fits(const PlateGroup& g, const SheetStock& s, const Lying& lying) {
+    return lying.along <= UsableLength(g, s) && lying.across <= UsableWidth(g, s);
+}
+
+bool Fits(const PlateGroup& g, const SheetStock& s, const PlatePart& p) {
+    return Fits(g, s, LieOn(g, s, p, false)) || (p.turn && Fits(g, s, LieOn(g, s, p, true)));
+}
+
 namespace {
 
 constexpr std::string_view kPlate = "钢板";
@@ -45,13 +62,18 @@ struct Cut {
 
 std::string Mm(double value) { return text::PlainCount(value) + " mm"; }
 
+// A plate's length: the third number of its size where it has one, as quick entry
+// reads it (a second length there would be a guess, and the size is what the drawing
+// says), else its 长度.
+double PartLength(const takeoff::Item& item) { return takeoff::LengthOfText(item.size).value_or(item.length_mm); }
+
 // The plates a row is cut into, or why it cannot be nested.
 std::variant<std::vector<Cut>, std::string> CutsOf(const takeoff::Item& item, double density, bool rotate) {
     if (!std::isfinite(item.pieces) || item.pieces <= 0 || item.pieces != std::trunc(item.pieces) ||
         takeoff::MemberPieces(item) > kMaxPieces)
         return "件数 " + text::PlainCount(item.pieces) + " 不是整数";
-    if (!std::isfinite(item.length_mm) || item.length_mm <= 0 || item.length_mm > kMaxLength)
-        return "长度 " + text::PlainCount(item.length_mm) + " mm 无效";
+    const double mm = PartLength(item);
+    if (!std::isfinite(mm) || mm <= 0 || mm > kMaxLength) return "长度 " + text::PlainCount(mm) + " mm 无效";
     const bool turn = rotate && item.note.find(takeoff::kNoTurn) == std::string::npos;
     const auto pieces = static_cast<std::int64_t>(takeoff::MemberPieces(item));
     const double scale = density / kSteelDensity;
@@ -61,7 +83,7 @@ std::variant<std::vector<Cut>, std::string> CutsOf(const takeoff::Item& item, do
         item.section ? item.section : takeoff::IdentityOfText(item.kind, item.size, item.unit_weight);
     if (!section) return "规格“" + item.size + "”读不出板厚和板宽，无法套料（请写作 -厚*宽，如 -10*200）";
     const auto& d = section->dims;
-    const Length length = GridUp(item.length_mm);
+    const Length length = GridUp(mm);
     switch (section->family) {
     case sections::Family::Plate:
         return std::vector<Cut>{{std::string(kPlate), d[0], length, GridUp(d[1]), pieces, turn, d[0] * 7.85 * scale}};
@@ -110,7 +132,7 @@ std::vector<SheetStock> OnGrid(const std::vector<SheetStock>& in, bool offcuts) 
 void BuildStock(PlateGroup& g, const Key& key, const takeoff::PlateSettings& settings) {
     const takeoff::PlateGroupCutting* own = OwnSettings(settings, key);
     std::vector<takeoff::SheetSize> chosen = own && !own->sheets.empty() ? own->sheets : settings.sheets;
-    if (chosen.empty()) chosen = takeoff::DefaultSheets(g.thickness_mm);
+    if (chosen.empty()) chosen = takeoff::DefaultSheets(g.thickness_mm, g.kind == kCheckered);
     bool anyGiven = false, allPriced = true;
     std::vector<SheetStock> sheets;
     for (const takeoff::SheetSize& s : chosen) {
@@ -144,14 +166,10 @@ void BuildStock(PlateGroup& g, const Key& key, const takeoff::PlateSettings& set
 
 // A part no sheet holds, in either way where it may turn, makes the group impossible.
 void CheckParts(PlateGroup& g) {
-    const auto holds = [&](const SheetStock& s, const PlatePart& p) {
-        const Length L = UsableLength(g, s), W = UsableWidth(g, s);
-        return (p.length <= L && p.width <= W) || (p.turn && p.width <= L && p.length <= W);
-    };
     for (const PlatePart& p : g.parts) {
         bool held = false;
         for (const std::vector<SheetStock>* list : {&g.sheets, &g.offcuts})
-            for (const SheetStock& s : *list) held = held || holds(s, p);
+            for (const SheetStock& s : *list) held = held || Fits(g, s, p);
         if (held) continue;
         Length longest = 0, widest = 0;
         for (const SheetStock& s : g.sheets) {
@@ -200,9 +218,14 @@ PlateProblem PlatesFromList(const takeoff::List& list, const Settings& settings)
             part.turn = c.turn;
             part.count += c.count;
             part.rows.push_back({row, c.count});
-            if (!OnGrid(item.length_mm))
-                g.notes.push_back("第 " + std::to_string(row) + " 项长度 " + Mm(item.length_mm) +
-                                  " 不是 0.1 mm 的整数倍，按 " + MmText(c.length) + " mm 套料");
+            const double mm = PartLength(item);
+            // Only a plate's size gives a length: one part a row.
+            if (mm != item.length_mm)
+                g.notes.push_back("第 " + std::to_string(row) + " 项规格写明长 " + Mm(mm) + "，按此套料（长度为 " +
+                                  Mm(item.length_mm) + "）");
+            if (!OnGrid(mm))
+                g.notes.push_back("第 " + std::to_string(row) + " 项长度 " + Mm(mm) + " 不是 0.1 mm 的整数倍，按 " +
+                                  MmText(c.length) + " mm 套料");
         }
     }
     for (auto& [key, c] : groups) {

@@ -8,7 +8,9 @@
 // rectangle (L − 2·margin) × (W − 2·margin); a part l × w occupies [x, x + l] ×
 // [y, y + w] there, x along the sheet's length, and two parts are at least the kerf
 // apart. A part may turn by 90° unless its row's note says 不可旋转 or the settings
-// forbid it.
+// forbid it. A mill sheet's rolled edges are a part's own where it is as wide as the
+// sheet (it runs the full width: no margin on those two sides), and a part as large
+// as the sheet is that sheet, whole (整张: no margin, no kerf).
 #pragma once
 
 #include "core/cutting/units.h"
@@ -66,6 +68,23 @@ struct PlateGroup {
 // usable rectangle grown by one kerf are parts at least a kerf apart inside it.
 inline Length UsableLength(const PlateGroup& g, const SheetStock& s) { return s.length - 2 * g.margin; }
 inline Length UsableWidth(const PlateGroup& g, const SheetStock& s) { return s.width - 2 * g.margin; }
+
+// How a part lying along × across a sheet takes it: within the margin, across its full
+// width (a mill sheet as wide as the part), or whole (as large as the part). The
+// layouts are built in the usable rectangle, where a part that runs to the sheet's
+// edges takes the usable width (and length): `along` and `across` are its extent there.
+enum class Edges { kInside, kFullWidth, kWhole };
+struct Lying {
+    Length along = 0, across = 0;
+    Edges edges = Edges::kInside;
+};
+Lying LieOn(const PlateGroup& g, Length sheetLength, Length sheetWidth, bool offcut, Length along, Length across);
+inline Lying LieOn(const PlateGroup& g, const SheetStock& s, const PlatePart& p, bool turned) {
+    return LieOn(g, s.length, s.width, s.offcut, turned ? p.width : p.length, turned ? p.length : p.width);
+}
+// Whether the part fits the sheet lying so, or in either way it may lie.
+bool Fits(const PlateGroup& g, const SheetStock& s, const Lying& lying);
+bool Fits(const PlateGroup& g, const SheetStock& s, const PlatePart& p);
 
 // Whether a kind's row is a plate to nest (钢板, 花纹钢板 and the families they are).
 bool IsPlateRow(const takeoff::Item& item);

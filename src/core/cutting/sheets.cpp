@@ -64,12 +64,28 @@ std::vector<Rect> SubtractFree(std::vector<Rect> free, const Rect& used) {
     return maximal;
 }
 
+Rect Occupied(const PlateGroup& g, const SheetLayout& sheet, const Placement& p) {
+    const Rect part{p.x, p.y, Along(g, p), Across(g, p)};
+    const Lying lying = LieOn(g, sheet.length, sheet.width, sheet.offcut, part.length, part.width);
+    if (lying.edges == Edges::kFullWidth && p.y == 0) return {p.x, g.margin, part.length, lying.across};
+    if (lying.edges == Edges::kWhole && p.x == 0 && p.y == 0) return {g.margin, g.margin, lying.along, lying.across};
+    return part;
+}
+
+bool WholeSheet(const PlateGroupPlan& g, const SheetLayout& sheet) {
+    if (sheet.offcut || sheet.parts.size() != 1) return false;
+    const Placement& p = sheet.parts.front();
+    return p.part < g.parts.size() && Along(g, p) == sheet.length && Across(g, p) == sheet.width;
+}
+
 std::vector<Rect> FreeRectangles(const PlateGroup& g, const SheetLayout& sheet) {
     const Length m = g.margin, k = g.kerf;
     std::vector<Rect> free{{0, 0, sheet.length - 2 * m + k, sheet.width - 2 * m + k}};
     if (free[0].length <= 0 || free[0].width <= 0) return {};
-    for (const Placement& p : sheet.parts)
-        free = SubtractFree(std::move(free), {p.x - m, p.y - m, Along(g, p) + k, Across(g, p) + k});
+    for (const Placement& p : sheet.parts) {
+        const Rect r = Occupied(g, sheet, p);
+        free = SubtractFree(std::move(free), {r.x - m, r.y - m, r.length + k, r.width + k});
+    }
     // Back to the sheet's own terms: each less the kerf that cuts it free.
     std::vector<Rect> out;
     for (const Rect& r : free)
@@ -238,6 +254,7 @@ struct Oriented {
     std::size_t part;
     Length along, across;
     bool turned;
+    Edges edges;
 };
 
 // The stock in the order a new sheet is taken: offcuts on hand first (the largest
@@ -259,15 +276,17 @@ std::vector<const SheetStock*> StockOrder(const PlateGroup& g) {
     return order;
 }
 
-// The way a part lies in shelves of this sheet: its shorter side across where it may
-// turn and fits so; nothing where it does not fit at all.
+// The way a part lies in shelves of this sheet (its extent in the usable rectangle):
+// its shorter side across where it may turn and fits so; nothing where it does not
+// fit at all.
 std::optional<Oriented> Orient(const PlateGroup& g, const SheetStock& s, std::size_t i) {
     const PlatePart& p = g.parts[i];
-    const Length L = UsableLength(g, s), W = UsableWidth(g, s);
-    const bool straight = p.length <= L && p.width <= W, turned = p.turn && p.width <= L && p.length <= W;
+    const Lying along = LieOn(g, s, p, false), across = LieOn(g, s, p, true);
+    const bool straight = Fits(g, s, along), turned = p.turn && Fits(g, s, across);
     if (!straight && !turned) return std::nullopt;
     const bool turn = turned && (!straight || p.length < p.width);
-    return Oriented{i, turn ? p.width : p.length, turn ? p.length : p.width, turn};
+    const Lying& l = turn ? across : along;
+    return Oriented{i, l.along, l.across, turn, l.edges};
 }
 
 // A stock's parts as they lie in its shelves, widest across first (then longest),
@@ -381,7 +400,10 @@ std::optional<std::vector<SheetLayout>> ShelfLayouts(const PlateGroup& g) {
                 if (shelf.across < t.across) continue;
                 const std::int64_t fit = std::min(want, (room - shelf.used) / (t.along + k));
                 for (std::int64_t n = 0; n < fit; ++n) {
-                    sheet.parts.push_back({t.part, m + shelf.used, m + shelf.y, t.turned, 0});
+                    // A part that runs to the sheet's edges fills the first shelf's height
+                    // (and the whole sheet): it lies from the edge.
+                    sheet.parts.push_back({t.part, t.edges == Edges::kWhole ? 0 : m + shelf.used,
+                                           t.edges == Edges::kInside ? m + shelf.y : 0, t.turned, 0});
                     shelf.used += t.along + k;
                 }
                 want -= fit;
@@ -511,7 +533,9 @@ std::vector<std::string> CheckPlateGroup(const PlateGroup& g, const PlateGroupPl
             }
             const PlatePart& part = g.parts[pa.part];
             if (pa.turned && !part.turn) fail(sheet + "第 " + std::to_string(pa.row) + " 项的板件不可旋转");
-            if (pa.x < x0 || pa.y < y0 || pa.x + Along(g, pa) > x1 || pa.y + Across(g, pa) > y1)
+            // Within the margin, or running to the edges of a mill sheet as wide as it (or as large).
+            const Rect r = Occupied(g, s, pa);
+            if (r.x < x0 || r.y < y0 || r.x + r.length > x1 || r.y + r.width > y1)
                 fail(sheet + "第 " + std::to_string(pa.row) + " 项的板件超出留边后的板面");
             const auto row =
                 std::find_if(part.rows.begin(), part.rows.end(), [&](const RowPieces& r) { return r.row == pa.row; });

@@ -79,6 +79,13 @@ Length Across(const PlateGroup& g, const Placement& p);
 Length Along(const PlateGroupPlan& g, const Placement& p);
 Length Across(const PlateGroupPlan& g, const Placement& p);
 
+// The rectangle a placed part takes of its sheet's usable rectangle: the part itself,
+// or, where it runs to the sheet's edges and lies where they put it (a part as wide as
+// the sheet at y = 0, the sheet whole at its corner), the part of it within the margin.
+Rect Occupied(const PlateGroup& g, const SheetLayout& sheet, const Placement& p);
+// A sheet that is one part as large as it: bought and used whole (整张), not cut.
+bool WholeSheet(const PlateGroupPlan& g, const SheetLayout& sheet);
+
 // The free rectangles of a layout (maximal, in the usable rectangle, at least a kerf
 // from every part), and the largest of them of at least 500 × 500 mm.
 std::vector<Rect> FreeRectangles(const PlateGroup& g, const SheetLayout& sheet);
@@ -106,7 +113,7 @@ PlateGroupPlan ShelfPlan(const PlateGroup& group);
 bool ThreeStageGuillotine(const PlateGroup& g, const SheetLayout& sheet);
 
 // What is wrong with the plan, one message each: a part outside its sheet's usable
-// rectangle, two parts closer than the kerf, a turn the part may not take, a layout
+// rectangle (save where it runs to the sheet's edges), two parts closer than the kerf, a turn the part may not take, a layout
 // the shear cannot cut, a row with more or fewer parts than it asks, more sheets than
 // on hand, figures that do not follow from the layouts.
 std::vector<std::string> CheckPlateGroup(const PlateGroup& group, const PlateGroupPlan& plan);

@@ -133,6 +133,7 @@ Json PlateGroupJson(const PlateGroupPlan& g) {
                               {"length_mm", MmJson(s.length)},
                               {"count", s.count},
                               {"from_offcuts", s.offcut},
+                              {"whole", WholeSheet(g, s)},
                               {"price", Optional(s.price, 2)},
                               {"parts", std::move(parts)},
                               {"remnant", std::move(remnant)}});
@@ -274,8 +275,10 @@ std::string SheetLabel(const SheetLayout& s) {
            " 张";
 }
 
-// "400 × 300 ×4（第 4 项）+ 300 × 200 转（GL1）": equal parts of one row written once.
+// "400 × 300 ×4（第 4 项）+ 300 × 200 转（GL1）": equal parts of one row written once;
+// "整张，不切（GL1）" where the part is the sheet.
 std::string SheetPartsText(const PlateGroupPlan& g, const SheetLayout& s) {
+    if (WholeSheet(g, s)) return "整张，不切（" + PieceText(g.marks, s.parts.front().row) + "）";
     std::map<std::tuple<std::size_t, std::size_t, bool>, std::int64_t> counts;  // (row, part, turned)
     std::vector<std::tuple<std::size_t, std::size_t, bool>> order;
     for (const Placement& p : s.parts) {

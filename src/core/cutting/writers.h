@@ -46,7 +46,7 @@ std::string NotPlannedText(const NotCut& row);
 
 // The same for a plate group: "钢板 -12 Q355B（第 4、9 项）", its weights and
 // utilisation, how far from the best, a set of sheets ("2,000 × 8,000 mm × 2 张") and
-// the parts on one ("400×300 ×4（第 4 项）+ …").
+// the parts on one ("400×300 ×4（第 4 项）+ …", or "整张，不切（GL1）": the part is the sheet).
 std::string PlateGroupHeading(const PlateGroupPlan& group);
 std::string PlateFiguresText(const PlateGroupPlan& group);
 std::string PlateGapText(const PlateGroupPlan& group);

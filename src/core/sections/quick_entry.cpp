@@ -94,6 +94,15 @@ public:
         return {std::move(entry), {}};
     }
 
+    // The size and nothing after it.
+    std::optional<SizeRead> SizeAlone() {
+        SpecRead spec = Spec();
+        if (!spec.section) return std::nullopt;
+        SkipBlanks();
+        if (!AtEnd()) return std::nullopt;
+        return SizeRead{std::move(*spec.section), spec.members, spec.length};
+    }
+
     // Whether the text begins with a word a size begins with (after a count of members).
     bool StartsSection() {
         SkipBlanks();
@@ -530,6 +539,8 @@ QuickEntryResult ParseQuickEntry(std::string_view line, std::span<const std::str
     marked.entry->mark = std::string(first);
     return marked;
 }
+
+std::optional<SizeRead> ReadSize(std::string_view size) { return Parser(size, {}).SizeAlone(); }
 
 namespace {
 

@@ -49,6 +49,17 @@ struct QuickEntryResult {
 QuickEntryResult ParseQuickEntry(std::string_view line,
                                  std::span<const std::string_view> materials = kDefaultMaterialNames);
 
+// A size alone, as a list's 规格 holds it ("L50*4", "-20*400*400"), read as a line's
+// size is: its section, the members side by side, and the length a plate's third
+// number gives. Nothing where the text is not a size or is more than one (a length
+// or a count after it, a mark before it).
+struct SizeRead {
+    Section section;
+    int members = 1;
+    std::optional<double> length;  // mm: -20*400*400
+};
+std::optional<SizeRead> ReadSize(std::string_view size);
+
 // A length alone, in any form a line writes it ("6000", "6000mm", "6m", "6米"), or a
 // number of pieces alone ("10", "10件"); nothing, with the reason, when the word is
 // not one.

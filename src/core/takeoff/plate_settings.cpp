@@ -10,7 +10,16 @@
 
 namespace tolvara::takeoff {
 
-std::vector<SheetSize> DefaultSheets(double thickness_mm) {
+std::vector<SheetSize> DefaultSheets(double thickness_mm, bool checkered) {
+    // GB/T 3277-1991 (花纹钢板) gives checkered plate 2.5–8 mm thick, 600–1800 mm wide in
+    // steps of 50 mm and 2000–12000 mm long in steps of 100 mm; of that range, the sizes
+    // commonly sold as sheets.
+    if (checkered)
+        return {{1000, 2000, {}, {}},
+                {1250, 2500, {}, {}},
+                {1500, 3000, {}, {}},
+                {1500, 6000, {}, {}},
+                {1800, 6000, {}, {}}};
     if (thickness_mm < 6) return {{1250, 2500, {}, {}}, {1500, 6000, {}, {}}};
     if (thickness_mm <= 25)
         return {{1500, 6000, {}, {}}, {1800, 8000, {}, {}}, {2000, 8000, {}, {}}, {2200, 10000, {}, {}}};

@@ -43,7 +43,7 @@ struct PlateGroupCutting {
 };
 
 struct PlateSettings {
-    std::vector<SheetSize> sheets;  // for every thickness; empty: the mill sizes for it (DefaultSheets)
+    std::vector<SheetSize> sheets;  // for every thickness; empty: the mill sizes for it and its kind (DefaultSheets)
     std::vector<PlateGroupCutting> groups;
     double kerf_mm = 3;
     double margin_mm = 10;  // left at every edge of a sheet
@@ -55,7 +55,9 @@ struct PlateSettings {
 // The sizes mills roll plates of this thickness in, most often (width × length, mm):
 // thin plates 1250 × 2500 and 1500 × 6000; 6–25 mm 1500 × 6000, 1800 × 8000,
 // 2000 × 8000 and 2200 × 10000; thicker 2000 × 8000, 2200 × 10000 and 2500 × 10000.
-std::vector<SheetSize> DefaultSheets(double thickness_mm);
+// Checkered plate (花纹钢板), of any thickness, in the sizes of GB/T 3277's range commonly
+// sold as sheets: 1000 × 2000, 1250 × 2500, 1500 × 3000, 1500 × 6000 and 1800 × 6000.
+std::vector<SheetSize> DefaultSheets(double thickness_mm, bool checkered);
 
 // What a row's note says to keep a part from turning.
 inline constexpr std::string_view kNoTurn = "不可旋转";

@@ -194,18 +194,14 @@ bool NamesFamily(std::string_view kind, const sections::FamilyInfo& family) {
     return false;
 }
 
-// A size as quick entry writes it ("L50*4", "HN400*200*8*13"), the size alone, under the
-// type of its family or one of its names.
+// A size as quick entry reads it ("L50*4", "HN400*200*8*13", a plate's "-20*400*400"
+// with its length), the size alone, under the type of its family or one of its names.
 std::optional<Section> Typed(std::string_view kind, std::string_view size, double weight) {
-    const sections::QuickEntryResult read = sections::ParseQuickEntry(size, {});
-    if (!read) return std::nullopt;
-    const sections::QuickEntry& entry = *read.entry;
-    if (entry.length || entry.pieces || entry.material || !entry.note.empty() || entry.members != 1 ||
-        !entry.mark.empty())
-        return std::nullopt;
-    if (!NamesFamily(kind, sections::Info(entry.section.family))) return std::nullopt;
-    if (weight != 0 && !Close(weight, entry.section.unitWeight)) return std::nullopt;
-    return entry.section;
+    std::optional<sections::SizeRead> read = sections::ReadSize(size);
+    if (!read || read->members != 1) return std::nullopt;
+    if (!NamesFamily(kind, sections::Info(read->section.family))) return std::nullopt;
+    if (weight != 0 && !Close(weight, read->section.unitWeight)) return std::nullopt;
+    return std::move(read->section);
 }
 
 }  // namespace
@@ -230,6 +226,11 @@ std::optional<sections::Section> SectionOfText(std::string_view kind, std::strin
 std::optional<sections::SectionId> IdentityOfText(std::string_view kind, std::string_view size, double unitWeight) {
     const auto section = SectionOfText(kind, size, unitWeight);
     return section ? sections::IdentityOf(*section) : std::nullopt;
+}
+
+std::optional<double> LengthOfText(std::string_view size) {
+    const auto read = sections::ReadSize(size);
+    return read ? read->length : std::nullopt;
 }
 
 std::optional<sections::Section> CalculatorSection(std::string_view kind, std::string_view size, double unitWeight) {

@@ -36,10 +36,15 @@ std::optional<sections::Section> WorksheetSection(std::string_view size, double 
 // The section a row's 类型 and 规格 name, as the calculator, the worksheet or quick
 // entry wrote them, where the unit weight agrees: the calculator's as CalculatorSection
 // finds it; the worksheet's plates, their welds added where its size counts them; a
-// size as quick entry writes it ("L50*4", the size alone) under its family's type or
-// one of its names ("热轧等边角钢", "角钢"), within 3 percent of today's weight. A unit
-// weight of 0 (a row typed by hand, its weight not yet given) is not compared.
+// size as quick entry reads it ("L50*4", the size alone; a plate's with its length as
+// the third number, "-20*400*400") under its family's type or one of its names
+// ("热轧等边角钢", "角钢"), within 3 percent of today's weight. A unit weight of 0 (a
+// row typed by hand, its weight not yet given) is not compared.
 std::optional<sections::Section> SectionOfText(std::string_view kind, std::string_view size, double unitWeight);
 std::optional<sections::SectionId> IdentityOfText(std::string_view kind, std::string_view size, double unitWeight);
+
+// The length a plate's 规格 gives as its third number ("-20*400*400", "PL16*300*520"),
+// as quick entry reads it; nothing where the size gives none.
+std::optional<double> LengthOfText(std::string_view size);
 
 }  // namespace tolvara::takeoff

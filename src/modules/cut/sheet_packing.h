@@ -24,8 +24,11 @@ struct Want {
 // The placements on one sheet of the stock (rows not set), parts tried in `order`.
 std::vector<Placement> FillSheet(const PlateGroup& g, const SheetStock& sheet, const std::vector<Want>& order);
 
-// Footprint area of a part (the part and a kerf along two sides), and of a sheet's
-// usable rectangle grown by a kerf: no layout puts more footprint on a sheet than it has.
+// Footprint area of a part (the part and a kerf along two sides, within the usable
+// rectangle: less where it runs to a mill sheet's edges), on a sheet in the way it
+// takes least there, and the least over the group's sheets; and of a sheet's usable
+// rectangle grown by a kerf: no layout puts more footprint on a sheet than it has.
+double Footprint(const PlateGroup& g, const SheetStock& sheet, std::size_t part);
 double Footprint(const PlateGroup& g, std::size_t part);
 double Room(const PlateGroup& g, const SheetStock& sheet);
 

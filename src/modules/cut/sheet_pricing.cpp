@@ -33,7 +33,7 @@ public:
             Priced& p = out[j];
             p.upper = Upper(sheet, worth, value, r.most);
             // The orders tried: value per area, value, area, longer side.
-            const auto density = [&](std::size_t i) { return value[i] / Footprint(g_, i); };
+            const auto density = [&](std::size_t i) { return value[i] / Footprint(g_, sheet, i); };
             const auto longer = [&](std::size_t i) { return std::max(g_.parts[i].length, g_.parts[i].width); };
             for (int order = 0; order < 4; ++order) {
                 std::vector<std::size_t> ids = worth;
@@ -41,7 +41,7 @@ public:
                     switch (order) {
                     case 0: return density(a) > density(b);
                     case 1: return value[a] > value[b];
-                    case 2: return Footprint(g_, a) > Footprint(g_, b);
+                    case 2: return Footprint(g_, sheet, a) > Footprint(g_, sheet, b);
                     default: return longer(a) > longer(b);
                     }
                 });
@@ -72,12 +72,12 @@ private:
     double Upper(const SheetStock& sheet, std::vector<std::size_t> ids, const std::vector<double>& value,
                  const std::vector<std::int64_t>& most) const {
         std::sort(ids.begin(), ids.end(), [&](std::size_t a, std::size_t b) {
-            return value[a] / Footprint(g_, a) > value[b] / Footprint(g_, b);
+            return value[a] / Footprint(g_, sheet, a) > value[b] / Footprint(g_, sheet, b);
         });
         double room = Room(g_, sheet), total = 0;
         for (const std::size_t i : ids) {
             if (room <= 0) break;
-            const double area = Footprint(g_, i);
+            const double area = Footprint(g_, sheet, i);
             const double n = std::min(static_cast<double>(most[i]), std::floor(Room(g_, sheet) / area));
             const double take = std::min(n * area, room);
             total += take / area * value[i];

@@ -1,6 +1,8 @@
 #include "core/cutting/plates.h"
 #include "core/cutting/check.h"
 #include "core/cutting/sheets.h"
+#include "core/cutting/writers.h"
+#include "core/takeoff/entry.h"
 #include "core/takeoff/section_rows.h"
 #include "modules/cut/plate_solver.h"
 #include "modules/cut/solve.h"
@@ -93,6 +95,169 @@ TEST(Plates, RowsBecomePartsGroupedByKindThicknessAndMaterial) {
     EXPECT_EQ(p.not_cut[0].row, 5u);
     EXPECT_NE(p.not_cut[0].reason.find("读不出板厚和板宽"), std::string::npos) << p.not_cut[0].reason;
     EXPECT_EQ(p.not_cut[1].row, 6u);
+}
+
+// Every form of a plate's size that quick entry reads, as a list file holds it (its
+// 类型, 规格, unit weight and 长度, no section): the planner reads it as quick entry
+// does, the length in the size where it has one, over the 长度 (the group says so).
+TEST(Plates, EveryFormOfAPlateSizeIsReadAsQuickEntryReadsIt) {
+    const struct {
+        const char *kind, *size;
+        double unitWeight, length;      // as the file has them
+        double thickness, width, part;  // the part the planner cuts, mm
+        const char* note;               // the group's, where the size and the 长度 differ
+    } cases[] = {
+        {"钢板", "-20*400*400", 62.8, 400, 20, 400, 400, nullptr},
+        {"钢板", "PL16*300*520", 37.68, 520, 16, 300, 520, nullptr},
+        {"钢板", "PL-10*200*300", 15.7, 6000, 10, 200, 300, "第 1 项规格写明长 300 mm，按此套料（长度为 6000 mm）"},
+        {"钢板", "钢板12*150*900", 14.13, 900, 12, 150, 900, nullptr},
+        {"钢板", "-10*200", 15.7, 300, 10, 200, 300, nullptr},
+        {"钢板", "PL10*200", 15.7, 300, 10, 200, 300, nullptr},
+        {"钢板", "PL-10*200", 15.7, 300, 10, 200, 300, nullptr},
+        {"花纹板", "花纹板4.5*1500*3000", 55.95, 3000, 4.5, 1500, 3000, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.size);
+        takeoff::List list = takeoff::NewList();
+        list.items.push_back({c.kind, c.size, "", c.unitWeight, c.length, 2, "碳钢", 0, ""});
+        // The same size typed in quick entry, with the count alone where it gives its length.
+        const bool lengthInSize = takeoff::LengthOfText(c.size).has_value();
+        const std::string line = std::string(c.size) + (lengthInSize ? "" : " " + std::to_string(int(c.length))) + " 2";
+        const takeoff::LineRow typed = takeoff::RowFromLine(line, list);
+        ASSERT_TRUE(typed.item) << typed.error;
+        EXPECT_EQ(takeoff::IdentityOfText(c.kind, c.size, c.unitWeight), typed.item->section);
+        list.items.push_back(*typed.item);
+
+        const PlateProblem p = PlatesFromList(list, Settings{});
+        EXPECT_TRUE(p.not_cut.empty()) << (p.not_cut.empty() ? "" : p.not_cut[0].reason);
+        ASSERT_EQ(p.groups.size(), 1u);  // the file's row and the typed one together
+        const PlateGroup& g = p.groups[0];
+        EXPECT_EQ(g.thickness_mm, c.thickness);
+        EXPECT_EQ(g.rows, (std::vector<std::size_t>{1, 2}));
+        ASSERT_EQ(g.parts.size(), 1u);
+        EXPECT_EQ(g.parts[0].width, GridUp(c.width));
+        EXPECT_EQ(g.parts[0].length, GridUp(c.part));
+        EXPECT_EQ(g.parts[0].count, 4);
+        EXPECT_EQ(g.notes, c.note ? std::vector<std::string>{c.note} : std::vector<std::string>{});
+    }
+}
+
+// A plate as large as a sheet size is that sheet (整张), in either way it may lie; a
+// plate as wide as a sheet runs its full width, from its edge. The mill sizes of
+// checkered plate hold the common 4.5 × 1500 × 3000 whole.
+TEST(Plates, APlateAsLargeAsASheetIsThatSheetAndOneAsWideRunsItsFullWidth) {
+    const takeoff::LineRow checkered = takeoff::RowFromLine("花纹板4.5*1500*3000 2", takeoff::NewList());
+    ASSERT_TRUE(checkered.item) << checkered.error;
+    const struct {
+        const char* what;
+        std::vector<takeoff::Item> rows;
+        Settings settings;
+        int sheets;    // bought, all of one layout
+        bool whole;    // its part is the sheet
+        int perSheet;  // parts on it
+    } cases[] = {
+        {"checkered plate on its mill sizes", {*checkered.item}, Settings{}, 2, true, 1},
+        {"a plate as large as the sheet",
+         {PlateRow(10, 1500, 3000, 3)},
+         SheetsOf({{1500, 3000, {}, {}}}, 3, 10),
+         3,
+         true,
+         1},
+        {"turned to be the sheet, sheared",
+         {PlateRow(10, 3000, 1500, 3)},
+         SheetsOf({{3000, 1500, {}, {}}}, 3, 10, PlateMode::kShear),
+         3,
+         true,
+         1},
+        // Three footprints of 1993 × 1503 are more than the sheet's room; across its full
+        // width they take 1993 × 1483 each, and fit: the bound must know it.
+        {"three as wide as the sheet fill its length",
+         {PlateRow(10, 1500, 1990, 3)},
+         SheetsOf({{1500, 6000, {}, {}}}, 3, 10),
+         1,
+         false,
+         3},
+        {"the same, sheared",
+         {PlateRow(10, 1500, 1990, 3)},
+         SheetsOf({{1500, 6000, {}, {}}}, 3, 10, PlateMode::kShear),
+         1,
+         false,
+         3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        takeoff::List list = takeoff::NewList();
+        list.items = c.rows;
+        const PlateProblem p = PlatesFromList(list, c.settings);
+        ASSERT_EQ(p.groups.size(), 1u);
+        ASSERT_TRUE(p.groups[0].error.empty()) << p.groups[0].error;
+        const PlateGroupPlan plan = Nest(p.groups[0]);
+        EXPECT_EQ(plan.sheets_bought, c.sheets);
+        EXPECT_TRUE(plan.optimal) << plan.lower_bound << " " << plan.area_bought;
+        ASSERT_EQ(plan.sheets.size(), 1u);
+        const SheetLayout& s = plan.sheets[0];
+        EXPECT_EQ(WholeSheet(plan, s), c.whole);
+        ASSERT_EQ(s.parts.size(), static_cast<std::size_t>(c.perSheet));
+        for (const Placement& part : s.parts) {
+            EXPECT_EQ(part.y, 0);  // from the sheet's edge, no margin
+            EXPECT_EQ(Across(plan, part), s.width);
+            EXPECT_EQ(part.x == 0, c.whole);  // a part the sheet's length or less keeps the margin at its ends
+            EXPECT_TRUE(c.whole || part.x >= plan.margin);
+        }
+        EXPECT_FALSE(s.remnant) << s.remnant->length;
+        EXPECT_EQ(SheetPartsText(plan, s).starts_with("整张，不切"), c.whole) << SheetPartsText(plan, s);
+    }
+}
+
+// The checker takes a part from the sheet's edge only where it runs the full width of
+// a mill sheet, or is the sheet; every other part keeps the margin.
+TEST(Plates, TheCheckerTakesTheEdgesOnlyForAPartAsWideAsAMillSheet) {
+    takeoff::List list = takeoff::NewList();
+    list.items.push_back(PlateRow(10, 1000, 500, 1));   // as wide as the sheet
+    list.items.push_back(PlateRow(10, 1000, 2000, 1));  // the sheet, whole
+    list.items.push_back(PlateRow(10, 400, 500, 1));
+    Settings s = SheetsOf({{1000, 2000, {}, {}}}, 5, 10);
+    s.plates.groups.push_back({"钢板", 10, "碳钢", {}, {{1000, 2000, 1}}});  // an offcut plate of that size
+    const PlateProblem problem = PlatesFromList(list, s);
+    const PlateGroup& g = problem.groups.at(0);
+    const auto index = [&](Length length, Length width) {
+        for (std::size_t i = 0; i < g.parts.size(); ++i)
+            if (g.parts[i].length == length && g.parts[i].width == width) return i;
+        ADD_FAILURE() << "no part " << length << " × " << width;
+        return std::size_t(0);
+    };
+    const std::size_t wide = index(5000, 10000), whole = index(20000, 10000), small = index(5000, 4000);
+    const auto planOf = [&](std::vector<SheetLayout> sheets) {
+        PlateGroupPlan plan;
+        plan.sheets = std::move(sheets);
+        Summarize(g, plan);
+        return plan;
+    };
+    const auto sheet = [](std::vector<Placement> parts, bool offcut = false) {
+        return SheetLayout{20000, 10000, offcut, std::nullopt, 1, std::move(parts), std::nullopt};
+    };
+    const Placement a{wide, 100, 0, false, 1}, b{whole, 0, 0, false, 2}, c{small, 5150, 100, false, 3};
+    EXPECT_EQ(CheckPlateGroup(g, planOf({sheet({a, c}), sheet({b})})), std::vector<std::string>{});
+    const struct {
+        const char* what;
+        std::vector<SheetLayout> sheets;
+        const char* says;
+    } faults[] = {
+        {"the full width, in the margin at the end", {sheet({{wide, 0, 0, false, 1}, c}), sheet({b})}, "超出"},
+        {"the full width, not from the edge", {sheet({{wide, 100, 100, false, 1}, c}), sheet({b})}, "超出"},
+        {"the full width of an offcut plate", {sheet({a, c}, true), sheet({b})}, "超出"},
+        {"the whole sheet, not from its corner", {sheet({a, c}), sheet({{whole, 100, 0, false, 2}})}, "超出"},
+        {"the whole sheet, and another part on it", {sheet({a}), sheet({b, c})}, "间距小于割缝"},
+        {"a narrower part from the edge", {sheet({a, {small, 5150, 0, false, 3}}), sheet({b})}, "超出"},
+        {"a narrower part from the end",
+         {sheet({{small, 0, 100, false, 3}, {wide, 5050, 0, false, 1}}), sheet({b})},
+         "超出"},
+    };
+    for (const auto& f : faults) {
+        const std::vector<std::string> problems = CheckPlateGroup(g, planOf(f.sheets));
+        ASSERT_FALSE(problems.empty()) << f.what;
+        EXPECT_NE(problems.front().find(f.says), std::string::npos) << f.what << ": " << problems.front();
+    }
 }
 
 TEST(Plates, APartLargerThanEverySheetIsAnErrorNamingItsRow) {
@@ -216,6 +381,10 @@ TEST(Plates, DegenerateInputGivesALayoutOrAMessage) {
     EXPECT_TRUE(kerf.optimal) << kerf.lower_bound << " " << kerf.area_bought;
     const PlateProblem tiny = PlatesFromList(list, SheetsOf({{1, 1, {}, {}}}));
     EXPECT_FALSE(tiny.groups.at(0).error.empty());
+    // A part as wide as a sheet that its margins leave nothing of (a fuzz finding): no
+    // room for it, nor for two of it in one place.
+    list.items = {PlateRow(10, 50, 1000, 2)};
+    EXPECT_FALSE(PlatesFromList(list, SheetsOf({{50, 1000, {}, {}}}, 0, 30)).groups.at(0).error.empty());
     Settings withOffcuts = SheetsOf({{1000, 2000, {}, {}}});
     withOffcuts.plates.groups.push_back({"钢板", 10, "碳钢", {}, {{600, 600, 1}}});
     list.items = {PlateRow(10, 500, 500, 1)};
@@ -224,8 +393,9 @@ TEST(Plates, DegenerateInputGivesALayoutOrAMessage) {
     EXPECT_TRUE(used.optimal);
 }
 
-// Seeded random jobs in both ways of cutting: every plan passes the checker (Nest
-// says so), is no worse than the shelves and not below its own bound.
+// Seeded random jobs in both ways of cutting, some with parts that run to a sheet's
+// edges: every plan passes the checker (Nest says so), is no worse than the shelves
+// and not below its own bound.
 TEST(Plates, SeededJobsGiveValidPlans) {
     std::mt19937 random(20261218);
     const auto uniform = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
@@ -235,6 +405,10 @@ TEST(Plates, SeededJobsGiveValidPlans) {
         for (int r = uniform(2, 8); r > 0; --r)
             list.items.push_back(PlateRow(10, 10.0 * uniform(5, 60), 10.0 * uniform(5, 100), uniform(1, 9),
                                           uniform(0, 3) == 0 ? "不可旋转" : ""));
+        // Parts as wide as a sheet, and now and then as large: they run to its edges.
+        if (seed % 4 < 2)
+            list.items.push_back(PlateRow(10, uniform(0, 1) ? 600 : 800, seed % 4 ? 1000 : 10.0 * uniform(5, 100),
+                                          uniform(1, 4), uniform(0, 3) == 0 ? "不可旋转" : ""));
         const PlateMode mode = seed % 2 ? PlateMode::kShear : PlateMode::kCnc;
         const Settings s = SheetsOf({{600, 1000, {}, {}}, {800, 1200, {}, {}}}, uniform(0, 5), uniform(0, 10), mode);
         const PlateProblem p = PlatesFromList(list, s);

@@ -58,8 +58,8 @@ TEST(PlanJson, IsTheDocumentOfTheDocs) {
     // both bars is kept (12000 − 9000 − 3 × 3 and 12000 − 3000 − 3).
     EXPECT_EQ(doc["groups"][1]["stock_length_mm"], 24000);
     EXPECT_EQ(doc["groups"][1]["offcuts_kept_mm"], 2991 + 8997);
-    // The plate: one part 1500 × 2000 nested on the smallest mill sheet that holds it
-    // within its margins.
+    // The plate: one part 1500 × 2000 on the mill sheet as wide as it, 1500 × 6000,
+    // across its full width (its rolled edges are the part's), not whole.
     EXPECT_EQ(doc["not_cut"], nlohmann::json::array());
     const nlohmann::json& plate = doc["plate_groups"][0];
     EXPECT_EQ(plate["kind"], "钢板");
@@ -67,7 +67,11 @@ TEST(PlanJson, IsTheDocumentOfTheDocs) {
     EXPECT_EQ(plate["rows"], nlohmann::json::parse("[3]"));
     EXPECT_EQ(plate["unit_weight"], 78.5);
     EXPECT_EQ(plate["sheets"][0]["count"], 1);
+    EXPECT_EQ(plate["sheets"][0]["width_mm"], 1500);
+    EXPECT_EQ(plate["sheets"][0]["whole"], false);
     EXPECT_EQ(plate["sheets"][0]["parts"][0]["row"], 3);
+    EXPECT_EQ(plate["sheets"][0]["parts"][0]["y_mm"], 0);
+    EXPECT_EQ(plate["sheets"][0]["parts"][0]["width_mm"], 1500);
     EXPECT_EQ(plate["objective"], "area");
     EXPECT_EQ(plate["optimal"], true);
     EXPECT_EQ(doc["totals"]["bars"], 5);
@@ -80,7 +84,7 @@ TEST(PlanText, SaysWhatToBuyHowToCutAndHowGoodItIs) {
     for (const char* part : {"热轧H型钢 HN400*200*8*13 碳钢（第 2、7 项）", "买入 12,000 mm × 3 根",
                              "12,000 mm × 2 根：5,800 ×2（第 2 项），废料 394 mm", "损耗 3.33%",
                              "最优（下界 36,000 mm）", "钢板 -10 碳钢（第 3 项），78.5 kg/m²",
-                             "1,800 × 8,000 mm × 1 张：1,500 × 2,000（第 3 项）", "合计：买入 5 根、板材 1 张"})
+                             "1,500 × 6,000 mm × 1 张：1,500 × 2,000（第 3 项）", "合计：买入 5 根、板材 1 张"})
         EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
     // Many rows are cut short once, with their number.
     std::vector<std::size_t> rows(12);

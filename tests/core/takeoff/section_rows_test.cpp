@@ -134,6 +134,13 @@ TEST(RowIdentity, OneSectionWhicheverDoorItCameBy) {
         // The worksheet's beam with and without its welds (40.82 + 23.4872, and 1.0048 of welds).
         {IdentityOfText("焊接H型钢", "H400*200*8*13 焊脚8", 65.312),
          IdentityOfText("焊接H型钢", "H400*200*8*13", 64.3072), "welded_h:400*200*8*13"},
+        // A plate's size with its length as the third number, as drawings' schedules
+        // write it: the plate of that thickness and width.
+        {IdentityOfText("钢板", "-20*400*400", 62.8), typed("-20*400 400 8"), "plate:20*400"},
+        {IdentityOfText("钢板", "PL16*300*520", 37.68), typed("PL16*300*520 4"), "plate:16*300"},
+        {IdentityOfText("钢板", "PL-10*200*300", 15.7), typed("-10*200 300"), "plate:10*200"},
+        {IdentityOfText("花纹板", "花纹板4.5*1500*3000", 55.95), typed("花纹板4.5*1500 3000"),
+         "checkered_plate:4.5*1500"},
         // Another pattern is another plate; the worksheet's text alone gives no section.
         {calculator("扁豆形花纹板", " 3.0mm *1250mm", 30.5), std::nullopt, "checkered_plate:3*1250:扁豆形"},
     };
@@ -156,8 +163,18 @@ TEST(RowIdentity, OneSectionWhicheverDoorItCameBy) {
         {"等边角钢", "2L50*4", 3.06},          // a pair of angles
         {"焊接H型钢", "H400*200*8*13", 80},    // not its plates' weight
         {"钢板", "10", 78.5},
+        {"钢板", "-20*400*400 8", 62.8},  // a count after the size
+        {"钢板", "-20*400*400", 157},     // a weight per metre of another plate
     };
     for (const auto& u : unknown) EXPECT_FALSE(IdentityOfText(u.kind, u.size, u.weight)) << u.kind << " " << u.size;
+    // The length in the size, as quick entry reads it: only a plate's third number.
+    const struct {
+        const char* size;
+        std::optional<double> length;
+    } lengths[] = {{"-20*400*400", 400},           {"PL-10*200*300", 300},    {"钢板12*150*900", 900},
+                   {"花纹板4.5*1500*3000", 3000},  {"-10*200", std::nullopt}, {"L100*63*6", std::nullopt},
+                   {"-10*200*300 2", std::nullopt}};
+    for (const auto& l : lengths) EXPECT_EQ(LengthOfText(l.size), l.length) << l.size;
 }
 
 // A row typed by hand is what its 类型, 规格 and unit weight name once edited, or nothing

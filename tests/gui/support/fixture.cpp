@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QStyleHints>
 #include <QTemporaryDir>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QProcess>
 #include <QStandardPaths>
@@ -202,7 +203,21 @@ void EnterEach(std::initializer_list<const char*> texts) {
 
 void EnterLines(QWidget* w, std::initializer_list<const char*> lines) {
     for (const char* line : lines) {
-        QTest::keyClicks(w, QString::fromUtf8(line));
+        // Latin text key by key; Chinese as an input method commits it, a word at a time.
+        const QString text = QString::fromUtf8(line);
+        for (qsizetype at = 0; at < text.size();) {
+            const bool latin = text[at].unicode() < 128;
+            qsizetype end = at;
+            while (end < text.size() && (text[end].unicode() < 128) == latin) ++end;
+            if (latin) {
+                QTest::keyClicks(w, text.mid(at, end - at));
+            } else {
+                QInputMethodEvent commit;
+                commit.setCommitString(text.mid(at, end - at));
+                QApplication::sendEvent(w, &commit);
+            }
+            at = end;
+        }
         QTest::keyClick(w, Qt::Key_Return);
         Settle();
     }

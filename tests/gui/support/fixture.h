@@ -110,7 +110,8 @@ void ClickOn(QWidget* w);  // a mouse click in the middle of w
 void EnterInto(QWidget* w, const QString& text);
 // Types each text into the focused control and presses Enter after it.
 void EnterEach(std::initializer_list<const char*> texts);
-// Types each line into w (a quick-entry line) and presses Enter there after it.
+// Types each line into w (a quick-entry line) and presses Enter there after it; its
+// Chinese words arrive as an input method commits them.
 void EnterLines(QWidget* w, std::initializer_list<const char*> lines);
 // Exactly one box was shown since the last check, as given; forgets it.
 void ExpectOneBox(BoxWatcher& boxes, const QString& text, const QString& title,
