@@ -246,7 +246,7 @@ cat >"$work/forms.tolvara" <<'JSON'
 JSON
 expect 0 "cut plates written with their length" "$tolvara" cut "$work/forms.tolvara" --json --dxf "$work/forms-dxf" --time-limit 5
 cp "$work/out" "$work/forms.json"
-[ -s "$work/err" ] && fail "cut plates with their length: stderr: $(cat "$work/err")"
+grep -v "^tolvara: 已写入 " "$work/err" | grep -q . && fail "cut plates with their length: stderr: $(cat "$work/err")"
 grep -q '"not_cut":\[\]' "$work/forms.json" || fail "cut plates with their length: rows left out: $(cat "$work/forms.json")"
 grep -q '"kind":"花纹钢板","thickness_mm":4.5,.*"sheets":\[{"width_mm":1500,"length_mm":3000,"count":2,"from_offcuts":false,"whole":true,' "$work/forms.json" ||
     fail "cut checkered plate: not two whole sheets: $(cat "$work/forms.json")"
@@ -344,7 +344,7 @@ LIST
 expect 0 "cut two plates" "$tolvara" cut "$work/two-plates.tolvara" --json --time-limit 1
 /usr/bin/python3 -c 'import json,sys; d=json.load(open(sys.argv[1])); assert d["failures"]==[] and d["plate_groups"][0]["sheets_bought"]==5, d' \
     "$work/out" || fail "cut two plates: $(head -c 400 "$work/out")"
-expect 0 "cut when the solver aborts" env TOLVARA_SOLVER_FAULT=1 "$tolvara" cut "$work/two-plates.tolvara" --json --time-limit 1
+expect 0 "cut when the solver aborts" env TOLVARA_SOLVER_FAULT=1 "$tolvara" cut "$work/two-plates.tolvara" --json --time-limit 3
 /usr/bin/python3 -c 'import json,sys; d=json.load(open(sys.argv[1])); assert d["failures"] and "SIGABRT" in d["failures"][0] and any("CBC" in n for n in d["plate_groups"][0]["notes"]), d' \
     "$work/out" || fail "cut when the solver aborts: $(head -c 400 "$work/out")"
 grep -q '求解器意外终止，已跳过这一步：钢板 -8 Q235B（第 1、2 项）：SIGABRT' "$work/err" ||

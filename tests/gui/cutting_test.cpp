@@ -288,6 +288,36 @@ private slots:
         window->close();
     }
 
+    // Where the solver's library aborts (every child made to, as CBC's assertions
+    // did on these two rows), the window keeps the program and the best plan so far,
+    // and says which step was left out.
+    void aSolverThatAbortsCostsAStepNotTheProgram() {
+#if defined(__SANITIZE_THREAD__)
+        QSKIP("no child process under ThreadSanitizer: the solver runs in its own thread");
+#endif
+        takeoff::FrmList* list = ShowList();
+        QVERIFY(list);
+        QWidget* line = Named<QWidget>(list, "TxtQuickEntry");
+        EnterLines(line, {"-8*1500 1890 1", "-8*400 6000 20"});
+        QTest::keyClick(line, Qt::Key_K, Qt::ControlModifier);
+        Settle();
+        auto* window = list->findChild<takeoff::FrmCutting*>("FrmCutting");
+        QVERIFY(window && window->isVisible());
+        Named<QLineEdit>(window, "TxtTimeLimit")->setText("3");
+        qputenv("TOLVARA_SOLVER_FAULT", "1");
+        QSignalSpy planned(window, &takeoff::FrmCutting::planned);
+        QTest::mouseClick(Named<QPushButton>(window, "CmdCompute"), Qt::LeftButton);
+        const bool done = planned.wait(60000);
+        qunsetenv("TOLVARA_SOLVER_FAULT");
+        QVERIFY(done);
+        QVERIFY(boxes->seen.empty());
+        const cutting::Plan& plan = *window->plan();
+        QCOMPARE(plan.plate_groups.size(), size_t(1));
+        QVERIFY(plan.plate_groups[0].error.empty());
+        QCOMPARE(window->statusBar()->currentMessage(), QString("求解器意外终止，已跳过这一步：钢板 -8 碳钢（第 1、2 项）：SIGABRT"));
+        window->close();
+    }
+
     // The new user's take-off: L50*4 from the calculator and typed in the list is one
     // group (3 × 3500 + 3 × 2400 on 6 m bars: 3 bars); a row of 2.5 pieces is named
     // where the totals are read; an edit after 计算 makes the plan stale, and its

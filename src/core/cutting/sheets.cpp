@@ -293,9 +293,9 @@ std::optional<Oriented> Orient(const PlateGroup& g, const SheetStock& s, std::si
 // with what finds the next part still wanted that can go on the sheet: the least
 // length along over ranges of them (a part no longer wanted counts as endless).
 // Every part visited is placed, so a sheet costs what it holds, not the group's size.
-class Lying {
+class ShelfOrder {
 public:
-    Lying(const PlateGroup& g, const SheetStock& s, const std::vector<std::int64_t>& left)
+    ShelfOrder(const PlateGroup& g, const SheetStock& s, const std::vector<std::int64_t>& left)
         : position_(g.parts.size(), kNone) {
         for (std::size_t i = 0; i < g.parts.size(); ++i)
             if (left[i] > 0)
@@ -358,7 +358,7 @@ std::optional<std::vector<SheetLayout>> ShelfLayouts(const PlateGroup& g) {
     for (const SheetStock& s : g.sheets) stockLeft[&s] = s.on_hand.value_or(-1);
     for (const SheetStock& s : g.offcuts) stockLeft[&s] = s.on_hand.value_or(-1);
     const std::vector<const SheetStock*> order = StockOrder(g);
-    std::map<const SheetStock*, Lying> lying;  // made when a sheet of the stock is first taken
+    std::map<const SheetStock*, ShelfOrder> lying;  // made when a sheet of the stock is first taken
     std::vector<SheetLayout> layouts;
     const Length k = g.kerf, m = g.margin;
     std::size_t first = 0;
@@ -372,7 +372,7 @@ std::optional<std::vector<SheetLayout>> ShelfLayouts(const PlateGroup& g) {
                 break;
             }
         if (!stock) return std::nullopt;
-        const Lying& types = lying.try_emplace(stock, g, *stock, left).first->second;
+        const ShelfOrder& types = lying.try_emplace(stock, g, *stock, left).first->second;
         // This sheet's parts, in shelves. A shelf is as wide as the part that opened
         // it, and parts come widest first, so a part fits across every shelf open.
         const Length room = UsableLength(g, *stock) + k, height = UsableWidth(g, *stock) + k;

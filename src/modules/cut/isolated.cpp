@@ -73,6 +73,9 @@ void Close(int& fd) {
 }
 
 [[noreturn]] void Child(const std::function<std::string()>& work, int out, int err) {
+    // The child dies of its fault: a handler of the parent's (a test framework's, a
+    // crash reporter's) would run in it, and may wait on what the fork left behind.
+    for (const int signal : {SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL}) std::signal(signal, SIG_DFL);
     const int null = ::open("/dev/null", O_WRONLY);
     if (null >= 0) ::dup2(null, STDOUT_FILENO);
     ::dup2(err, STDERR_FILENO);
@@ -154,8 +157,8 @@ Isolated RunIsolated(const std::function<std::string()>& work, const Clock& cloc
     if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return {std::move(answer), {}};
     // Stopped by the clock or the user: nothing found in time, nothing wrong.
     if (killed) return {std::nullopt, {}};
-    std::string reason = WIFSIGNALED(status) ? SignalName(WTERMSIG(status))
-                                             : "退出码 " + std::to_string(WEXITSTATUS(status));
+    std::string reason =
+        WIFSIGNALED(status) ? SignalName(WTERMSIG(status)) : "退出码 " + std::to_string(WEXITSTATUS(status));
     if (const std::string line = FirstLine(said); !line.empty()) reason += "：" + line;
     return {std::nullopt, reason};
 #endif

@@ -83,8 +83,9 @@ MipResult Search(const Mip& mip, const Clock& clock) {
         length.push_back(static_cast<int>(column.size()));
         start.push_back(static_cast<CoinBigIndex>(index.size()));
     }
-    const CoinPackedMatrix matrix(true, rows, static_cast<int>(mip.columns.size()), static_cast<CoinBigIndex>(index.size()),
-                                  value.data(), index.data(), start.data(), length.data());
+    const CoinPackedMatrix matrix(true, rows, static_cast<int>(mip.columns.size()),
+                                  static_cast<CoinBigIndex>(index.size()), value.data(), index.data(), start.data(),
+                                  length.data());
     OsiClpSolverInterface solver;
     solver.messageHandler()->setLogLevel(0);
     solver.loadProblem(matrix, mip.colLower.data(), mip.colUpper.data(), mip.cost.data(), mip.rowLower.data(),

@@ -29,7 +29,7 @@ struct MipResult {
     std::vector<double> x;  // the best solution found; empty: none
     bool finished = false;  // the search ran to its end: x is optimal, or none exists
     double bestPossible = -std::numeric_limits<double>::max();  // the search's own bound
-    std::string failure;    // CBC ended abnormally: why, for the plan's notes
+    std::string failure;                                        // CBC ended abnormally: why, for the plan's notes
 };
 
 MipResult SolveMip(const Mip& mip, const Clock& clock);

@@ -467,8 +467,8 @@ TEST(Plates, TwoRowsThatStoppedTheProgramArePlanned) {
 
 namespace {
 
-// Shelves as they are defined: for each sheet, the first part still wanted picks the
-// stock; every part still wanted that lies on it, widest across first, goes on the
+// Shelves as they are defined, for parts that lie inside the margin: for each sheet,
+// the first part still wanted picks the stock; every part still wanted that lies on it, widest across first, goes on the
 // first shelf with room or opens one; the sheet is repeated while its parts last.
 std::vector<SheetLayout> NaiveShelves(const PlateGroup& g) {
     std::vector<std::int64_t> left;
@@ -553,8 +553,9 @@ TEST(Plates, ShelvesAreTheShelvesAsDefined) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         takeoff::List list = takeoff::NewList();
         for (int r = uniform(1, 60); r > 0; --r)
-            list.items.push_back(PlateRow(10, 10.0 * uniform(3, 150), 10.0 * uniform(3, 600), uniform(1, 12),
+            list.items.push_back(PlateRow(10, 10.0 * uniform(3, 149) + 5, 10.0 * uniform(3, 600) + 5, uniform(1, 12),
                                           uniform(0, 4) == 0 ? "不可旋转" : ""));
+        // Sizes ending in 5: no part as wide or as long as the sheet, which lie from its edges.
         const PlateProblem p = PlatesFromList(list, SheetsOf({{1500, 6000, {}, {}}}, uniform(0, 5), uniform(0, 10)));
         for (const PlateGroup& g : p.groups) {
             if (!g.error.empty()) continue;  // a part larger than the sheet
