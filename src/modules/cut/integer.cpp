@@ -7,7 +7,7 @@
 
 namespace tolvara::modules::cut {
 
-std::optional<Solution> IntegerStep(const Instance& inst, Model& model, double best, std::int64_t bestBars,
+std::optional<Solution> IntegerStep(const Instance& inst, const Model& model, double best, std::int64_t bestBars,
                                     double target, const Clock& clock) {
     // Among plans of equal length, fewer bars: a weight per bar bought too small to
     // trade against any length the bars can differ by.

@@ -11,7 +11,7 @@ namespace tolvara::modules::cut {
 
 // A plan below `best` (objective units; kNoBound: none yet) from the pool under the
 // demand and bounds the model holds, stopping at one that meets `target`.
-std::optional<Solution> IntegerStep(const Instance& inst, Model& model, double best, std::int64_t bestBars,
+std::optional<Solution> IntegerStep(const Instance& inst, const Model& model, double best, std::int64_t bestBars,
                                     double target, const Clock& clock);
 
 }  // namespace tolvara::modules::cut

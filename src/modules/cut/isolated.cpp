@@ -75,7 +75,7 @@ void Close(int& fd) {
 [[noreturn]] void Child(const std::function<std::string()>& work, int out, int err) {
     // The child dies of its fault: a handler of the parent's (a test framework's, a
     // crash reporter's) would run in it, and may wait on what the fork left behind.
-    for (const int signal : {SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL}) std::signal(signal, SIG_DFL);
+    std::signal(SIGABRT, SIG_DFL);
     const int null = ::open("/dev/null", O_WRONLY);
     if (null >= 0) ::dup2(null, STDOUT_FILENO);
     ::dup2(err, STDERR_FILENO);

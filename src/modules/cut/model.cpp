@@ -205,11 +205,8 @@ double Model::Artificial() const {
 }
 
 // ---- the integer programme -------------------------------------------------------
-std::optional<Solution> Model::Integer(double cutoff, double enough, double bar_weight, const Clock& clock) {
-    if (pool_.empty() || !failure_.empty() || clock.Left() < 0.05) return std::nullopt;
-    // Columns the last round of pricing added are not in the programme yet: without
-    // them the step was skipped whenever that round had found any.
-    Flush();
+std::optional<Solution> Model::Integer(double cutoff, double enough, double bar_weight, const Clock& clock) const {
+    if (pool_.empty() || !pendingCosts_.empty() || !failure_.empty() || clock.Left() < 0.05) return std::nullopt;
     // The same rows and the pool's columns: no artificial cover, whole bars, and no
     // more bars of a pattern than cut something still needed.
     const int rows = lp_->numberRows();

@@ -72,8 +72,9 @@ public:
     // The best integer combination of the pool's patterns under the demand and
     // bounds set, if one is found below `cutoff` (in cost / scale plus bar_weight per
     // bar bought) before the clock runs out; it stops at the first at most `enough`.
-    // The patterns added since the last solve are in it too.
-    std::optional<Solution> Integer(double cutoff, double enough, double bar_weight, const Clock& clock);
+    // Patterns added since the last solve wait for it (a dive that ends on new
+    // patterns finishes without this step).
+    std::optional<Solution> Integer(double cutoff, double enough, double bar_weight, const Clock& clock) const;
     // Why the integer programme's solver ended abnormally, once it has: from then on
     // Integer finds nothing, and the search goes on without it.
     const std::string& IntegerFailure() const { return failure_; }
@@ -96,7 +97,7 @@ private:
     std::vector<double> pendingElements_, pendingCosts_, pendingUpper_;
     bool fresh_ = true;      // nothing solved yet
     bool rhsMoved_ = false;  // bounds changed since the last solve
-    std::string failure_;
+    mutable std::string failure_;
 };
 
 }  // namespace tolvara::modules::cut

@@ -113,6 +113,21 @@ TEST(Solve, TheBoundRoundsUpToWhatBarsCanMake) {
     EXPECT_EQ(two.groups[0].stock_length, 150000);
 }
 
+// The baseline is first-fit decreasing with its bars then moved to the cheapest
+// stock that holds their cuts: 5 m and 4 m pieces open 12 m bars (the longest
+// stock), each of which then goes to the 6 m stock that holds it.
+TEST(Solve, TheFirstFitBaselineIsMovedToTheCheapestStockThatHoldsIt) {
+    const Plan plan =
+        SolveChecked(FromList(ListOf({{5000, 1}, {4000, 2}}), StockOf({{6000, {}, {}}, {12000, {}, {}}})));
+    const GroupPlan& g = plan.groups[0];
+    // First fit alone: a 12 m bar holds 5 m and 4 m, a second one 4 m: 24 m. Moved:
+    // the first still needs 12 m (9 m of cuts), the second takes a 6 m bar.
+    EXPECT_EQ(g.ffd_bars, 2);
+    ASSERT_TRUE(g.ffd_stock_length);
+    EXPECT_EQ(*g.ffd_stock_length, 180000);
+    EXPECT_LE(g.stock_length, *g.ffd_stock_length);
+}
+
 TEST(Solve, APieceTooLongIsNamedAndTheRestIsPlanned) {
     const Groups groups = FromList(ListOf({{13000, 1}, {5000, 2}, {3000, 2, "L50*4", "热轧等边角钢"}}), Settings{});
     const Plan plan = SolveChecked(groups);
