@@ -658,6 +658,57 @@ TEST(ListFile, KeepsHowTheSectionsAreCut) {
         doc["cutting"] = c.cutting;
         EXPECT_EQ(ReadError(doc.dump()), f + c.message) << c.cutting.dump();
     }
+    // A number beyond the double range, which only the text can hold (777777 is replaced
+    // by 1e400), named by its place in the settings: the group's entry, the plates' sheet.
+    const json angle = {{"kind", "等边角钢"}, {"size", "50*4"}, {"material", "碳钢"}};
+    const auto group = [&](json stock) {
+        json g = angle;
+        g["stock"] = std::move(stock);
+        return json{{"groups", {g}}};
+    };
+    const struct {
+        json cutting;
+        std::string message;
+    } overflows[] = {
+        {{{"kerf_mm", 777777}}, "的下料设置 kerf_mm 不是有效的数字"},
+        {group({{{"length_mm", 6000}}, {{"length_mm", 777777}}}),
+         "的下料设置 groups[0].stock[1].length_mm 不是有效的数字"},
+        {group({{{"length_mm", 6000}, {"on_hand", 777777}}}), "的下料设置 groups[0].stock[0].on_hand 不是有效的数字"},
+        {{{"plates", {{"sheets", {{{"width_mm", 1500}, {"length_mm", 777777}}}}}}},
+         "的下料设置 plates.sheets[0].length_mm 不是有效的数字"},
+        {{{"unknown", {{"deep", {1, 777777}}}}}, "的下料设置 unknown.deep[1] 不是有效的数字"},
+    };
+    for (const auto& c : overflows) {
+        json doc = ValidDocument();
+        doc["cutting"] = c.cutting;
+        std::string text = doc.dump();
+        text.replace(text.find("777777"), 6, "1e400");
+        EXPECT_EQ(ReadError(text), f + c.message) << c.cutting.dump();
+    }
+    // Within the double range but not the settings': the entry of the group's stock.
+    const struct {
+        json cutting;
+        std::string message;
+    } beyond[] = {
+        {group({{{"length_mm", 6000}}, {{"length_mm", 1e6}}}),
+         "的下料设置：等边角钢 50*4 碳钢：第 2 个定尺的长度必须在 0.1 mm 到 100000 mm 之间"},
+        {group({{{"length_mm", 6000}, {"on_hand", 1e30}}}), "的下料设置 groups[0].stock[0].on_hand 太大"},
+        {{{"stock", {{{"length_mm", 1e-9}}}}}, "的下料设置：第 1 个定尺的长度必须在 0.1 mm 到 100000 mm 之间"},
+        // Above 0 but printed as a row of zeros.
+        {{{"kerf_mm", 1e-300}}, "的下料设置：锯缝必须为 0 或不小于 0.001 mm"},
+        {{{"stock", {{{"length_mm", 6000}, {"price", 5e-324}}}}},
+         "的下料设置：定尺 6000 mm 的单价必须为 0 或不小于 0.01 元/根"},
+        {{{"plates", {{"margin_mm", 1e-9}}}}, "的下料设置：板边留边必须为 0 或不小于 0.001 mm"},
+        {json::parse(R"({"plates": {"groups": [{"kind": "钢板", "thickness_mm": 12, "material": "碳钢", "offcuts": [
+             {"width_mm": 1200, "length_mm": 2600, "count": 1}, {"width_mm": 0.5, "length_mm": 2600, "count": 1}]}]}})"),
+         "的下料设置：钢板 δ12 碳钢：第 2 个余料板的宽度和长度必须在 1 mm 到 30000 mm 之间"},
+    };
+    for (const auto& c : beyond) {
+        json doc = ValidDocument();
+        doc["cutting"] = c.cutting;
+        EXPECT_EQ(ReadError(doc.dump()), f + c.message) << c.cutting.dump();
+    }
+
     json doc = ValidDocument();
     doc["cutting"] = {{"kerf_mm", 2}, {"unknown", {{"deep", json::array({1, {{"x", nullptr}}})}}}};
     EXPECT_EQ(ReadOk(doc.dump()).cutting->kerf_mm, 2);
