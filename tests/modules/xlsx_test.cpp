@@ -3,9 +3,12 @@
 
 #include "core/takeoff/coating.h"
 #include "core/text/utf8.h"
+#include "modules/loader.h"
+#include "modules/xlsx/workbook.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -310,7 +313,7 @@ TEST_F(XlsxTest, ReplacesAnOldFileAndSaysWhyAWriteFailed) {
     const auto readOnly = WriteXlsx(Sample(), path.string(), "");
     fs::permissions(dir_, fs::perms::owner_all);
     if (readOnly) {  // root writes anywhere
-        EXPECT_EQ(*readOnly, "无法创建文件（没有写入权限，或磁盘已满）");
+        EXPECT_EQ(*readOnly, "无法创建文件：没有权限");
         EXPECT_EQ(Workbook(path).Cell(0, "C5").text, "等边角钢");  // the old file is whole
     }
 }
@@ -354,4 +357,19 @@ TEST_F(XlsxTest, AListAtTheEndsOfTheRangesHoldsOnlyFiniteFigures) {
         }
     }
     EXPECT_GT(numbers, 40u);
+}
+
+// A full disk is said to be full, as for every other export, not as an error of the zip:
+// the module writes where it is told, and /dev/full takes no byte (ENOSPC).
+TEST_F(XlsxTest, AFullDiskIsSaidToBeFull) {
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    const tolvara::modules::Loaded loaded =
+        tolvara::modules::Load(TOLVARA_WORKBOOK_MODULE, TOLVARA_WORKBOOK_ABI, "Excel 导出模块");
+    ASSERT_NE(loaded.entry, nullptr) << loaded.problem;
+    const auto write = reinterpret_cast<tolvara_write_workbook_fn>(loaded.entry);
+    const std::array<const char*, 2> heading = {"项目", "满"};
+    const tolvara_workbook_sheet sheet{"明细", heading.data(), 1, nullptr, 0};
+    std::array<char, 512> reason{};
+    EXPECT_EQ(write("/dev/full", &sheet, 1, reason.data(), reason.size()), 1);
+    EXPECT_STREQ(reason.data(), "磁盘已满");
 }
