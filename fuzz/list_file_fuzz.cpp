@@ -1,6 +1,7 @@
 // Any bytes as a list file: no crash or undefined behaviour, a refusal always says
 // why, and every accepted file writes back and reads again to the very same list.
 #include "core/takeoff/coating.h"
+#include "core/takeoff/columns.h"
 #include "core/takeoff/export.h"
 #include "core/takeoff/format.h"
 #include "core/takeoff/list_file.h"
@@ -74,9 +75,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(std::isfinite(totals.coating) && totals.coating >= 0);
     // An accepted list's systems pass the checks the window's dialog makes.
     FUZZ_CHECK(!CheckCoatings(list.coatings, list.default_coating));
+    // Every figure shown is finite and a few dozen characters long: a film of 5e-324 µm
+    // once spread paint infinitely far, a length of 5e-324 mm was 330 digits.
+    const auto shows = [](Figure figure, double value) {
+        return std::isfinite(value) && Shown(figure, value).size() <= 64;
+    };
     for (const CoatingLine& line : SummarizeCoatings(list))
-        FUZZ_CHECK(std::isfinite(line.litres) && std::isfinite(line.kg) && std::isfinite(line.money) &&
-                   line.money >= 0);
+        FUZZ_CHECK(shows(Figure::kKg, line.rate) && shows(Figure::kKg, line.litres) && shows(Figure::kKg, line.kg) &&
+                   shows(Figure::kYuan, line.money) && line.money >= 0);
+    for (std::size_t r = 0; r < list.items.size(); ++r) {
+        const RowFigures row = FiguresOf(list, r);
+        for (const ItemColumn& column : kItemColumns) {
+            if (column.figure == Figure::kText) continue;
+            const Cell cell = column.cell(row);
+            FUZZ_CHECK(cell.blank || shows(column.figure, cell.number));
+        }
+    }
     FUZZ_CHECK(Displayable(TotalsLine(totals)));
     for (const SummaryRow& row : Summarize(list)) FUZZ_CHECK(std::isfinite(row.weight) && std::isfinite(row.length_m));
     FUZZ_CHECK(!ToCsv(list).empty());

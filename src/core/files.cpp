@@ -1,5 +1,6 @@
 #include "core/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
@@ -12,6 +13,8 @@
 #include <chrono>
 #include <cstdint>
 #include <cstring>
+#include <mutex>
+#include <set>
 
 namespace tolvara::files {
 
@@ -54,6 +57,42 @@ bool WriteAll(int fd, std::string_view bytes) {
         bytes.remove_prefix(static_cast<std::size_t>(n));
     }
     return true;
+}
+
+// When this run began; what was written since may be another running write's.
+const std::chrono::system_clock::time_point kStarted = std::chrono::system_clock::now();
+
+// Removes the temporary files that a killed write of an earlier run left in folder:
+// named as TemporaryBeside names them, regular files of the user's own, untouched since
+// a minute before this run began, and their writer no longer running (a process number
+// taken again by another process keeps its file until the next run).
+void RemoveLeftovers(const std::string& folder) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return;
+    const auto before = kStarted - std::chrono::minutes(1);
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::optional<Temporary> temporary = TemporaryOf(entry->d_name);
+        if (!temporary) continue;
+        struct stat info {};
+        if (::fstatat(::dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        if (!S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) continue;
+        if (std::chrono::system_clock::from_time_t(info.st_mtim.tv_sec) >= before) continue;
+        if (temporary->process != ::getpid() && ProcessRunning(temporary->process)) continue;
+        ::unlinkat(::dirfd(dir), entry->d_name, 0);
+    }
+    ::closedir(dir);
+}
+
+// Once a run for each folder: what earlier runs left is there from the start; a write
+// killed later is the next run's to remove.
+void RemoveLeftoversOnce(const std::string& folder) {
+    static std::mutex mutex;
+    static std::set<std::string> swept;
+    {
+        const std::lock_guard lock(mutex);
+        if (!swept.insert(folder).second) return;
+    }
+    RemoveLeftovers(folder);
 }
 
 }  // namespace
@@ -100,6 +139,7 @@ Read ReadUpTo(const std::string& path, std::size_t limit) {
 
 std::string TemporaryBeside(const std::string& path) {
     static std::atomic<unsigned> counter{0};
+    RemoveLeftoversOnce(FolderOf(path));
     const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
     const std::size_t slash = path.rfind('/');
     const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);

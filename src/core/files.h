@@ -29,7 +29,10 @@ std::optional<std::string> WriteNew(const std::string& path, std::string_view by
 
 // For a writer that makes the file itself (a library given a path): a name for a
 // temporary file beside path, and the step that makes it path once it is whole. Replace
-// removes the temporary file when it fails.
+// removes the temporary file when it fails. A write that is killed leaves its temporary
+// file: the first time in a run that a folder is written to, those that earlier runs
+// left there are removed (named as TemporaryOf reads them, the user's own, older than
+// the run, their writer gone; no other file).
 std::string TemporaryBeside(const std::string& path);
 std::optional<std::string> Replace(const std::string& temporary, const std::string& path);
 

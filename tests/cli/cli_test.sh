@@ -64,6 +64,44 @@ if command -v pdftotext >/dev/null; then
     grep -q '表面积 31.800 m²' "$work/coated.txt" || fail "pdf lacks the surface in its totals"
 fi
 
+# A list at the ends of every range (docs/list-format.md): the workbook and the PDF hold
+# finite figures of at most 30 digits, never INF nor DBL_MAX's 309 digits.
+cat >"$work/extremes.tolvara" <<'EOF'
+{"format": "tolvara-list", "version": 1, "project": "极值",
+ "materials": [{"name": "重", "density": 100, "price": 1000000000}, {"name": "轻", "density": 0.001, "price": 0}],
+ "coatings": [
+  {"name": "大", "coats": [
+   {"name": "薄", "kind": "paint", "film_um": 1, "solids_pct": 100, "loss_pct": 1000, "price": 1000000},
+   {"name": "厚", "kind": "paint", "film_um": 10000, "solids_pct": 1, "loss_pct": 1000, "price": 1000000},
+   {"name": "火", "kind": "fire", "thickness_mm": 1000, "density": 10000, "loss_pct": 1000, "price": 1000000}]},
+  {"name": "小", "coats": [
+   {"name": "薄火", "kind": "fire", "thickness_mm": 0.001, "density": 1, "loss_pct": 0, "price": 5e-324}]}],
+ "default_coating": "大",
+ "items": [
+  {"kind": "x", "size": "", "standard": "", "unit_weight": 1000000, "length_mm": 10000000, "pieces": 1000000000,
+   "material": "重", "price": 1000000000, "note": "", "surface_per_m": 1000, "area_mm2": 0.01, "top_face_mm": 100000},
+  {"kind": "y", "size": "", "standard": "", "unit_weight": 5e-324, "length_mm": 0.001, "pieces": 0.000001,
+   "material": "轻", "price": 5e-324, "note": "", "surface_per_m": 5e-324, "area_mm2": 0.01, "coating": "小"}]}
+EOF
+expect 0 "xlsx at the ends of the ranges" "$tolvara" export "$work/extremes.tolvara" "$work/extremes.xlsx"
+unzip -p "$work/extremes.xlsx" 'xl/worksheets/*.xml' | grep -o '<v>[^<]*</v>' >"$work/extremes.values"
+grep -q '<v>1000</v>' "$work/extremes.values" || fail "xlsx lacks the spreading rate of 1000 m²/L"
+grep -Eiq 'inf|nan|E\+[3-9][0-9]' "$work/extremes.values" &&
+    fail "xlsx at the ends: $(grep -Ei 'inf|nan|E\+[3-9][0-9]' "$work/extremes.values" | head -3)"
+expect 0 "pdf at the ends of the ranges" "$tolvara" export "$work/extremes.tolvara" "$work/extremes.pdf"
+if command -v pdftotext >/dev/null; then
+    pdftotext -layout "$work/extremes.pdf" - | tr -d ',' >"$work/extremes.txt"
+    grep -q '涂装合计' "$work/extremes.txt" || fail "pdf at the ends lacks its coating total"
+    grep -Eiq '[0-9]{31}|inf|nan' "$work/extremes.txt" &&
+        fail "pdf at the ends: $(grep -Eio '[0-9]{31,}|inf|nan' "$work/extremes.txt" | head -3)"
+fi
+# A film of 5e-324 µm, once read and written as INF, is refused by its coat and key.
+sed 's/"film_um": 1,/"film_um": 5e-324,/' "$work/extremes.tolvara" >"$work/thin.tolvara"
+expect 1 "a film out of its range" "$tolvara" export "$work/thin.tolvara" "$work/thin.xlsx"
+grep -q '文件 "thin.tolvara" 第 1 个涂装体系第 1 层的 "film_um" 不能小于 1 µm' "$work/err" ||
+    fail "a film out of its range: $(cat "$work/err")"
+[ ! -e "$work/thin.xlsx" ] || fail "a refused list still wrote its workbook"
+
 printf '{"format": "tolvara-list", "version": 1, "project": "", "materials": [], "items": [{}]}' >"$work/bad.tolvara"
 expect 1 "bad file" "$tolvara" export "$work/bad.tolvara" "$work/bad.csv"
 grep -q 'bad.tolvara' "$work/err" || fail "the message does not name the file: $(cat "$work/err")"

@@ -1,6 +1,7 @@
 // The area to paint and what it takes, as an estimator goes about it: sections typed
 // into the quick-entry line, a coating system of three coats made the list's default
-// in 涂装体系, litres and money per coat in 汇总, and both in the workbook and the PDF.
+// in 涂装体系, litres and money per coat in 汇总, and both in the workbook and the PDF;
+// the figures 涂装体系 and 材料与单价 refuse.
 #include "support/fixture.h"
 
 #include "core/takeoff/coating.h"
@@ -8,6 +9,7 @@
 #include "core/takeoff/format.h"
 #include "takeoff/frm_coatings.h"
 #include "takeoff/frm_list.h"
+#include "takeoff/frm_materials.h"
 #include "takeoff/list_session.h"
 #include "takeoff/quick_entry_line.h"
 
@@ -71,13 +73,14 @@ class CoatingTest : public WindowTest {
         Settle();
     }
 
-    // Opens 涂装体系 from the 编辑 menu with the keyboard and runs script in it while it
-    // is shown; false when it never showed.
-    bool InCoatingsDialog(const std::function<void(takeoff::FrmCoatings*)>& script) {
+    // Opens the 编辑 menu's dialog of that key with the keyboard and runs script in it
+    // while it is shown; false when it never showed.
+    template <typename Dialog>
+    bool InEditDialog(Qt::Key key, const std::function<void(Dialog*)>& script) {
         bool shown = false;
         auto* poll = new QTimer(this);
         connect(poll, &QTimer::timeout, this, [&, poll] {
-            auto* dialog = qobject_cast<takeoff::FrmCoatings*>(QApplication::activeModalWidget());
+            auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
             if (!dialog || !dialog->isVisible()) return;
             poll->stop();
             shown = true;
@@ -91,10 +94,13 @@ class CoatingTest : public WindowTest {
         QTest::keyClick(window, Qt::Key_E, Qt::AltModifier);
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (!menu) return false;
-        QTest::keyClick(menu, Qt::Key_T);
+        QTest::keyClick(menu, key);
         Settle();
         poll->deleteLater();
         return shown;
+    }
+    bool InCoatingsDialog(const std::function<void(takeoff::FrmCoatings*)>& script) {
+        return InEditDialog<takeoff::FrmCoatings>(Qt::Key_T, script);
     }
 
     // Types into the focused editor, then Tab on to the next cell.
@@ -308,6 +314,76 @@ private slots:
         });
         QVERIFY(shown);
         QVERIFY(List().list().coatings.empty());
+        QCOMPARE(List().UndoSteps(), 0);
+    }
+
+    // A figure out of its range is refused as it is typed, in the line under the coats,
+    // and again by OK: a film of 5e-324 µm was once taken, and its spreading rate was
+    // infinite in the workbook and the PDF.
+    void aCoatsFigureOutOfItsRangeIsRefused() {
+        QVERIFY(window);
+        const struct {
+            bool fire;
+            const char *first, *second;  // film and solids, or thickness and density
+            const char* problem;
+        } cases[] = {
+            {false, "5e-324", "70", "干膜厚度不能小于 1 µm"},
+            {false, "0.5", "70", "干膜厚度不能小于 1 µm"},
+            {false, "20000", "70", "干膜厚度不能大于 10,000 µm"},
+            {false, "80", "0.5", "体积固体分不能小于 1%"},
+            {true, "0.0001", "500", "防火涂层厚度不能小于 0.001 mm"},
+            {true, "20", "0.5", "密度不能小于 1 kg/m³"},
+        };
+        for (const auto& c : cases) {
+            // Without a window manager nothing gives the window back its activation once a
+            // dialog is gone; the user's click would.
+            QApplication::setActiveWindow(window);
+            const QString message = QStringLiteral("涂装体系“涂装体系 1”第 1 层：") + c.problem;
+            const bool shown = InCoatingsDialog([&](takeoff::FrmCoatings* dialog) {
+                ClickOn(Named<QPushButton>(dialog, "CmdAddCoating"));
+                QTest::keyClick(Focused(), Qt::Key_Return);  // the name offered
+                Settle();
+                ClickOn(Named<QPushButton>(dialog, c.fire ? "CmdAddFireCoat" : "CmdAddCoat"));
+                for (const char* text : {"底漆", c.first, c.second}) TypeAndTab(QString::fromUtf8(text));
+                QCOMPARE(Named<QLabel>(dialog, "LblCoatingCost")->text(), message);
+                auto* buttons = dialog->findChild<QDialogButtonBox*>();
+                ClickOn(buttons->button(QDialogButtonBox::Ok));
+                ExpectOneBox(*boxes, message, "涂装体系", QMessageBox::Warning, QMessageBox::Ok);
+                QVERIFY(dialog->isVisible());
+                ClickOn(buttons->button(QDialogButtonBox::Cancel));
+            });
+            QVERIFY2(shown, c.problem);
+            QVERIFY(List().list().coatings.empty());
+        }
+        QCOMPARE(List().UndoSteps(), 0);
+    }
+
+    // A material's density out of its range is refused by 材料与单价's OK.
+    void aMaterialsDensityOutOfItsRangeIsRefused() {
+        QVERIFY(window);
+        const auto before = List().list().materials;
+        for (const char* density : {"1e-300", "0.0005", "101"}) {
+            QApplication::setActiveWindow(window);
+            const bool shown = InEditDialog<takeoff::FrmMaterials>(Qt::Key_M, [&](takeoff::FrmMaterials* dialog) {
+                auto* table = Named<QTableWidget>(dialog, "TableMaterials");
+                QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                                  table->visualItemRect(table->item(0, 1)).center());
+                QTest::keyClick(table, Qt::Key_F2);
+                QTest::keyClick(Focused(), Qt::Key_A, Qt::ControlModifier);
+                Type(density);
+                QTest::keyClick(Focused(), Qt::Key_Return);
+                Settle();
+                QCOMPARE(table->item(0, 1)->text(), QString(density));
+                auto* buttons = dialog->findChild<QDialogButtonBox*>();
+                ClickOn(buttons->button(QDialogButtonBox::Ok));
+                const QString problem = QString(density) == "101" ? "密度不能大于 100 g/cm³" : "密度不能小于 0.001 g/cm³";
+                ExpectOneBox(*boxes, "第 1 行：" + problem, "材料与单价", QMessageBox::Warning, QMessageBox::Ok);
+                QVERIFY(dialog->isVisible());
+                ClickOn(buttons->button(QDialogButtonBox::Cancel));
+            });
+            QVERIFY2(shown, density);
+        }
+        QVERIFY(List().list().materials == before);
         QCOMPARE(List().UndoSteps(), 0);
     }
 };

@@ -3,9 +3,12 @@
 
 #include "core/takeoff/coating.h"
 #include "core/text/utf8.h"
+#include "modules/loader.h"
+#include "modules/xlsx/workbook.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -310,7 +313,63 @@ TEST_F(XlsxTest, ReplacesAnOldFileAndSaysWhyAWriteFailed) {
     const auto readOnly = WriteXlsx(Sample(), path.string(), "");
     fs::permissions(dir_, fs::perms::owner_all);
     if (readOnly) {  // root writes anywhere
-        EXPECT_EQ(*readOnly, "无法创建文件（没有写入权限，或磁盘已满）");
+        EXPECT_EQ(*readOnly, "无法创建文件：没有权限");
         EXPECT_EQ(Workbook(path).Cell(0, "C5").text, "等边角钢");  // the old file is whole
     }
+}
+
+// A list at the ends of every range (limits.h): each cell a finite number of at most 30
+// digits, none the INF that no reader opens. The largest is the fire protection's money,
+// 10¹⁶ m² × 1 m × 10,000 kg/m³ × 11 × 10⁶ 元/kg.
+TEST_F(XlsxTest, AListAtTheEndsOfTheRangesHoldsOnlyFiniteFigures) {
+    using namespace tolvara;
+    List list = NewList();
+    list.materials = {{"重", kMaxDensity, kMaxPrice}, {"轻", kMinDensity, 0}};
+    Item largest{"x", "", "", kMaxUnitWeight, kMaxLength, kMaxPieces, "重", kMaxPrice, ""};
+    largest.surface_per_m = kMaxSurfacePerMetre;
+    largest.area_mm2 = kMinSectionArea;  // F/V 10¹¹ m⁻¹
+    largest.top_face_mm = kLargestDimension;
+    Item smallest{"y", "", "", 5e-324, kMinLength, kMinPieces, "轻", 5e-324, ""};
+    smallest.surface_per_m = 5e-324;
+    smallest.area_mm2 = kMinSectionArea;
+    smallest.coating = 1;
+    list.items = {largest, smallest};
+    list.coatings = {{"大",
+                      {{"薄", CoatKind::kPaint, kMinFilmThickness, kMaxSolids, 0, 0, kMaxLoss, kMaxCoatPrice},
+                       {"厚", CoatKind::kPaint, kMaxFilmThickness, kMinSolids, 0, 0, kMaxLoss, kMaxCoatPrice},
+                       {"火", CoatKind::kFire, 0, 0, kMaxFireThickness, kMaxFireDensity, kMaxLoss, kMaxCoatPrice}}},
+                     {"小", {{"火", CoatKind::kFire, 0, 0, kMinFireThickness, kMinFireDensity, 0, 5e-324}}}};
+    list.default_coating = "大";
+    ASSERT_EQ(CheckCoatings(list.coatings, list.default_coating), std::nullopt);
+    for (const Item& item : list.items) ASSERT_EQ(CheckFigures(item), std::nullopt);
+
+    const fs::path path = dir_ / "extremes.xlsx";
+    ASSERT_EQ(WriteXlsx(list, path.string(), ""), std::nullopt);
+    const Workbook book(path);
+    std::size_t numbers = 0;
+    for (int sheet = 0; sheet < 2; ++sheet) {
+        const std::string& xml = book.sheet(sheet);
+        for (std::size_t at = 0; (at = xml.find("<v>", at)) != std::string::npos; ++at) {
+            const std::string value = Between(xml, "<v>", "</v>", at);
+            const double number = std::strtod(value.c_str(), nullptr);
+            EXPECT_TRUE(std::isfinite(number) && std::fabs(number) < 1e30) << value;
+            ++numbers;
+        }
+    }
+    EXPECT_GT(numbers, 40u);
+}
+
+// A full disk is said to be full, as for every other export, not as an error of the zip:
+// the module writes where it is told, and /dev/full takes no byte (ENOSPC).
+TEST_F(XlsxTest, AFullDiskIsSaidToBeFull) {
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    const tolvara::modules::Loaded loaded =
+        tolvara::modules::Load(TOLVARA_WORKBOOK_MODULE, TOLVARA_WORKBOOK_ABI, "Excel 导出模块");
+    ASSERT_NE(loaded.entry, nullptr) << loaded.problem;
+    const auto write = reinterpret_cast<tolvara_write_workbook_fn>(loaded.entry);
+    const std::array<const char*, 2> heading = {"项目", "满"};
+    const tolvara_workbook_sheet sheet{"明细", heading.data(), 1, nullptr, 0};
+    std::array<char, 512> reason{};
+    EXPECT_EQ(write("/dev/full", &sheet, 1, reason.data(), reason.size()), 1);
+    EXPECT_STREQ(reason.data(), "磁盘已满");
 }

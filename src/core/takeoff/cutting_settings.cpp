@@ -1,5 +1,6 @@
 #include "core/takeoff/cutting_settings.h"
 
+#include "core/limits.h"
 #include "core/takeoff/format.h"
 
 #include <nlohmann/json.hpp>
@@ -17,18 +18,38 @@ std::string Mm(double value) { return PlainCount(value) + " mm"; }
 
 bool InRange(double value, double low, double high) { return std::isfinite(value) && value >= low && value <= high; }
 
+}  // namespace
+
+std::string NthEntry(std::size_t index) { return "第 " + std::to_string(index + 1) + " 个"; }
+
+std::optional<std::string> CheckCutLength(double mm, double most, const std::string& label) {
+    if (!InRange(mm, 0, most)) return label + "必须在 0 到 " + Mm(most) + " 之间";
+    if (mm > 0 && mm < kMinLength) return label + "必须为 0 或不小于 " + Mm(kMinLength);
+    return std::nullopt;
+}
+
+std::optional<std::string> CheckBarPrice(double yuan, const std::string& label, const std::string& unit) {
+    if (!InRange(yuan, 0, kMaxBarPrice)) return label + "必须在 0 到 " + PlainCount(kMaxBarPrice) + " " + unit + "之间";
+    if (yuan > 0 && yuan < kMinBarPrice) return label + "必须为 0 或不小于 " + PlainCount(kMinBarPrice) + " " + unit;
+    return std::nullopt;
+}
+
+namespace {
+
 std::optional<std::string> CheckStock(const std::vector<StockLength>& stock, const std::string& where) {
     if (stock.size() > kMaxStockLengths) return where + "定尺最多 " + std::to_string(kMaxStockLengths) + " 种";
     std::set<double> seen;
-    for (const StockLength& s : stock) {
+    for (std::size_t i = 0; i < stock.size(); ++i) {
+        const StockLength& s = stock[i];
         if (!InRange(s.length_mm, 0, kMaxStockMm) || !(s.length_mm >= 0.1))
-            return where + "定尺长度必须在 0.1 mm 到 " + Mm(kMaxStockMm) + " 之间";
+            return where + NthEntry(i) + "定尺的长度必须在 0.1 mm 到 " + Mm(kMaxStockMm) + " 之间";
         if (!seen.insert(s.length_mm).second) return where + "定尺 " + Mm(s.length_mm) + " 重复";
         if (s.on_hand && (*s.on_hand < 0 || *s.on_hand > kMaxBarCount))
             return where + "定尺 " + Mm(s.length_mm) + " 的库存根数必须在 0 到 " + std::to_string(kMaxBarCount) +
                    " 之间";
-        if (s.price && !InRange(*s.price, 0, kMaxBarPrice))
-            return where + "定尺 " + Mm(s.length_mm) + " 的单价必须在 0 到 1000000000 元/根之间";
+        if (s.price)
+            if (auto problem = CheckBarPrice(*s.price, where + "定尺 " + Mm(s.length_mm) + " 的单价", "元/根"))
+                return problem;
     }
     return std::nullopt;
 }
@@ -39,19 +60,19 @@ std::optional<std::string> CheckCuttingSettings(const CuttingSettings& settings)
     if (auto problem = CheckPlateSettings(settings.plates)) return problem;
     if (settings.stock.empty()) return "至少要有一种定尺";
     if (auto problem = CheckStock(settings.stock, "")) return problem;
-    if (!InRange(settings.kerf_mm, 0, kMaxKerfMm)) return "锯缝必须在 0 到 " + Mm(kMaxKerfMm) + " 之间";
-    if (!InRange(settings.trim_mm, 0, kMaxTrimMm)) return "切头必须在 0 到 " + Mm(kMaxTrimMm) + " 之间";
-    if (!InRange(settings.min_offcut_mm, 0, kMaxMinOffcutMm))
-        return "最短余料必须在 0 到 " + Mm(kMaxMinOffcutMm) + " 之间";
+    if (auto problem = CheckCutLength(settings.kerf_mm, kMaxKerfMm, "锯缝")) return problem;
+    if (auto problem = CheckCutLength(settings.trim_mm, kMaxTrimMm, "切头")) return problem;
+    if (auto problem = CheckCutLength(settings.min_offcut_mm, kMaxMinOffcutMm, "最短余料")) return problem;
     if (!InRange(settings.time_limit_s, kMinTimeLimit, kMaxTimeLimit)) return "计算时间必须在 0.1 到 3600 秒之间";
     for (const GroupCutting& g : settings.groups) {
         const std::string where = g.kind + " " + g.size + " " + g.material + "：";
         if (auto problem = CheckStock(g.stock, where)) return problem;
         if (g.offcuts.size() > kMaxOffcutEntries)
             return where + "余料最多 " + std::to_string(kMaxOffcutEntries) + " 种";
-        for (const Offcut& o : g.offcuts) {
+        for (std::size_t i = 0; i < g.offcuts.size(); ++i) {
+            const Offcut& o = g.offcuts[i];
             if (!InRange(o.length_mm, 0, kMaxStockMm) || !(o.length_mm >= 0.1))
-                return where + "余料长度必须在 0.1 mm 到 " + Mm(kMaxStockMm) + " 之间";
+                return where + NthEntry(i) + "余料的长度必须在 0.1 mm 到 " + Mm(kMaxStockMm) + " 之间";
             if (o.count < 1 || o.count > kMaxBarCount)
                 return where + "余料 " + Mm(o.length_mm) + " 的根数必须在 1 到 " + std::to_string(kMaxBarCount) +
                        " 之间";
@@ -118,6 +139,10 @@ public:
             const double d = value.get<double>();
             if (d == std::trunc(d) && std::fabs(d) <= static_cast<double>(kMaxBarCount))
                 return static_cast<std::int64_t>(d);
+            if (d == std::trunc(d)) {
+                Fail(path, "太大");
+                return std::nullopt;
+            }
         }
         Fail(path, "必须是整数");
         return std::nullopt;

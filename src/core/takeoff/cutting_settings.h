@@ -55,19 +55,28 @@ struct CuttingSettings {
 };
 
 // Bounds of what may be set. A bar longer than 100 m is not stock that anyone
-// carries; the rest keep every product of counts and lengths within 64 bits.
+// carries; the rest keep every product of counts and lengths within 64 bits. A kerf, a
+// trim, an offcut or a margin above 0 is at least kMinLength (limits.h) and a price
+// above 0 at least a fen: each is shown as it is, and 1e-300 would be 300 zeros.
 inline constexpr double kMaxStockMm = 100'000;
 inline constexpr double kMaxKerfMm = 100;
 inline constexpr double kMaxTrimMm = 10'000;
 inline constexpr double kMaxMinOffcutMm = 100'000;
 inline constexpr std::int64_t kMaxBarCount = 1'000'000'000;
-inline constexpr double kMaxBarPrice = 1e9;                         // 元
+inline constexpr double kMinBarPrice = 0.01, kMaxBarPrice = 1e9;    // 元
 inline constexpr double kMinTimeLimit = 0.1, kMaxTimeLimit = 3600;  // s
 inline constexpr std::size_t kMaxStockLengths = 50;
 inline constexpr std::size_t kMaxOffcutEntries = 1000;
 
 // The first thing wrong with the settings, as a message for the user, or nothing.
 std::optional<std::string> CheckCuttingSettings(const CuttingSettings& settings);
+// A length that may be 0, labelled: 0, or kMinLength to most ("锯缝必须在 0 到 100 mm
+// 之间"); a price per bar or sheet ("元/根"): 0, or kMinBarPrice to kMaxBarPrice.
+std::optional<std::string> CheckCutLength(double mm, double most, const std::string& label);
+std::optional<std::string> CheckBarPrice(double yuan, const std::string& label, const std::string& unit);
+// "第 2 个" for index 1: an entry of the stock, sheets or offcuts by its place, where a
+// figure of its own is what is wrong.
+std::string NthEntry(std::size_t index);
 
 // The stock and offcuts that apply to a section.
 const GroupCutting* FindGroupCutting(const CuttingSettings& settings, const std::string& kind, const std::string& size,

@@ -277,54 +277,52 @@ bool NaturalLess(std::string_view a, std::string_view b) {
 // ---- ranges --------------------------------------------------------------------
 
 namespace {
-// Up to most; from 0 where zero is allowed, else above it.
-std::optional<std::string> AtMost(double value, double most, std::string_view unit, bool zero) {
-    if (zero && value < 0) return "不能小于 0";
-    if (!zero && value <= 0) return "必须大于 0";
-    if (value > most) return "不能大于 " + FormatCount(most) + std::string(unit);
-    return std::nullopt;
+
+// What a figure may be: least to most, and 0 where zero is allowed (a price of
+// nothing, or unknown where least is above it).
+struct Range {
+    double least, most;
+    std::string_view unit;
+    bool zero;
+};
+
+Range RangeOf(Field field) {
+    switch (field) {
+    case Field::kUnitWeight: return {0, kMaxUnitWeight, " kg/m", true};
+    case Field::kLength: return {kMinLength, kMaxLength, " mm", false};
+    case Field::kPieces: return {kMinPieces, kMaxPieces, "", false};
+    case Field::kMembers: return {1, kMaxMembers, "", false};
+    case Field::kPrice: return {0, kMaxPrice, " 元/t", true};
+    case Field::kDensity: return {kMinDensity, kMaxDensity, " g/cm³", false};
+    case Field::kSurfacePerMetre: return {0, kMaxSurfacePerMetre, " m²/m", true};
+    case Field::kSectionArea: return {kMinSectionArea, kMaxSectionArea, " mm²", true};
+    case Field::kTopFace: return {0, kLargestDimension, " mm", true};
+    case Field::kFilm: return {kMinFilmThickness, kMaxFilmThickness, " µm", false};
+    case Field::kSolids: return {kMinSolids, kMaxSolids, "%", false};
+    case Field::kLoss: return {0, kMaxLoss, "%", true};
+    case Field::kCoatPrice: return {0, kMaxCoatPrice, "", true};
+    case Field::kFireThickness: return {kMinFireThickness, kMaxFireThickness, " mm", false};
+    case Field::kFireDensity: return {kMinFireDensity, kMaxFireDensity, " kg/m³", false};
+    }
+    return {0, 0, "", false};
 }
+
 }  // namespace
 
 std::optional<std::string> RangeProblem(Field field, double value) {
     if (!std::isfinite(value)) return "不是有效的数字";
-    switch (field) {
-    case Field::kUnitWeight:
-        if (value < 0) return "不能小于 0";
-        if (value > kMaxUnitWeight) return "不能大于 " + FormatCount(kMaxUnitWeight) + " kg/m";
-        break;
-    case Field::kLength:
-        if (value <= 0) return "必须大于 0";
-        if (value > kMaxLength) return "不能大于 " + FormatCount(kMaxLength) + " mm";
-        break;
-    case Field::kPieces:
-        if (value <= 0) return "必须大于 0";
-        if (value > kMaxPieces) return "不能大于 " + FormatCount(kMaxPieces);
-        break;
-    case Field::kMembers:
+    if (field == Field::kMembers) {
         if (value < 1 || value != std::trunc(value)) return "必须是 1 到 " + std::to_string(kMaxMembers) + " 的整数";
         if (value > kMaxMembers) return "不能大于 " + std::to_string(kMaxMembers);
-        break;
-    case Field::kPrice:
-        if (value < 0) return "不能小于 0";
-        if (value > kMaxPrice) return "不能大于 " + FormatCount(kMaxPrice) + " 元/t";
-        break;
-    case Field::kDensity:
-        if (value <= 0) return "必须大于 0";
-        if (value > kMaxDensity) return "不能大于 " + FormatCount(kMaxDensity) + " g/cm³";
-        break;
-    case Field::kSurfacePerMetre: return AtMost(value, kMaxSurfacePerMetre, " m²/m", true);
-    case Field::kSectionArea: return AtMost(value, kMaxSectionArea, " mm²", true);
-    case Field::kTopFace: return AtMost(value, kLargestDimension, " mm", true);
-    case Field::kFilm: return AtMost(value, kMaxFilmThickness, " µm", false);
-    case Field::kSolids:
-        if (value < kMinSolids) return "不能小于 " + FormatCount(kMinSolids) + "%";
-        return AtMost(value, kMaxSolids, "%", false);
-    case Field::kLoss: return AtMost(value, kMaxLoss, "%", true);
-    case Field::kCoatPrice: return AtMost(value, kMaxCoatPrice, "", true);
-    case Field::kFireThickness: return AtMost(value, kMaxFireThickness, " mm", false);
-    case Field::kFireDensity: return AtMost(value, kMaxFireDensity, " kg/m³", false);
+        return std::nullopt;
     }
+    const Range range = RangeOf(field);
+    if (range.zero && value == 0) return std::nullopt;
+    if (range.zero && value < 0) return "不能小于 0";
+    if (!range.zero && value <= 0) return "必须大于 0";
+    if (value < range.least)
+        return (range.zero ? "必须为 0 或不小于 " : "不能小于 ") + FormatCount(range.least) + std::string(range.unit);
+    if (value > range.most) return "不能大于 " + FormatCount(range.most) + std::string(range.unit);
     return std::nullopt;
 }
 

@@ -195,11 +195,11 @@ bool NaturalLess(std::string_view a, std::string_view b);
 // Each gives a short message for the user ("长度必须大于 0"), or nothing when the
 // value is allowed. The file reader and the window's cell editor share them.
 std::optional<std::string> CheckUnitWeight(double kgPerMetre);  // 0 … kMaxUnitWeight
-std::optional<std::string> CheckLength(double mm);              // (0 … kMaxLength]
-std::optional<std::string> CheckPieces(double pieces);          // (0 … kMaxPieces]
+std::optional<std::string> CheckLength(double mm);              // kMinLength … kMaxLength
+std::optional<std::string> CheckPieces(double pieces);          // kMinPieces … kMaxPieces
 std::optional<std::string> CheckMembers(double members);        // whole, 1 … kMaxMembers
 std::optional<std::string> CheckPrice(double yuanPerTonne);     // 0 … kMaxPrice
-std::optional<std::string> CheckDensity(double gramsPerCm3);    // (0 … kMaxDensity]
+std::optional<std::string> CheckDensity(double gramsPerCm3);    // kMinDensity … kMaxDensity
 std::optional<std::string> CheckSurfacePerMetre(double m2);     // 0 (unknown) … kMaxSurfacePerMetre
 // A material name must not be empty (nor only blanks).
 std::optional<std::string> CheckMaterialName(std::string_view name);
@@ -207,9 +207,10 @@ std::optional<std::string> CheckMaterialName(std::string_view name);
 // that its own file could not take back.
 std::optional<std::string> CheckFigures(const Item& item);
 
-// The problem alone, without the field's label ("必须大于 0"), for messages that
-// name the field themselves, such as the file reader's. The section's figures allow
-// 0 for unknown; the coats' are checked in coating.h.
+// The problem alone, without the field's label ("必须大于 0", "不能小于 1 µm"), for
+// messages that name the field themselves, such as the file reader's. Each field's
+// range is limits.h's; the section's figures allow 0 for unknown; the coats' are
+// checked in coating.h.
 enum class Field {
     kUnitWeight,
     kLength,

@@ -403,6 +403,19 @@ private:
         *Place() = std::move(value);
         return true;
     }
+    // Where the next value goes inside the settings, as their reader names a place:
+    // "groups[0].stock[1].length_mm".
+    std::string CapturePath() const {
+        std::string path = capturePaths_.back();
+        const json& container = *capture_.back();
+        if (container.is_object()) {
+            if (!path.empty()) path += '.';
+            path += key_;
+        } else {
+            path += "[" + std::to_string(container.size()) + "]";
+        }
+        return path;
+    }
     enum class Format { kMissing, kOk, kWrong };
 
     ReadResult Failure(const std::string& problem) const { return {std::nullopt, prefix_ + problem}; }
@@ -481,7 +494,8 @@ private:
         case Frame::kSectionDims: return DimValue(v);
         case Frame::kCoating: return CoatingValue(v);
         case Frame::kCoat: return CoatValue(v);
-        case Frame::kCapture: return FailField("不是有效的数字");  // the one scalar that reaches here
+        // The one scalar that reaches here: a number beyond the double range.
+        case Frame::kCapture: return Fail("的下料设置 " + CapturePath() + " 不是有效的数字");
         case Frame::kMaterials: ++materialNumber_; return Fail(MaterialWhere() + "不是 JSON 对象");
         case Frame::kItems: ++itemNumber_; return Fail(ItemWhere(itemNumber_) + "不是 JSON 对象");
         case Frame::kCoatings: ++coatingNumber_; return Fail(CoatingWhere() + "不是 JSON 对象");
@@ -630,6 +644,7 @@ private:
                         cuttingSeen_ = true;
                         captured_ = json::object();
                         capture_ = {&captured_};
+                        capturePaths_ = {""};
                         next = Frame::kCapture;
                     }
                 } else if ((k == kMaterials || k == kItems || k == kCoatings) && !object) {
@@ -718,6 +733,7 @@ private:
             case Frame::kMaterial:
             case Frame::kCoat: go = OnScalar({type}); break;  // no key of theirs holds a container
             case Frame::kCapture: {
+                capturePaths_.push_back(CapturePath());
                 json* child = Place();
                 *child = object ? json::object() : json::array();
                 capture_.push_back(child);
@@ -741,6 +757,7 @@ private:
         if (done == Frame::kCoating) return FinishCoating();
         if (done == Frame::kCapture) {
             capture_.pop_back();
+            capturePaths_.pop_back();
             if (capture_.empty()) return FinishCutting();
         }
         return true;
@@ -922,7 +939,8 @@ private:
     bool tooDeep_ = false;
     bool cuttingSeen_ = false;
     json captured_;
-    std::vector<json*> capture_;  // the containers being filled, innermost last
+    std::vector<json*> capture_;             // the containers being filled, innermost last
+    std::vector<std::string> capturePaths_;  // their places in the settings ("groups[0]")
 };
 
 }  // namespace

@@ -34,15 +34,16 @@ bool InRange(double value, double low, double high) { return std::isfinite(value
 std::optional<std::string> CheckSheets(const std::vector<SheetSize>& sheets, const std::string& where) {
     if (sheets.size() > kMaxSheetSizes) return where + "板材规格最多 " + std::to_string(kMaxSheetSizes) + " 种";
     std::set<std::pair<double, double>> seen;
-    for (const SheetSize& s : sheets) {
+    for (std::size_t i = 0; i < sheets.size(); ++i) {
+        const SheetSize& s = sheets[i];
         if (!InRange(s.width_mm, 1, kMaxSheetMm) || !InRange(s.length_mm, 1, kMaxSheetMm))
-            return where + "板材宽度和长度必须在 1 mm 到 " + Mm(kMaxSheetMm) + " 之间";
+            return where + NthEntry(i) + "板材规格的宽度和长度必须在 1 mm 到 " + Mm(kMaxSheetMm) + " 之间";
         const std::string name = text::PlainCount(s.width_mm) + "×" + text::PlainCount(s.length_mm) + " mm";
         if (!seen.insert({s.width_mm, s.length_mm}).second) return where + "板材 " + name + " 重复";
         if (s.on_hand && (*s.on_hand < 0 || *s.on_hand > kMaxBarCount))
             return where + "板材 " + name + " 的库存张数必须在 0 到 " + std::to_string(kMaxBarCount) + " 之间";
-        if (s.price && !InRange(*s.price, 0, kMaxBarPrice))
-            return where + "板材 " + name + " 的单价必须在 0 到 1000000000 元/张之间";
+        if (s.price)
+            if (auto problem = CheckBarPrice(*s.price, where + "板材 " + name + " 的单价", "元/张")) return problem;
     }
     return std::nullopt;
 }
@@ -51,19 +52,20 @@ std::optional<std::string> CheckSheets(const std::vector<SheetSize>& sheets, con
 
 std::optional<std::string> CheckPlateSettings(const PlateSettings& settings) {
     if (auto problem = CheckSheets(settings.sheets, "")) return problem;
-    if (!InRange(settings.kerf_mm, 0, kMaxPlateKerfMm)) return "割缝必须在 0 到 " + Mm(kMaxPlateKerfMm) + " 之间";
-    if (!InRange(settings.margin_mm, 0, kMaxMarginMm)) return "板边留边必须在 0 到 " + Mm(kMaxMarginMm) + " 之间";
+    if (auto problem = CheckCutLength(settings.kerf_mm, kMaxPlateKerfMm, "割缝")) return problem;
+    if (auto problem = CheckCutLength(settings.margin_mm, kMaxMarginMm, "板边留边")) return problem;
     for (const PlateGroupCutting& g : settings.groups) {
         const std::string where = g.kind + " δ" + text::PlainCount(g.thickness_mm) + " " + g.material + "：";
         if (!InRange(g.thickness_mm, 0.1, 1000)) return where + "厚度必须在 0.1 mm 到 1000 mm 之间";
         if (auto problem = CheckSheets(g.sheets, where)) return problem;
         if (g.offcuts.size() > kMaxOffcutEntries)
             return where + "余料板最多 " + std::to_string(kMaxOffcutEntries) + " 种";
-        for (const PlateOffcut& o : g.offcuts) {
+        for (std::size_t i = 0; i < g.offcuts.size(); ++i) {
+            const PlateOffcut& o = g.offcuts[i];
             if (!InRange(o.width_mm, 1, kMaxSheetMm) || !InRange(o.length_mm, 1, kMaxSheetMm))
-                return where + "余料板宽度和长度必须在 1 mm 到 " + Mm(kMaxSheetMm) + " 之间";
+                return where + NthEntry(i) + "余料板的宽度和长度必须在 1 mm 到 " + Mm(kMaxSheetMm) + " 之间";
             if (o.count < 1 || o.count > kMaxBarCount)
-                return where + "余料板的张数必须在 1 到 " + std::to_string(kMaxBarCount) + " 之间";
+                return where + NthEntry(i) + "余料板的张数必须在 1 到 " + std::to_string(kMaxBarCount) + " 之间";
         }
     }
     return std::nullopt;

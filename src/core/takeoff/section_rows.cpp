@@ -207,9 +207,11 @@ std::optional<Section> Typed(std::string_view kind, std::string_view size, doubl
 }  // namespace
 
 void TakeFaces(Item& row, const sections::Section& section) {
-    row.surface_per_m = section.surfacePerMetre;
-    row.area_mm2 = section.area;
-    row.top_face_mm = section.topFace;
+    // A face the row's file could not hold (a size thinner than any wire) is unknown.
+    const auto face = [](Field field, double value) { return RangeProblem(field, value) ? 0 : value; };
+    row.surface_per_m = face(Field::kSurfacePerMetre, section.surfacePerMetre);
+    row.area_mm2 = face(Field::kSectionArea, section.area);
+    row.top_face_mm = face(Field::kTopFace, section.topFace);
 }
 
 void TakeSection(Item& row, const sections::Section& section) {

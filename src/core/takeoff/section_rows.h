@@ -16,7 +16,8 @@
 
 namespace tolvara::takeoff {
 
-// The section's surface per metre, area and top face, into the row.
+// The section's surface per metre, area and top face, into the row; one out of its range
+// (list.h, RangeProblem) is left unknown (0).
 void TakeFaces(Item& row, const sections::Section& section);
 // Its faces and its identity: what a row learns from the section it was weighed as.
 void TakeSection(Item& row, const sections::Section& section);

@@ -2,12 +2,14 @@
 // the first export: the program starts without libxlsxwriter and the libraries it
 // brings (libcrypto, minizip). It knows nothing of lists; it writes the sheets it
 // is given.
+#include "core/files.h"
 #include "modules/module.h"
 #include "modules/xlsx/workbook.h"
 
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -179,18 +181,30 @@ private:
     lxw_error error_ = LXW_NO_ERROR;
 };
 
-std::string Reason(lxw_error e) {
+// Where the library failed in a call to the system (the file, its temporary parts, a
+// write of the zip) errno says why, in the words every other export uses: a full disk
+// is 磁盘已满, not an error of the zip. The other errors leave errno as it was.
+std::string Reason(lxw_error e, int error) {
+    const bool known = error != 0;
     switch (e) {
-    case LXW_ERROR_CREATING_XLSX_FILE: return "无法创建文件（没有写入权限，或磁盘已满）";
+    case LXW_ERROR_CREATING_XLSX_FILE:
+        return known ? "无法创建文件：" + tolvara::files::Reason(error) : "无法创建文件（没有写入权限，或磁盘已满）";
     case LXW_ERROR_CREATING_TMPFILE:
-    case LXW_ERROR_READING_TMPFILE: return "无法使用临时文件（临时文件夹不可写，或磁盘已满）";
+    case LXW_ERROR_READING_TMPFILE:
+        return known ? "无法使用临时文件：" + tolvara::files::Reason(error)
+                     : "无法使用临时文件（临时文件夹不可写，或磁盘已满）";
+    case LXW_ERROR_ZIP_FILE_OPERATION:
+        if (known) return tolvara::files::Reason(error);
+        break;
     case LXW_ERROR_MEMORY_MALLOC_FAILED: return "内存不足";
-    default: return std::string("写入出错：") + lxw_strerror(e);
+    default: break;
     }
+    return std::string("写入出错：") + lxw_strerror(e);
 }
 
 int Write(const char* path, const tolvara_workbook_sheet* sheets, size_t count, char* reason, size_t reasonSize) {
     lxw_error error = LXW_NO_ERROR;
+    int cause = 0;  // errno where the library failed in a call to the system
     {
         Book book(path);
         if (!book.ok()) {
@@ -198,12 +212,14 @@ int Write(const char* path, const tolvara_workbook_sheet* sheets, size_t count, 
         } else {
             for (size_t i = 0; i < count; ++i)
                 if (!book.AddSheet(sheets[i])) return 2;  // the book's destructor closes what was begun
+            errno = 0;
             error = book.Close();
+            cause = errno;
         }
     }
     if (error == LXW_NO_ERROR) return 0;
     if (reason && reasonSize > 0) {
-        const std::string why = Reason(error);
+        const std::string why = Reason(error, cause);
         const std::size_t n = std::min(why.size(), reasonSize - 1);
         std::memcpy(reason, why.data(), n);
         reason[n] = '\0';

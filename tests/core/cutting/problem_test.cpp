@@ -148,7 +148,7 @@ TEST(Settings, JsonRoundTripsAndRefusalsNameTheField) {
         const char* names;
     } refused[] = {
         {R"({"kerf_mm": "3"})", "kerf_mm"},
-        {R"({"stock": [{"length_mm": 0}]})", "定尺长度"},
+        {R"({"stock": [{"length_mm": 6000}, {"length_mm": 0}]})", "第 2 个定尺的长度"},
         {R"({"stock": [{"length_mm": 6000, "on_hand": 2.5}]})", "stock[0].on_hand"},
         {R"({"stock": [{"length_mm": 6000}, {"length_mm": 6000}]})", "重复"},
         {R"({"stock": []})", "至少"},

@@ -9,6 +9,7 @@
 #include "core/takeoff/section_rows.h"
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <functional>
@@ -70,6 +71,20 @@ json ValidDocument() {
     return doc;
 }
 
+// ValidDocument with two systems of a coat each: paint (环氧, the default), then fire
+// protection (防火).
+json CoatedDocument() {
+    const json paint = {{"name", "底漆"},   {"kind", "paint"}, {"film_um", 80},
+                        {"solids_pct", 70}, {"loss_pct", 30},  {"price", 40}};
+    const json fire = {{"name", "厚型"}, {"kind", "fire"}, {"thickness_mm", 20},
+                       {"density", 500}, {"loss_pct", 0},  {"price", 3}};
+    json doc = ValidDocument();
+    doc["coatings"] = json::array(
+        {{{"name", "环氧"}, {"coats", json::array({paint})}}, {{"name", "防火"}, {"coats", json::array({fire})}}});
+    doc["default_coating"] = "环氧";
+    return doc;
+}
+
 std::string ReadError(std::string_view bytes, const ReadLimits& limits = {}) {
     const ReadResult r = ReadList(bytes, "a.tolvara", limits);
     EXPECT_FALSE(r.list.has_value());
@@ -118,12 +133,15 @@ TEST(ListFile, RoundTripKeepsEveryValueExactly) {
     List list = NewList();
     list.project = "二号厂房 \"东跨\"\r\n\t𝄞";
     list.materials.push_back({"Q345B\\x", 7.850000000000001, 1e9});
-    list.materials.push_back({std::string("nul\0in name", 11), 5e-324, 0});
+    // The least density and the double just above it; the least double, a denormal, as a price.
+    list.materials.push_back({std::string("nul\0in name", 11), std::nextafter(tolvara::kMinDensity, 1.0), 5e-324});
+    list.materials.push_back({"轻", tolvara::kMinDensity, 4.9406564584124654e-300});
     list.items = {
         {"等边角钢", "50*4", "GB 9787-88", 3.059, 6000, 10, "碳钢", 4500, ""},
         {"钢板", "δ=10", "", 0.1 + 0.2, 1.0 / 3, 2.5, "不锈钢 304", 0.1, "引号 \" 反斜杠 \\ 换行\n制表\t控制\x01\x1f"},
         {"", "", "", 0, 1e7, 1e9, "Q345B\\x", 1e9, "=SUM(A1)"},
-        {"x", "y", "z", 1e6, 5e-324, 4.9406564584124654e-300, "铝", 123456.789e-3, "😀"},
+        {"x", "y", "z", 1e6, std::nextafter(tolvara::kMinLength, 1.0), tolvara::kMinPieces, "铝", 5e-324, "😀"},
+        {"x", "y", "z", 0, tolvara::kMinLength, std::nextafter(tolvara::kMinPieces, 1.0), "铝", 123456.789e-3, ""},
         {"整数", "9007199254740993", "", 123456.789, 9007199.254740993, 999999999.9999999, "紫铜", 0, ""},
     };
     list = Identified(std::move(list));
@@ -393,10 +411,7 @@ TEST(ListFile, CoatingsAndSurfacesRoundTrip) {
 
 TEST(ListFile, RefusesBadCoatings) {
     const std::string f = "文件 \"a.tolvara\" ";
-    const json paint = {{"name", "底漆"},   {"kind", "paint"}, {"film_um", 80},
-                        {"solids_pct", 70}, {"loss_pct", 30},  {"price", 40}};
-    const json fire = {{"name", "厚型"}, {"kind", "fire"}, {"thickness_mm", 20},
-                       {"density", 500}, {"loss_pct", 0},  {"price", 3}};
+    const json paint = CoatedDocument()["coatings"][0]["coats"][0];
     const struct {
         std::function<void(json&)> change;
         std::string message;
@@ -442,10 +457,7 @@ TEST(ListFile, RefusesBadCoatings) {
          "第 1 个涂装体系第 1 层缺少 \"name\""},
     };
     for (const auto& c : cases) {
-        json doc = ValidDocument();
-        doc["coatings"] = json::array(
-            {{{"name", "环氧"}, {"coats", json::array({paint})}}, {{"name", "防火"}, {"coats", json::array({fire})}}});
-        doc["default_coating"] = "环氧";
+        json doc = CoatedDocument();
         EXPECT_TRUE(ReadList(doc.dump(), "a.tolvara").list.has_value());
         c.change(doc);
         EXPECT_EQ(ReadError(doc.dump()), f + c.message);
@@ -455,6 +467,71 @@ TEST(ListFile, RefusesBadCoatings) {
     doc["coatings"] = json::array({{{"name", "环氧"}, {"coats", json::array()}}});
     for (std::size_t i = 0; i <= tolvara::kMaxCoats; ++i) doc["coatings"][0]["coats"].push_back(paint);
     EXPECT_EQ(ReadError(doc.dump()), f + "第 1 个涂装体系的涂层超过 100 层");
+}
+
+// Each figure at the ends of its range is read; one beyond them is refused, named by
+// its row, material or coat and its key. A figure that divides another (a film, a known
+// area) stays clear of 0, so that nothing worked out from a list is infinite.
+TEST(ListFile, EveryFigureHasItsRange) {
+    using namespace tolvara;
+    const std::string row = "第 12 项的 ", material = "第 1 种材质的 ", paint = "第 1 个涂装体系第 1 层的 ",
+                      fire = "第 2 个涂装体系第 1 层的 ";
+    const struct {
+        const char* at;
+        double value;
+        std::string message;  // empty: read
+    } cases[] = {
+        {"/materials/0/density", kMinDensity, ""},
+        {"/materials/0/density", kMaxDensity, ""},
+        {"/materials/0/density", 1e-300, material + "\"density\" 不能小于 0.001 g/cm³"},
+        {"/materials/0/price", kMaxPrice, ""},
+        {"/materials/0/price", 1.5e9, material + "\"price\" 不能大于 1,000,000,000 元/t"},
+        {"/items/11/unit_weight", 0, ""},
+        {"/items/11/length_mm", kMinLength, ""},
+        {"/items/11/length_mm", kMaxLength, ""},
+        {"/items/11/length_mm", 5e-324, row + "\"length_mm\" 不能小于 0.001 mm"},
+        {"/items/11/pieces", kMinPieces, ""},
+        {"/items/11/pieces", kMaxPieces, ""},
+        {"/items/11/pieces", 5e-7, row + "\"pieces\" 不能小于 0.000001"},
+        {"/items/11/surface_per_m", kMaxSurfacePerMetre, ""},
+        {"/items/11/area_mm2", kMinSectionArea, ""},
+        {"/items/11/area_mm2", kMaxSectionArea, ""},
+        {"/items/11/area_mm2", 0.001, row + "\"area_mm2\" 必须为 0 或不小于 0.01 mm²"},
+        {"/items/11/area_mm2", 5e-324, row + "\"area_mm2\" 必须为 0 或不小于 0.01 mm²"},
+        {"/items/11/area_mm2", 2e10, row + "\"area_mm2\" 不能大于 10,000,000,000 mm²"},
+        {"/items/11/top_face_mm", kLargestDimension, ""},
+        {"/items/11/top_face_mm", 100001, row + "\"top_face_mm\" 不能大于 100,000 mm"},
+        {"/coatings/0/coats/0/film_um", kMinFilmThickness, ""},
+        {"/coatings/0/coats/0/film_um", kMaxFilmThickness, ""},
+        {"/coatings/0/coats/0/film_um", 5e-324, paint + "\"film_um\" 不能小于 1 µm"},
+        {"/coatings/0/coats/0/film_um", 0.99, paint + "\"film_um\" 不能小于 1 µm"},
+        {"/coatings/0/coats/0/film_um", 10001, paint + "\"film_um\" 不能大于 10,000 µm"},
+        {"/coatings/0/coats/0/solids_pct", kMinSolids, ""},
+        {"/coatings/0/coats/0/solids_pct", kMaxSolids, ""},
+        {"/coatings/0/coats/0/solids_pct", 0.5, paint + "\"solids_pct\" 不能小于 1%"},
+        {"/coatings/0/coats/0/loss_pct", kMaxLoss, ""},
+        {"/coatings/0/coats/0/loss_pct", -0.5, paint + "\"loss_pct\" 不能小于 0"},
+        {"/coatings/0/coats/0/loss_pct", 1001, paint + "\"loss_pct\" 不能大于 1,000%"},
+        {"/coatings/0/coats/0/price", kMaxCoatPrice, ""},
+        {"/coatings/0/coats/0/price", 2e6, paint + "\"price\" 不能大于 1,000,000"},
+        {"/coatings/1/coats/0/thickness_mm", kMinFireThickness, ""},
+        {"/coatings/1/coats/0/thickness_mm", kMaxFireThickness, ""},
+        {"/coatings/1/coats/0/thickness_mm", 1e-4, fire + "\"thickness_mm\" 不能小于 0.001 mm"},
+        {"/coatings/1/coats/0/thickness_mm", 1001, fire + "\"thickness_mm\" 不能大于 1,000 mm"},
+        {"/coatings/1/coats/0/density", kMinFireDensity, ""},
+        {"/coatings/1/coats/0/density", kMaxFireDensity, ""},
+        {"/coatings/1/coats/0/density", 0.5, fire + "\"density\" 不能小于 1 kg/m³"},
+        {"/coatings/1/coats/0/density", 10001, fire + "\"density\" 不能大于 10,000 kg/m³"},
+    };
+    for (const auto& c : cases) {
+        json doc = CoatedDocument();
+        doc[json::json_pointer(c.at)] = c.value;
+        const ReadResult r = ReadList(doc.dump(), "a.tolvara");
+        if (c.message.empty())
+            EXPECT_TRUE(r.list.has_value()) << c.at << " " << c.value << ": " << r.error;
+        else
+            EXPECT_EQ(r.error, "文件 \"a.tolvara\" " + c.message) << c.at << " " << c.value;
+    }
 }
 
 TEST(ListFile, RefusesBadBytes) {
@@ -581,6 +658,57 @@ TEST(ListFile, KeepsHowTheSectionsAreCut) {
         doc["cutting"] = c.cutting;
         EXPECT_EQ(ReadError(doc.dump()), f + c.message) << c.cutting.dump();
     }
+    // A number beyond the double range, which only the text can hold (777777 is replaced
+    // by 1e400), named by its place in the settings: the group's entry, the plates' sheet.
+    const json angle = {{"kind", "等边角钢"}, {"size", "50*4"}, {"material", "碳钢"}};
+    const auto group = [&](json stock) {
+        json g = angle;
+        g["stock"] = std::move(stock);
+        return json{{"groups", {g}}};
+    };
+    const struct {
+        json cutting;
+        std::string message;
+    } overflows[] = {
+        {{{"kerf_mm", 777777}}, "的下料设置 kerf_mm 不是有效的数字"},
+        {group({{{"length_mm", 6000}}, {{"length_mm", 777777}}}),
+         "的下料设置 groups[0].stock[1].length_mm 不是有效的数字"},
+        {group({{{"length_mm", 6000}, {"on_hand", 777777}}}), "的下料设置 groups[0].stock[0].on_hand 不是有效的数字"},
+        {{{"plates", {{"sheets", {{{"width_mm", 1500}, {"length_mm", 777777}}}}}}},
+         "的下料设置 plates.sheets[0].length_mm 不是有效的数字"},
+        {{{"unknown", {{"deep", {1, 777777}}}}}, "的下料设置 unknown.deep[1] 不是有效的数字"},
+    };
+    for (const auto& c : overflows) {
+        json doc = ValidDocument();
+        doc["cutting"] = c.cutting;
+        std::string text = doc.dump();
+        text.replace(text.find("777777"), 6, "1e400");
+        EXPECT_EQ(ReadError(text), f + c.message) << c.cutting.dump();
+    }
+    // Within the double range but not the settings': the entry of the group's stock.
+    const struct {
+        json cutting;
+        std::string message;
+    } beyond[] = {
+        {group({{{"length_mm", 6000}}, {{"length_mm", 1e6}}}),
+         "的下料设置：等边角钢 50*4 碳钢：第 2 个定尺的长度必须在 0.1 mm 到 100000 mm 之间"},
+        {group({{{"length_mm", 6000}, {"on_hand", 1e30}}}), "的下料设置 groups[0].stock[0].on_hand 太大"},
+        {{{"stock", {{{"length_mm", 1e-9}}}}}, "的下料设置：第 1 个定尺的长度必须在 0.1 mm 到 100000 mm 之间"},
+        // Above 0 but printed as a row of zeros.
+        {{{"kerf_mm", 1e-300}}, "的下料设置：锯缝必须为 0 或不小于 0.001 mm"},
+        {{{"stock", {{{"length_mm", 6000}, {"price", 5e-324}}}}},
+         "的下料设置：定尺 6000 mm 的单价必须为 0 或不小于 0.01 元/根"},
+        {{{"plates", {{"margin_mm", 1e-9}}}}, "的下料设置：板边留边必须为 0 或不小于 0.001 mm"},
+        {json::parse(R"({"plates": {"groups": [{"kind": "钢板", "thickness_mm": 12, "material": "碳钢", "offcuts": [
+             {"width_mm": 1200, "length_mm": 2600, "count": 1}, {"width_mm": 0.5, "length_mm": 2600, "count": 1}]}]}})"),
+         "的下料设置：钢板 δ12 碳钢：第 2 个余料板的宽度和长度必须在 1 mm 到 30000 mm 之间"},
+    };
+    for (const auto& c : beyond) {
+        json doc = ValidDocument();
+        doc["cutting"] = c.cutting;
+        EXPECT_EQ(ReadError(doc.dump()), f + c.message) << c.cutting.dump();
+    }
+
     json doc = ValidDocument();
     doc["cutting"] = {{"kerf_mm", 2}, {"unknown", {{"deep", json::array({1, {{"x", nullptr}}})}}}};
     EXPECT_EQ(ReadOk(doc.dump()).cutting->kerf_mm, 2);

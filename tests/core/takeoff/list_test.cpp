@@ -1,4 +1,5 @@
 #include "core/takeoff/list.h"
+#include "core/takeoff/coating.h"
 #include "core/takeoff/entry.h"
 #include "core/takeoff/format.h"
 #include "core/takeoff/section_rows.h"
@@ -140,6 +141,23 @@ TEST(Totals, TheLargestAllowedRowStaysFinite) {
     const Totals painted = ComputeTotals(list);
     EXPECT_TRUE(std::isfinite(painted.surface * static_cast<double>(kMaxItems)));
     EXPECT_TRUE(std::isfinite(painted.coating * static_cast<double>(kMaxItems)));
+}
+
+// The quotients at the ends of their divisors' ranges print as figures: the thinnest
+// film of the most solid paint spreads 1,000 m²/L, the least known area under the most
+// surface has a section factor of 10¹¹ m⁻¹ (a film or an area of 5e-324 had neither).
+TEST(Totals, TheSmallestDivisorsGiveFiniteFigures) {
+    const Coat thinnest{"漆", CoatKind::kPaint, kMinFilmThickness, kMaxSolids, 0, 0, 0, 0};
+    EXPECT_EQ(FormatCount(SpreadingRate(thinnest)), "1,000");
+    const auto factor = sections::FourSidedFactor(kMaxSurfacePerMetre, kMinSectionArea);
+    ASSERT_TRUE(factor);
+    EXPECT_EQ(FormatCount(*factor), "100,000,000,000");
+    // A section thinner than any wire keeps its weight and leaves its area unknown.
+    Item row = Row("圆钢", "Φ0.01", 0, 1000, 1, "碳钢");
+    TakeFaces(row, *sections::WeighRoundBar(0.01));
+    EXPECT_EQ(row.area_mm2, 0);
+    EXPECT_GT(row.surface_per_m, 0);
+    EXPECT_EQ(CheckFigures(row), std::nullopt);
 }
 
 TEST(Summary, OneRowPerKindSizeAndMaterialInNaturalOrder) {
