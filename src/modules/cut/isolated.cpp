@@ -73,15 +73,15 @@ void Close(int& fd) {
 }
 
 [[noreturn]] void Child(const std::function<std::string()>& work, int out, int err) {
-    // The child dies of its fault: a handler of the parent's (a test framework's, a
-    // crash reporter's) would run in it, and may wait on what the fork left behind.
-    std::signal(SIGABRT, SIG_DFL);
     const int null = ::open("/dev/null", O_WRONLY);
     if (null >= 0) ::dup2(null, STDOUT_FILENO);
     ::dup2(err, STDERR_FILENO);
     // For the tests of what follows a library's abort: the child stops as CBC's
-    // assertions stop it.
-    if (std::getenv("TOLVARA_SOLVER_FAULT")) std::abort();
+    // assertions stop it (and dies of it: a test framework's handler would run here).
+    if (std::getenv("TOLVARA_SOLVER_FAULT")) {
+        std::signal(SIGABRT, SIG_DFL);
+        std::abort();
+    }
     int code = 0;
     try {
         const std::string answer = work();
