@@ -29,6 +29,7 @@ PlateSolver::PlateSolver(const PlateGroup& group) : group_(group) {
     for (const SheetStock& s : group.offcuts) kinds_.push_back(&s);
     // The instance the master sees: one row per part, one kind per sheet.
     for (std::size_t i = 0; i < group.parts.size(); ++i) {
+        footprint_.push_back(Footprint(group, i));
         inst_.size.push_back(static_cast<Length>(i + 1));
         inst_.demand.push_back(group.parts[i].count);
     }
@@ -140,7 +141,7 @@ std::optional<PlateSolver::Sheets> PlateSolver::Sequential(std::vector<std::int6
             for (int order = 0; order < orders; ++order) {
                 if (clock.Expired()) return std::nullopt;
                 std::vector<std::size_t> o = ids;
-                const auto area = [&](std::size_t i) { return Footprint(group_, i); };
+                const auto area = [&](std::size_t i) { return footprint_[i]; };
                 const auto longer = [&](std::size_t i) {
                     return std::max(group_.parts[i].length, group_.parts[i].width);
                 };
@@ -167,7 +168,7 @@ std::optional<PlateSolver::Sheets> PlateSolver::Sequential(std::vector<std::int6
                 std::vector<Placement> placed = FillSheet(group_, sheet, wants);
                 if (placed.empty()) continue;
                 double used = 0;
-                for (const Placement& p : placed) used += Footprint(group_, p.part);
+                for (const Placement& p : placed) used += footprint_[p.part];
                 // Footprint placed per unit of cost; free offcuts first, fuller first.
                 const double cost = inst_.kinds[k].cost;
                 const double score = cost > 0 ? used / cost : used * 1e12;
@@ -216,7 +217,7 @@ void PlateSolver::Start() {
     // best price per footprint room; and the parts that need a sheet each.
     double need = 0;
     for (std::size_t i = 0; i < group_.parts.size(); ++i)
-        need += Footprint(group_, i) * static_cast<double>(group_.parts[i].count);
+        need += footprint_[i] * static_cast<double>(group_.parts[i].count);
     double price = -1;
     for (std::size_t k = 0; k < kinds_.size(); ++k) {
         const double room = Room(group_, *kinds_[k]);

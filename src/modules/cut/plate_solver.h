@@ -54,6 +54,9 @@ private:
 
     const PlateGroup& group_;
     std::vector<const SheetStock*> kinds_;  // to buy, then offcut plates on hand
+    // Each part's footprint (the least over the sheets), worked out once: the orders of
+    // the filling compare it at every step.
+    std::vector<double> footprint_;
     Instance inst_;
     std::function<void()> changed_;
     std::optional<Sheets> best_;

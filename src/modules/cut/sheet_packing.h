@@ -28,6 +28,8 @@ std::vector<Placement> FillSheet(const PlateGroup& g, const SheetStock& sheet, c
 // rectangle: less where it runs to a mill sheet's edges), on a sheet in the way it
 // takes least there, and the least over the group's sheets; and of a sheet's usable
 // rectangle grown by a kerf: no layout puts more footprint on a sheet than it has.
+// Each is worked out anew (the least, over every sheet): orders that compare them
+// keep a table.
 double Footprint(const PlateGroup& g, const SheetStock& sheet, std::size_t part);
 double Footprint(const PlateGroup& g, std::size_t part);
 double Room(const PlateGroup& g, const SheetStock& sheet);

@@ -30,10 +30,13 @@ public:
             std::vector<std::size_t> worth;
             for (std::size_t i = 0; i < value.size(); ++i)
                 if (value[i] > 0 && r.most[i] > 0 && FitsSheet(g_, sheet, i)) worth.push_back(i);
+            // The footprints on this sheet, once: the orders compare them often.
+            std::vector<double> area(value.size(), 0);
+            for (const std::size_t i : worth) area[i] = Footprint(g_, sheet, i);
             Priced& p = out[j];
-            p.upper = Upper(sheet, worth, value, r.most);
+            p.upper = Upper(sheet, worth, value, area, r.most);
             // The orders tried: value per area, value, area, longer side.
-            const auto density = [&](std::size_t i) { return value[i] / Footprint(g_, sheet, i); };
+            const auto density = [&](std::size_t i) { return value[i] / area[i]; };
             const auto longer = [&](std::size_t i) { return std::max(g_.parts[i].length, g_.parts[i].width); };
             for (int order = 0; order < 4; ++order) {
                 std::vector<std::size_t> ids = worth;
@@ -41,7 +44,7 @@ public:
                     switch (order) {
                     case 0: return density(a) > density(b);
                     case 1: return value[a] > value[b];
-                    case 2: return Footprint(g_, sheet, a) > Footprint(g_, sheet, b);
+                    case 2: return area[a] > area[b];
                     default: return longer(a) > longer(b);
                     }
                 });
@@ -70,17 +73,15 @@ private:
     // The most a sheet's footprint room can be worth, parts split at will, each at most
     // as often as it is wanted and its footprint fits the room.
     double Upper(const SheetStock& sheet, std::vector<std::size_t> ids, const std::vector<double>& value,
-                 const std::vector<std::int64_t>& most) const {
-        std::sort(ids.begin(), ids.end(), [&](std::size_t a, std::size_t b) {
-            return value[a] / Footprint(g_, sheet, a) > value[b] / Footprint(g_, sheet, b);
-        });
+                 const std::vector<double>& area, const std::vector<std::int64_t>& most) const {
+        std::sort(ids.begin(), ids.end(),
+                  [&](std::size_t a, std::size_t b) { return value[a] / area[a] > value[b] / area[b]; });
         double room = Room(g_, sheet), total = 0;
         for (const std::size_t i : ids) {
             if (room <= 0) break;
-            const double area = Footprint(g_, sheet, i);
-            const double n = std::min(static_cast<double>(most[i]), std::floor(Room(g_, sheet) / area));
-            const double take = std::min(n * area, room);
-            total += take / area * value[i];
+            const double n = std::min(static_cast<double>(most[i]), std::floor(Room(g_, sheet) / area[i]));
+            const double take = std::min(n * area[i], room);
+            total += take / area[i] * value[i];
             room -= take;
         }
         return total;
