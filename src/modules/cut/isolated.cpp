@@ -22,6 +22,7 @@
 #endif
 
 namespace tolvara::modules::cut {
+#ifndef TOLVARA_NO_FORK
 namespace {
 
 // How long a child may run past its deadline to hand in what it found.
@@ -94,9 +95,11 @@ void Close(int& fd) {
 }
 
 }  // namespace
+#endif
 
 Isolated RunIsolated(const std::function<std::string()>& work, const Clock& clock) {
 #ifdef TOLVARA_NO_FORK
+    static_cast<void>(clock);
     return {work(), {}};
 #else
     int out[2], err[2];
